@@ -1,0 +1,34 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+namespace {
+std::mutex& sinkMutex() {
+  static std::mutex m;
+  return m;
+}
+LogSink& sink() {
+  static LogSink s;
+  return s;
+}
+}  // namespace
+
+void setLogSink(LogSink s) {
+  std::lock_guard lock(sinkMutex());
+  sink() = std::move(s);
+}
+
+void logLine(LogLevel level, const std::string& text) {
+  // Ad network events may log from their own thread, so the sink is guarded.
+  std::lock_guard lock(sinkMutex());
+  if (sink()) {
+    sink()(level, text);
+    return;
+  }
+  const char* tag = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+  std::fprintf(stderr, "%s%s\n", tag, text.c_str());
+}
+
+}  // namespace engine

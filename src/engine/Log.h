@@ -1,0 +1,38 @@
+#pragma once
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace engine {
+
+/// Severity of a diagnostic log line.
+enum class LogLevel { Info, Warning, Error };
+
+/// Receives every diagnostic line (stderr by default; the app adds the log file).
+using LogSink = std::function<void(LogLevel, const std::string&)>;
+
+/// Replaces the sink that receives log lines; an empty sink restores stderr.
+void setLogSink(LogSink sink);
+/// Writes one diagnostic line.
+void logLine(LogLevel level, const std::string& text);
+
+namespace detail {
+template <class... A>
+std::string concat(const A&... parts) {
+  std::ostringstream out;
+  (out << ... << parts);
+  return out.str();
+}
+}  // namespace detail
+
+/// Logs the concatenation of its arguments as information.
+template <class... A>
+void logInfo(const A&... parts) { logLine(LogLevel::Info, detail::concat(parts...)); }
+/// Logs the concatenation of its arguments as a warning.
+template <class... A>
+void logWarning(const A&... parts) { logLine(LogLevel::Warning, detail::concat(parts...)); }
+/// Logs the concatenation of its arguments as an error.
+template <class... A>
+void logError(const A&... parts) { logLine(LogLevel::Error, detail::concat(parts...)); }
+
+}  // namespace engine

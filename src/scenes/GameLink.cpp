@@ -1,0 +1,2 @@
+// Anchors the game library so it always has at least one object file.
+namespace velmora { void gameLinkAnchor() {} }
