@@ -1,0 +1,88 @@
+#pragma once
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "platform/SettingsStore.h"
+#include "platform/SettingsTable.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+/// Settings store saved in `settings.db` (SQLite, WAL) under a data folder, with a memory table in front.
+///
+/// Reads never touch the database after opening. Flush writes the changes since the last flush in
+/// one transaction. A corrupt file is moved aside and a fresh one started; when the disk cannot be
+/// written or another process holds the lock, the store keeps running from memory and retries on
+/// later flushes without losing changes. Main thread only.
+class SqliteSettingsStore : public SettingsStore {
+ public:
+  /// Opens (or creates) `settings.db` in dataDir; never throws, falls back to memory on faults.
+  explicit SqliteSettingsStore(const std::string& dataDir);
+  /// Flushes pending changes and closes the database.
+  ~SqliteSettingsStore() override;
+  SqliteSettingsStore(const SqliteSettingsStore&) = delete;
+  SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
+
+  int GetInt(const std::string& key, int def = 0) override { return _table.getInt(key, def); }
+  float GetFloat(const std::string& key, float def = 0.0f) override {
+    return _table.getFloat(key, def);
+  }
+  std::string GetString(const std::string& key, std::string def = "") override {
+    return _table.getString(key, std::move(def));
+  }
+  void SetInt(const std::string& key, int value) override;
+  void SetFloat(const std::string& key, float value) override;
+  void SetString(const std::string& key, const std::string& value) override;
+  bool HasKey(const std::string& key) override { return _table.has(key); }
+  void DeleteKey(const std::string& key) override;
+  void DeleteAll() override;
+  void Flush() override;
+  int transactionsCommitted() const override { return _transactions; }
+
+  /// Path of the database file.
+  const std::string& path() const { return _path; }
+  /// True while the database is open (false while running from memory after a fault).
+  bool isOpen() const { return _db != nullptr; }
+  /// True while changes wait for a successful flush.
+  bool hasPendingChanges() const { return _pendingClear || !_pending.empty(); }
+
+ private:
+  enum class Outcome { Ok, Corrupt, Busy, Unwritable };
+
+  void markChanged(const std::string& key, std::optional<SettingsValue> value);
+  Outcome open(bool loadRows);
+  Outcome loadRows();
+  Outcome writePending();
+  void close();
+  bool moveAside();
+  bool recoverFromCorruption();
+  Outcome classify(int rc) const;
+  void reportFault(Outcome outcome, const std::string& what);
+
+  std::string _dataDir;
+  std::string _path;
+  sqlite3* _db = nullptr;
+  sqlite3_stmt* _begin = nullptr;
+  sqlite3_stmt* _commit = nullptr;
+  sqlite3_stmt* _rollback = nullptr;
+  sqlite3_stmt* _upsert = nullptr;
+  sqlite3_stmt* _deleteOne = nullptr;
+  sqlite3_stmt* _deleteAll = nullptr;
+
+  SettingsTable _table;
+  // Key -> new value, or none for a deletion; applied after a whole-table clear when _pendingClear.
+  std::unordered_map<std::string, std::optional<SettingsValue>> _pending;
+  bool _pendingClear = false;
+  // The file's rows have been read into the table (a store that opened late merges them then).
+  bool _loaded = false;
+  // Rows of the file that could not be read; DeleteAll must still clear them.
+  bool _unreadableRows = false;
+  int _transactions = 0;
+  std::set<Outcome> _reported;
+};
+
+}  // namespace platform
