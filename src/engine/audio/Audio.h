@@ -12,10 +12,18 @@ namespace engine {
 class AudioClip {
  public:
   /// Loads a clip by path relative to assets/sounds (or absolute); null with a logged message on failure.
+  /// The same path returns the same clip; a path without extension tries ".wav", then ".ogg".
   static std::shared_ptr<AudioClip> load(const std::string& path);
+  /// Drops every cached clip (sources keep the clips they hold).
+  static void clearCache();
+  /// Frees the mixer data of every live clip (the mixer calls it before it closes).
+  static void releaseAllChunks();
   std::string name;      ///< file name without extension
   double length = 0;     ///< seconds
   void* chunk = nullptr; ///< backend data (Mix_Chunk) when a real mixer is open
+  std::string path;      ///< the file it was read from
+  AudioClip();
+  AudioClip(const AudioClip&) = delete;
   ~AudioClip();
 };
 
@@ -43,12 +51,24 @@ class AudioDevice {
 
   /// The process-wide device (silent by default).
   static AudioDevice& current();
+  /// Replaces the process-wide device; null installs a fresh silent mixer (closing a real one).
   static void setCurrent(std::unique_ptr<AudioDevice> device);
+  /// Changes whenever the current device is replaced, so voice ids of an old device are never
+  /// mistaken for voices of the new one.
+  static uint32_t generation();
 };
+
+/// Opens SDL_mixer and makes it the current device; on failure (no audio device) logs a line,
+/// keeps the silent mixer and returns false with the reason in err.
+bool openMixerAudio(std::string& err);
 
 /// A playback source on a scene object: clip, volume, loop, play and stop.
 class AudioSource : public Behaviour<AudioSource> {
  public:
+  AudioSource() = default;
+  /// A copy plays nothing until it is played itself.
+  AudioSource(const AudioSource& other);
+
   std::shared_ptr<AudioClip> clip;
   float volume = 1.0f;
   bool loop = false;
@@ -56,20 +76,25 @@ class AudioSource : public Behaviour<AudioSource> {
   /// Marks the source that plays music (the console's `music` subject reads it).
   bool music = false;
 
+  /// Plays the clip from its beginning (restarting it when it already plays).
   void Play();
   void Stop();
   bool isPlaying() const;
+  /// Sets the volume, also of the voice playing now.
   void setVolume(float v);
 
   /// The clip name of a playing music source in the loaded scenes, or "none".
   static std::string playingMusicClip();
 
   void Awake() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
   int voice_ = 0;
+  uint32_t deviceGeneration_ = 0;
+  bool warnedInactive_ = false;
 };
 
 }  // namespace engine

@@ -16,6 +16,14 @@ class Graphic : public Component {
   bool raycastTarget = true;
   /// Draws itself; called by the renderer in hierarchy order.
   virtual void draw(RenderContext& /*ctx*/) {}
+
+  /// Tint of a control's state (pressed, disabled), set by its Selectable; multiplies `color`.
+  Color stateTint = Color::white();
+
+  /// The colour to draw with: `color` times the state tint.
+  Color drawColor() const {
+    return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a};
+  }
 };
 
 }  // namespace engine

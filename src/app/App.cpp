@@ -1,0 +1,211 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "ads/AdUnits.h"
+#include "app/CommandLine.h"
+#include "app/Console.h"
+#include "app/Demo.h"
+#include "app/GameHost.h"
+#include "app/LogFile.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/backend/Backend.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+volatile std::sig_atomic_t g_stopRequested = 0;
+void requestStop(int) { g_stopRequested = 1; }
+
+uint64_t timeSeed() {
+  std::random_device rd;
+  auto ticks = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  return (static_cast<uint64_t>(rd()) << 32) ^ ticks;
+}
+
+bool makeFolder(const std::string& dir, std::ostream& err) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec || !fs::is_directory(dir, ec)) {
+    err << "velmora: cannot create the data folder " << dir << ": " << (ec ? ec.message() : "not a folder") << "\n";
+    return false;
+  }
+  return true;
+}
+
+/// A fresh folder under the system's temporary folder.
+std::string makeTemporaryFolder() {
+  std::error_code ec;
+  fs::path base = fs::temp_directory_path(ec);
+  if (ec) base = "/tmp";
+  std::string pattern = (base / "velmora-scenario-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return "";
+  return pattern;
+}
+
+/// Where screenshots of runs without --screenshots go: one folder, reused by every run.
+std::string defaultScreenshotFolder() {
+  std::error_code ec;
+  fs::path base = fs::temp_directory_path(ec);
+  if (ec) base = "/tmp";
+  return (base / "velmora-screenshots").string();
+}
+
+HostConfig hostConfig(const Options& o, const std::string& dataDir) {
+  HostConfig c;
+  c.dataDir = dataDir;
+  c.assetDir = velmora::assetRoot();
+  c.build = o.freeMode ? "free" : "versus";
+  if (o.memoryMB) c.memoryMB = o.memoryMB;
+  if (o.offline) c.online = false;
+  c.clock = o.clock;
+  return c;
+}
+
+int runScenario(const Options& o, std::ostream& out, std::ostream& err) {
+  std::ifstream in(o.scenario, std::ios::binary);
+  if (!in) {
+    err << "velmora: cannot read the scenario file '" << o.scenario << "'\n";
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+
+  const bool temporary = o.dataDir.empty();
+  const std::string dataDir = temporary ? makeTemporaryFolder() : dataFolder(o.dataDir);
+  if (dataDir.empty()) {
+    err << "velmora: cannot create a temporary data folder\n";
+    return 1;
+  }
+  if (!makeFolder(dataDir, err)) return 1;
+  const std::string shots = o.screenshots.empty() ? defaultScreenshotFolder() : o.screenshots;
+
+  int passed = 0, failed = 0;
+  {
+    LogFile log(dataDir, err);
+    HostConfig config = hostConfig(o, dataDir);
+    config.scripted = true;
+    config.seed = o.seed.value_or(1);
+    // The device clock runs with the virtual time, so waits move it as they move the game.
+    if (!config.clock) config.clock = platform::LocalDateTime::systemNow();
+    auto backend = engine::makeHeadlessBackend();
+    std::string why;
+    if (!backend->init(engine::BackendConfig{}, why)) {
+      err << "velmora: cannot start the headless backend: " << why << "\n";
+      return 1;
+    }
+    GameHost host(config, *backend);
+    Console console(host, out, shots);
+    console.run(text.str());
+    host.quit();
+    passed = console.passed();
+    failed = console.failed();
+  }
+  if (temporary) {
+    // A passing run leaves nothing behind; a failing one keeps its log for a look.
+    if (failed == 0) {
+      std::error_code ec;
+      fs::remove_all(dataDir, ec);
+    } else {
+      err << "scenario: data folder kept at " << dataDir << "\n";
+    }
+  }
+  err.flush();
+  out << passed << " passed, " << failed << " failed\n";
+  out.flush();
+  return failed == 0 ? 0 : 1;
+}
+
+int runGame(const Options& o, std::ostream& out, std::ostream& err) {
+  const std::string dataDir = dataFolder(o.dataDir);
+  if (!makeFolder(dataDir, err)) return 1;
+  LogFile log(dataDir, err);
+  HostConfig config = hostConfig(o, dataDir);
+  config.seed = o.seed ? *o.seed : timeSeed();
+  const bool headless = o.headless || o.demo;
+  config.realAudio = !headless;
+
+  auto backend = headless ? engine::makeHeadlessBackend() : engine::makeSdlBackend();
+  engine::BackendConfig bc;
+  bc.windowWidth = o.windowWidth;
+  bc.windowHeight = o.windowHeight;
+  bc.fullscreen = o.fullscreen;
+  bc.vsync = true;
+  std::string why;
+  if (!backend->init(bc, why)) {
+    engine::logError("cannot open the game window: ", why, headless ? "" : " (--headless runs without a display)");
+    return 1;
+  }
+  GameHost host(config, *backend);
+
+  if (o.demo) {
+    std::string folder = o.screenshots.empty() ? "velmora-demo" : o.screenshots;
+    return runDemo(host, folder, out, log);
+  }
+
+  if (headless) {
+    // Without a window no SDL quit event arrives; an interrupt still ends the run as a quit does.
+    g_stopRequested = 0;
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+  }
+  using clock = std::chrono::steady_clock;
+  const auto framePeriod = std::chrono::microseconds(1000000 / 60);
+  host.boot();
+  auto frameStart = clock::now();
+  while (host.running()) {
+    backend->renderAndPresent(*host.world());
+    if (o.exitAfterFirstFrame) break;
+    // Vsync paces a windowed run; this keeps any run, headless or without vsync, at 60 fps or less.
+    auto next = frameStart + framePeriod;
+    if (clock::now() < next) std::this_thread::sleep_until(next);
+    frameStart = clock::now();
+    if (!backend->pollEvents() || g_stopRequested) break;
+    host.frame(backend->frameDelta());
+  }
+  host.quit();
+  return 0;
+}
+
+}  // namespace
+
+std::string dataFolder(const std::string& dataDir) {
+  if (!dataDir.empty()) return dataDir;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/velmora";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/velmora";
+  return "velmora-data";
+}
+
+int runMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Options o;
+  std::string error;
+  if (!parseArguments(args, o, error)) {
+    err << "velmora: " << error << "\n" << usageText();
+    return 2;
+  }
+  if (o.help) {
+    out << usageText();
+    return 0;
+  }
+  if (o.version) {
+    out << "velmora " << VELMORA_VERSION << "\n";
+    return 0;
+  }
+  if (!o.scenario.empty()) return runScenario(o, out, err);
+  return runGame(o, out, err);
+}
+
+}  // namespace app

@@ -1,0 +1,81 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/ConsoleExtensions.h"
+#include "app/ScenarioSyntax.h"
+
+namespace engine {
+class Component;
+}
+
+namespace app {
+
+class GameHost;
+
+/// Runs scenario scripts against the game in virtual time: one command a line, each line
+/// passing or failing; a failing line prints `line N: ...` and the run carries on.
+class Console : public ConsoleApi {
+ public:
+  /// Drives host; failures go to out; relative screenshot names resolve against screenshotDir.
+  Console(GameHost& host, std::ostream& out, std::string screenshotDir);
+
+  /// Runs every line of a script; true when no line failed.
+  bool run(const std::string& script);
+  /// Runs one line (numbered for messages); true when it passed or holds no command.
+  bool runLine(const std::string& line, size_t lineNumber);
+  /// Lines that ran and passed so far.
+  int passed() const { return passed_; }
+  /// Lines that failed so far.
+  int failed() const { return failed_; }
+  /// Screenshots written so far.
+  int screenshotsTaken() const { return screenshots_; }
+
+  /// The running world (the game must be running).
+  engine::World& world() override;
+  /// Runs n frames of 1/60 s, fewer when the game quits meanwhile.
+  void runFrames(int n) override;
+  /// Taps at reference coordinates through the input path.
+  void tap(engine::Vec2 ref) override;
+  /// Drags from one reference point to another over a number of frames.
+  void drag(engine::Vec2 from, engine::Vec2 to, int frames) override;
+  /// Reads a suffix of an object or component as `Class.member.suffix` does.
+  bool readReference(engine::Object* target, const std::string& suffix, std::string& value,
+                     std::string& error) override;
+
+ private:
+  using Args = std::vector<Token>;
+  bool execute(const std::string& line, const TokenizedLine& tl, std::string& error);
+  bool ensureRunning(std::string& error);
+  bool readSubject(const std::string& subject, std::string& value, std::string& error);
+  bool readClassSubject(const std::string& subject, std::string& value, std::string& error);
+
+  bool cmdExpect(const std::string& line, const TokenizedLine& tl, std::string& error);
+  bool cmdScene(const std::string& target, std::string& error);
+  bool cmdWait(const std::string& seconds, std::string& error);
+  bool cmdPress(const Args& args, std::string& error);
+  bool cmdSlide(const Args& args, std::string& error);
+  bool cmdType(const std::string& line, const TokenizedLine& tl, std::string& error);
+  bool cmdCall(const Args& args, std::string& error);
+  bool cmdSet(const Args& args, std::string& error);
+  bool cmdDevice(const Args& args, std::string& error);
+  bool cmdAds(const Args& args, std::string& error);
+  bool cmdScreenshot(const std::string& file, std::string& error);
+  bool finishFullScreenAdvert(std::string& error);
+  /// The component a `Class.member` reference names: the field's target, or for a member that is
+  /// itself a reference suffix, the class instance; false with error set.
+  engine::Component* classInstance(const std::string& className, std::string& error);
+
+  GameHost& host_;
+  std::ostream& out_;
+  std::string screenshotDir_;
+  int passed_ = 0;
+  int failed_ = 0;
+  int screenshots_ = 0;
+  bool everBooted_ = false;
+  size_t quitLine_ = 0;
+  size_t currentLine_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#include "app/ConsoleExtensions.h"
+
+#include <map>
+
+namespace app {
+namespace {
+// Filled by the game's static initialisers, so created on first use.
+std::map<std::string, SubjectReader>& subjects() {
+  static std::map<std::string, SubjectReader> table;
+  return table;
+}
+std::map<std::string, CommandRunner>& commands() {
+  static std::map<std::string, CommandRunner> table;
+  return table;
+}
+}  // namespace
+
+void registerSubject(const std::string& prefix, SubjectReader reader) { subjects()[prefix] = std::move(reader); }
+
+void registerCommand(const std::string& name, CommandRunner runner) { commands()[name] = std::move(runner); }
+
+const SubjectReader* findSubject(const std::string& subject) {
+  // The longest matching prefix wins, so "sound.count" can sit beside a plain "sound".
+  const SubjectReader* best = nullptr;
+  size_t bestLength = 0;
+  for (auto& [prefix, reader] : subjects()) {
+    if (subject.compare(0, prefix.size(), prefix) != 0) continue;
+    bool boundary = subject.size() == prefix.size() || subject[prefix.size()] == '.' || subject[prefix.size()] == ':';
+    if (boundary && prefix.size() >= bestLength) {
+      best = &reader;
+      bestLength = prefix.size();
+    }
+  }
+  return best;
+}
+
+const CommandRunner* findCommand(const std::string& name) {
+  auto it = commands().find(name);
+  return it == commands().end() ? nullptr : &it->second;
+}
+
+}  // namespace app

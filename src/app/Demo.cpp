@@ -1,0 +1,80 @@
+#include "app/Demo.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+#include <set>
+
+#include "app/GameHost.h"
+#include "app/LogFile.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/backend/Backend.h"
+
+namespace app {
+namespace {
+
+constexpr int kFramesPerScene = 120;  // two seconds at 60 frames per second
+constexpr int kMaxBuildPositions = 64;
+
+std::string fileName(int number, const std::string& scene) {
+  std::string safe;
+  for (char c : scene) safe += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') ? c : '_';
+  char prefix[16];
+  std::snprintf(prefix, sizeof prefix, "%02d-", number);
+  return prefix + safe + ".png";
+}
+
+}  // namespace
+
+int runDemo(GameHost& host, const std::string& folder, std::ostream& out, LogFile& log) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) {
+    engine::logError("demo: cannot create the screenshot folder ", folder, ": ", ec.message());
+    return 1;
+  }
+  const std::string absolute = std::filesystem::absolute(folder, ec).string();
+  host.boot();
+  int shots = 0;
+  int failures = 0;
+  std::set<std::string> visited;
+
+  auto capture = [&] {
+    engine::World& w = *host.world();
+    for (int i = 0; i < kFramesPerScene && host.running(); ++i) host.frame(1.0 / 60);
+    if (!host.running()) return;
+    std::string scene = host.world()->activeSceneName();
+    visited.insert(scene);
+    std::string path = absolute + "/" + fileName(shots + 1, scene);
+    std::string error;
+    if (host.backend().screenshot(w, path, error)) {
+      ++shots;
+      out << "demo: " << scene << " -> " << path << "\n";
+    } else {
+      ++failures;
+      engine::logError("demo: screenshot of ", scene, " failed: ", error);
+    }
+  };
+
+  capture();
+  for (int position = 0; position < kMaxBuildPositions && host.running(); ++position) {
+    // The world can only be asked for a position by loading it: the first miss ends the build
+    // and its "no such scene" line is expected, so it is kept out of the log.
+    log.setQuiet(true);
+    host.world()->LoadScene(position);
+    log.setQuiet(false);
+    if (!host.world()->loadPending()) break;
+    const uint64_t before = host.world()->loadsCompleted();
+    while (host.running() && host.world()->loadsCompleted() == before) host.frame(1.0 / 60);
+    if (!host.running()) break;
+    if (visited.count(host.world()->activeSceneName())) continue;
+    capture();
+  }
+  host.quit();
+  out << "demo: " << shots << " screenshot(s) in " << absolute << "\n";
+  return failures == 0 && shots > 0 ? 0 : 1;
+}
+
+}  // namespace app

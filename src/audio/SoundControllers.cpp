@@ -1,0 +1,120 @@
+#include "audio/SoundControllers.h"
+
+#include "engine/Inspector.h"
+#include "profile/DataController.h"
+
+namespace velmora {
+
+// ---- match ----------------------------------------------------------------------------------
+
+void GameplaySoundController::Awake() { _instance = this; }
+
+void GameplaySoundController::OnEnable() {
+  DataController::sfxVolumeChanged.add(this, [this](float v) { sfxVolumeChanged(v); });
+  DataController::musicVolumeChanged.add(this, [this](float v) { musicVolumeChanged(v); });
+}
+
+void GameplaySoundController::OnDisable() {
+  DataController::sfxVolumeChanged.remove(this);
+  DataController::musicVolumeChanged.remove(this);
+}
+
+void GameplaySoundController::Start() {
+  buildPools(pool, audioList, [](GameplayAudioLibrary t) { return enumName(t); });
+  if (DataController* d = DataController::instance()) {
+    sfxVolumeChanged(d->sfxVolume());
+    musicVolumeChanged(d->musicVolume());
+  }
+  if (auto* m = audioMusic.get(); m && !musicSounds.empty()) {
+    m->clip = musicSounds.front();
+    m->Play();
+  }
+}
+
+void GameplaySoundController::playFromPool(GameplayAudioLibrary audioType) {
+  auto it = audioList.find(audioType);
+  if (it != audioList.end()) it->second->play();
+}
+
+void GameplaySoundController::sfxVolumeChanged(float newVolume) {
+  sfxVolume = newVolume;
+  for (auto& [type, p] : audioList) p->setVolume(newVolume);
+  for (auto& s : sfx_Audio)
+    if (auto* src = s.get()) src->setVolume(newVolume);
+}
+
+void GameplaySoundController::musicVolumeChanged(float newVolume) {
+  musicVolume = newVolume;
+  if (auto* m = audioMusic.get()) m->setVolume(newVolume);
+}
+
+// ---- main menu ------------------------------------------------------------------------------
+
+void MenuSoundController::Awake() {
+  _instance = this;
+  // The menu music starts at the source's authored volume; Start applies the stored one before
+  // the first frame is drawn.
+  if (auto* m = menuMusicSource.get(); m && !musicSounds.empty()) {
+    m->clip = musicSounds.front();
+    m->Play();
+  }
+}
+
+void MenuSoundController::OnEnable() {
+  DataController::sfxVolumeChanged.add(this, [this](float v) { SfxVolumeChanged(v); });
+  DataController::musicVolumeChanged.add(this, [this](float v) { MusicVolumeChanged(v); });
+}
+
+void MenuSoundController::OnDisable() {
+  DataController::sfxVolumeChanged.remove(this);
+  DataController::musicVolumeChanged.remove(this);
+}
+
+void MenuSoundController::Start() {
+  buildPools(pool, audioList, [](MenuAudioLibrary t) { return enumName(t); });
+  if (DataController* d = DataController::instance()) {
+    MusicVolumeChanged(d->musicVolume());
+    SfxVolumeChanged(d->sfxVolume());
+  }
+}
+
+void MenuSoundController::PlayFromPool(MenuAudioLibrary audioType) {
+  auto it = audioList.find(audioType);
+  if (it != audioList.end()) it->second->play();
+}
+
+void MenuSoundController::SfxVolumeChanged(float newVolume) {
+  for (auto& [type, p] : audioList) p->setVolume(newVolume);
+}
+
+void MenuSoundController::MusicVolumeChanged(float newVolume) {
+  if (auto* m = menuMusicSource.get()) m->setVolume(newVolume);
+}
+
+}  // namespace velmora
+
+using velmora::GameplaySoundController;
+using velmora::MenuSoundController;
+
+ENGINE_INSPECT(GameplaySoundController) {
+  cls.instance([] { return static_cast<engine::Component*>(GameplaySoundController::instance()); })
+      .field("sfxVolume", &GameplaySoundController::sfxVolume)
+      .field("musicVolume", &GameplaySoundController::musicVolume)
+      .field("audioMusic", &GameplaySoundController::audioMusic)
+      .field("sfx_Audio", &GameplaySoundController::sfx_Audio)
+      .field("audioList", &GameplaySoundController::audioList)
+      .field("pool", &GameplaySoundController::pool)
+      .op("playFromPool", &GameplaySoundController::playFromPool)
+      .op("sfxVolumeChanged", &GameplaySoundController::sfxVolumeChanged)
+      .op("musicVolumeChanged", &GameplaySoundController::musicVolumeChanged);
+}
+
+ENGINE_INSPECT(MenuSoundController) {
+  cls.instance([] { return static_cast<engine::Component*>(MenuSoundController::instance()); })
+      .field("menuMusicSource", &MenuSoundController::menuMusicSource)
+      .field("audioList", &MenuSoundController::audioList)
+      .field("pool", &MenuSoundController::pool)
+      .op("PlayFromPool", &MenuSoundController::PlayFromPool)
+      .op("SfxVolumeChanged", &MenuSoundController::SfxVolumeChanged)
+      .op("MusicVolumeChanged", &MenuSoundController::MusicVolumeChanged);
+}

@@ -1,0 +1,760 @@
+#include "engine/assets/AssetCache.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <thread>
+#include <unordered_map>
+
+#include "engine/Log.h"
+#include "engine/assets/Fonts.h"
+
+#ifndef VELMORA_ASSET_DIR
+#define VELMORA_ASSET_DIR "assets"
+#endif
+
+namespace engine {
+namespace {
+
+// Textures larger than this on a side are not made; nothing drawn on a phone-shaped screen needs it.
+constexpr int kMaxTextureSide = 4096;
+
+struct StringHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+/// A texture shared by many small pictures, filled shelf by shelf.
+struct AtlasPage {
+  struct Shelf {
+    int y = 0, height = 0, x = 0;
+  };
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  std::vector<Shelf> shelves;
+  int nextY = 0;
+  uint64_t lastUse = 0;
+  size_t bytes = 0;
+};
+
+struct SpriteVariant {
+  SDL_Renderer* renderer = nullptr;
+  int keyWidth = 0, keyHeight = 0;
+  CachedTexture tex;
+  AtlasPage* page = nullptr;  // null: a texture of its own
+  size_t bytes = 0;
+  uint64_t lastUse = 0;
+};
+
+struct SpriteEntry {
+  bool resolved = false;
+  bool failed = false;
+  bool svg = false;
+  std::string path;
+  std::string data;
+  Vec2 size;
+  SDL_Surface* png = nullptr;
+  std::vector<SpriteVariant> variants;
+};
+
+/// A sprite rasterized off the renderer: the visible part of a full raster, or what went wrong.
+struct Raster {
+  SDL_Surface* pixels = nullptr;
+  SDL_Rect visible{0, 0, 0, 0};
+  int fullWidth = 0, fullHeight = 0;
+  bool rasterized = false;
+  std::string error;
+};
+
+struct TextVariant {
+  SDL_Renderer* renderer = nullptr;
+  bool bold = false;
+  int pixelSize = 0, wrap = 0, align = 0;
+  CachedTexture tex;
+  AtlasPage* page = nullptr;
+  size_t bytes = 0;
+  uint64_t lastUse = 0;
+};
+
+std::string& rootOverride() {
+  static std::string r;
+  return r;
+}
+
+bool fileExists(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return f.good();
+}
+
+bool readFile(const std::string& path, std::string& out) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return false;
+  std::ostringstream ss;
+  ss << f.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+int roundUpToStep(float v) {
+  int n = static_cast<int>(std::ceil(v - 1e-3f));
+  if (n < 1) n = 1;
+  return (n + AssetCache::kSizeStep - 1) / AssetCache::kSizeStep * AssetCache::kSizeStep;
+}
+
+// Reads a length attribute of the root element ("120", "120px"); locale-independent.
+bool readNumber(std::string_view s, float& out) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == ',')) s.remove_prefix(1);
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc() && out > 0 && std::isfinite(out);
+}
+
+std::string_view attribute(std::string_view tag, std::string_view name) {
+  size_t pos = 0;
+  while ((pos = tag.find(name, pos)) != std::string_view::npos) {
+    // A whole attribute name: preceded by white space, followed by '='.
+    bool start = pos > 0 && (tag[pos - 1] == ' ' || tag[pos - 1] == '\n' || tag[pos - 1] == '\t' || tag[pos - 1] == '\r');
+    size_t eq = pos + name.size();
+    while (eq < tag.size() && tag[eq] == ' ') ++eq;
+    if (start && eq < tag.size() && tag[eq] == '=') {
+      size_t q = eq + 1;
+      while (q < tag.size() && tag[q] == ' ') ++q;
+      if (q < tag.size() && (tag[q] == '"' || tag[q] == '\'')) {
+        size_t close = tag.find(tag[q], q + 1);
+        if (close != std::string_view::npos) return tag.substr(q + 1, close - q - 1);
+      }
+    }
+    pos += name.size();
+  }
+  return {};
+}
+
+// The size nanosvg gives a document: its width and height, else its view box.
+bool svgSize(const std::string& data, Vec2& size) {
+  size_t start = data.find("<svg");
+  if (start == std::string::npos) return false;
+  size_t end = data.find('>', start);
+  if (end == std::string::npos) return false;
+  std::string_view tag(data.data() + start, end - start);
+  float w = 0, h = 0;
+  if (readNumber(attribute(tag, "width"), w) && readNumber(attribute(tag, "height"), h)) {
+    size = {w, h};
+    return true;
+  }
+  std::string_view vb = attribute(tag, "viewBox");
+  float v[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    while (!vb.empty() && (vb.front() == ' ' || vb.front() == ',')) vb.remove_prefix(1);
+    auto r = std::from_chars(vb.data(), vb.data() + vb.size(), v[i]);
+    if (r.ec != std::errc()) return false;
+    vb.remove_prefix(static_cast<size_t>(r.ptr - vb.data()));
+  }
+  if (v[2] <= 0 || v[3] <= 0) return false;
+  size = {v[2], v[3]};
+  return true;
+}
+
+// The smallest rectangle holding every pixel that is not fully transparent (empty when none).
+SDL_Rect visibleBounds(SDL_Surface* s) {
+  SDL_Rect all{0, 0, s->w, s->h};
+  if (!s->format->Amask || s->format->BytesPerPixel != 4) return all;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return all;
+  const Uint32 amask = s->format->Amask;
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    int first = -1, last = -1;
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] & amask) {
+        first = x;
+        break;
+      }
+    if (first < 0) continue;
+    for (int x = s->w - 1; x >= first; --x)
+      if (row[x] & amask) {
+        last = x;
+        break;
+      }
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y;
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  if (x1 < 0) return {0, 0, 0, 0};
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+SDL_Texture* makeTexture(SDL_Renderer* r, SDL_Surface* s) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+// A copy of s with a one-pixel border repeating its edge pixels, so filtering at the edge of a
+// picture in an atlas never samples its neighbour.
+SDL_Surface* extruded(SDL_Surface* s) {
+  SDL_Surface* src = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!src) return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, src->w + 2, src->h + 2, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out) {
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+    auto copy = [&](int sx, int sy, int w, int h, int dx, int dy) {
+      SDL_Rect from{sx, sy, w, h}, to{dx, dy, w, h};
+      SDL_BlitSurface(src, &from, out, &to);
+    };
+    int w = src->w, h = src->h;
+    copy(0, 0, w, h, 1, 1);
+    copy(0, 0, w, 1, 1, 0);
+    copy(0, h - 1, w, 1, 1, h + 1);
+    copy(0, 0, 1, h, 0, 1);
+    copy(w - 1, 0, 1, h, w + 1, 1);
+    copy(0, 0, 1, 1, 0, 0);
+    copy(w - 1, 0, 1, 1, w + 1, 0);
+    copy(0, h - 1, 1, 1, 0, h + 1);
+    copy(w - 1, h - 1, 1, 1, w + 1, h + 1);
+  }
+  SDL_FreeSurface(src);
+  return out;
+}
+
+// Finds room for a w x h block in a page: the lowest shelf tall enough without wasting much of
+// its height, else a new shelf.
+bool placeOnPage(AtlasPage& page, int w, int h, SDL_Point& at) {
+  const int size = AssetCache::kAtlasPageSize;
+  AtlasPage::Shelf* best = nullptr;
+  for (auto& shelf : page.shelves)
+    if (shelf.height >= h && shelf.height <= h + h / 4 + 8 && shelf.x + w <= size && (!best || shelf.height < best->height))
+      best = &shelf;
+  if (!best) {
+    if (page.nextY + h > size || w > size) return false;
+    page.shelves.push_back({page.nextY, h, 0});
+    page.nextY += h;
+    best = &page.shelves.back();
+  }
+  at = {best->x, best->y};
+  best->x += w;
+  return true;
+}
+
+// The raster size for a drawn size: one uniform scale covering both axes (the GPU squeezes the
+// other), rounded up to the size step.
+void rasterKey(const SpriteEntry& e, float pw, float ph, int& kw, int& kh) {
+  if (!e.svg) {
+    kw = e.png->w;
+    kh = e.png->h;
+    return;
+  }
+  float s = std::max(pw / e.size.x, ph / e.size.y);
+  float w = e.size.x * s, h = e.size.y * s;
+  float longest = std::max(w, h);
+  if (longest > kMaxTextureSide) {
+    w *= kMaxTextureSide / longest;
+    h *= kMaxTextureSide / longest;
+  }
+  kw = std::min(roundUpToStep(w), kMaxTextureSide);
+  kh = std::min(roundUpToStep(h), kMaxTextureSide);
+}
+
+// Rasterizes an SVG entry (or takes its PNG) and keeps only the visible part. Touches nothing
+// shared, so it may run on a worker thread.
+Raster rasterize(const SpriteEntry& e, int kw, int kh) {
+  Raster r;
+  SDL_Surface* surface = e.png;
+  if (e.svg) {
+    SDL_RWops* rw = SDL_RWFromConstMem(e.data.data(), static_cast<int>(e.data.size()));
+    surface = rw ? IMG_LoadSizedSVG_RW(rw, kw, kh) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    r.rasterized = true;
+    if (!surface || surface->w <= 0 || surface->h <= 0) {
+      if (surface) SDL_FreeSurface(surface);
+      r.error = std::string("is not a readable SVG (") + IMG_GetError() + ")";
+      return r;
+    }
+  }
+  r.fullWidth = surface->w;
+  r.fullHeight = surface->h;
+  // Only the visible part is kept: a layer drawn in a whole-body frame is often a small patch
+  // of it, and every transparent pixel drawn costs fill rate.
+  r.visible = visibleBounds(surface);
+  if (r.visible.w > 0 && r.visible.h > 0) {
+    r.pixels = SDL_CreateRGBSurfaceWithFormat(0, r.visible.w, r.visible.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (r.pixels) {
+      SDL_BlendMode mode;
+      SDL_GetSurfaceBlendMode(surface, &mode);
+      SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(surface, &r.visible, r.pixels, nullptr);
+      SDL_SetSurfaceBlendMode(surface, mode);
+    } else {
+      r.error = std::string("could not be copied (") + SDL_GetError() + ")";
+    }
+  }
+  if (e.svg) SDL_FreeSurface(surface);
+  return r;
+}
+
+}  // namespace
+
+struct AssetCache::Impl {
+  std::unordered_map<std::string, SpriteEntry, StringHash, std::equal_to<>> sprites;
+  std::unordered_map<std::string, std::vector<TextVariant>, StringHash, std::equal_to<>> texts;
+  std::vector<std::unique_ptr<AtlasPage>> spritePages;
+  std::vector<std::unique_ptr<AtlasPage>> textPages;
+  uint64_t tick = 0;
+  uint64_t frameStart = 0;
+  size_t spriteBudget = size_t(256) << 20;
+  size_t textBudget = size_t(48) << 20;
+  Stats stats;
+  bool textFailureReported = false;
+
+  SpriteEntry& entry(std::string_view id) {
+    auto it = sprites.find(id);
+    if (it == sprites.end()) it = sprites.emplace(std::string(id), SpriteEntry{}).first;
+    return it->second;
+  }
+
+  void resolve(std::string_view id, SpriteEntry& e) {
+    e.resolved = true;
+    std::string base = AssetCache::root() + "/art/" + std::string(id);
+    std::string svgPath = base + ".svg", pngPath = base + ".png";
+    if (fileExists(svgPath)) {
+      e.svg = true;
+      e.path = svgPath;
+      if (!readFile(svgPath, e.data)) {
+        fail(id, e, "cannot be read");
+        return;
+      }
+      if (!svgSize(e.data, e.size)) {
+        // No usable width/height or view box: rasterize once at the document's own size.
+        SDL_RWops* rw = SDL_RWFromConstMem(e.data.data(), static_cast<int>(e.data.size()));
+        SDL_Surface* probe = rw ? IMG_LoadSizedSVG_RW(rw, 0, 0) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        if (!probe || probe->w <= 0 || probe->h <= 0) {
+          if (probe) SDL_FreeSurface(probe);
+          fail(id, e, std::string("is not a readable SVG (") + IMG_GetError() + ")");
+          return;
+        }
+        e.size = {static_cast<float>(probe->w), static_cast<float>(probe->h)};
+        SDL_FreeSurface(probe);
+      }
+      return;
+    }
+    if (fileExists(pngPath)) {
+      e.path = pngPath;
+      e.png = IMG_Load(pngPath.c_str());
+      if (!e.png || e.png->w <= 0 || e.png->h <= 0) {
+        fail(id, e, std::string("is not a readable PNG (") + IMG_GetError() + ")");
+        return;
+      }
+      e.size = {static_cast<float>(e.png->w), static_cast<float>(e.png->h)};
+      return;
+    }
+    e.path = svgPath;
+    fail(id, e, "does not exist (nor a .png beside it)");
+  }
+
+  void fail(std::string_view id, SpriteEntry& e, const std::string& why) {
+    if (!e.failed) logError("sprite '", id, "': ", e.path, " ", why, "; it is drawn as nothing");
+    e.failed = true;
+  }
+
+  // Puts a picture into an atlas page of the renderer (a new page when none has room); false
+  // when it is too big for a page or the page cannot be made.
+  bool pack(std::vector<std::unique_ptr<AtlasPage>>& pages, SDL_Renderer* r, SDL_Surface* s, CachedTexture& out,
+            AtlasPage*& pageOut, size_t& newBytes) {
+    newBytes = 0;
+    if (s->w + 2 > AssetCache::kAtlasItemMax || s->h + 2 > AssetCache::kAtlasItemMax) return false;
+    SDL_Point at{};
+    AtlasPage* page = nullptr;
+    for (auto& p : pages)
+      if (p->renderer == r && placeOnPage(*p, s->w + 2, s->h + 2, at)) {
+        page = p.get();
+        break;
+      }
+    if (!page) {
+      const int size = AssetCache::kAtlasPageSize;
+      SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+      if (!t) return false;
+      // The page is not cleared: nothing samples outside a picture's area and its copied edge.
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      auto p = std::make_unique<AtlasPage>();
+      p->renderer = r;
+      p->texture = t;
+      p->bytes = static_cast<size_t>(size) * size * 4;
+      newBytes = p->bytes;
+      page = p.get();
+      pages.push_back(std::move(p));
+      ++stats.atlasPages;
+      if (!placeOnPage(*page, s->w + 2, s->h + 2, at)) return false;
+    }
+    SDL_Surface* padded = extruded(s);
+    if (!padded) return false;
+    SDL_Rect dst{at.x, at.y, padded->w, padded->h};
+    SDL_UpdateTexture(page->texture, &dst, padded->pixels, padded->pitch);
+    SDL_FreeSurface(padded);
+    out.texture = page->texture;
+    out.area = {at.x + 1, at.y + 1, s->w, s->h};
+    pageOut = page;
+    page->lastUse = tick;
+    return true;
+  }
+
+  // Frees the least recently used textures (own textures and whole atlas pages) not used in the
+  // current frame until incoming more bytes fit the budget.
+  template <class Map, class Variants>
+  void evict(Map& map, Variants variantsOf, std::vector<std::unique_ptr<AtlasPage>>& pages, size_t& used,
+             size_t& count, size_t budget, size_t incoming) {
+    while (used + incoming > budget) {
+      uint64_t oldest = std::numeric_limits<uint64_t>::max();
+      AtlasPage* page = nullptr;
+      decltype(&variantsOf(map.begin()->second)) list = nullptr;
+      size_t index = 0;
+      for (auto& p : pages)
+        if (p->lastUse <= frameStart && p->lastUse < oldest) {
+          oldest = p->lastUse;
+          page = p.get();
+        }
+      for (auto& kv : map) {
+        auto& vs = variantsOf(kv.second);
+        for (size_t i = 0; i < vs.size(); ++i)
+          if (!vs[i].page && vs[i].tex.texture && vs[i].lastUse <= frameStart && vs[i].lastUse < oldest) {
+            oldest = vs[i].lastUse;
+            page = nullptr;
+            list = &vs;
+            index = i;
+          }
+      }
+      if (list) {
+        auto& v = (*list)[index];
+        SDL_DestroyTexture(v.tex.texture);
+        used -= v.bytes;
+        --count;
+        list->erase(list->begin() + static_cast<long>(index));
+      } else if (page) {
+        dropPage(map, variantsOf, pages, page, used, count);
+      } else {
+        return;  // everything left is in use this frame
+      }
+      ++stats.evictions;
+    }
+  }
+
+  template <class Map, class Variants>
+  void dropPage(Map& map, Variants variantsOf, std::vector<std::unique_ptr<AtlasPage>>& pages, AtlasPage* page,
+                size_t& used, size_t& count) {
+    for (auto& kv : map)
+      std::erase_if(variantsOf(kv.second), [&](auto& v) {
+        if (v.page != page) return false;
+        --count;
+        return true;
+      });
+    SDL_DestroyTexture(page->texture);
+    used -= page->bytes;
+    --stats.atlasPages;
+    std::erase_if(pages, [&](const std::unique_ptr<AtlasPage>& p) { return p.get() == page; });
+  }
+
+  SpriteVariant* find(SpriteEntry& e, SDL_Renderer* r, int kw, int kh) {
+    for (auto& v : e.variants)
+      if (v.renderer == r && v.keyWidth == kw && v.keyHeight == kh) return &v;
+    return nullptr;
+  }
+
+  // Turns a raster into a cached texture of the renderer (main thread); consumes the raster.
+  const CachedTexture* install(SDL_Renderer* renderer, std::string_view id, SpriteEntry& e, int kw, int kh,
+                               Raster& r) {
+    if (r.rasterized) ++stats.rasterizations;
+    if (!r.error.empty()) {
+      if (r.pixels) SDL_FreeSurface(r.pixels);
+      r.pixels = nullptr;
+      fail(id, e, r.error);
+      return nullptr;
+    }
+    SpriteVariant v;
+    v.renderer = renderer;
+    v.keyWidth = kw;
+    v.keyHeight = kh;
+    v.lastUse = ++tick;
+    v.tex.fullWidth = r.fullWidth;
+    v.tex.fullHeight = r.fullHeight;
+    v.tex.width = r.visible.w;
+    v.tex.height = r.visible.h;
+    v.tex.trimX = r.visible.x;
+    v.tex.trimY = r.visible.y;
+    bool ok = true;
+    if (r.pixels) {
+      ok = upload(false, renderer, r.pixels, v.tex, v.page, v.bytes);
+      SDL_FreeSurface(r.pixels);
+      r.pixels = nullptr;
+    }
+    if (!ok) {
+      fail(id, e, std::string("could not be made a texture (") + SDL_GetError() + ")");
+      return nullptr;
+    }
+    ++stats.spriteTextures;
+    e.variants.push_back(v);
+    return &e.variants.back().tex;
+  }
+
+  static std::vector<SpriteVariant>& spriteVariants(SpriteEntry& e) { return e.variants; }
+  static std::vector<TextVariant>& textVariants(std::vector<TextVariant>& v) { return v; }
+
+  void evictSprites(size_t incoming) {
+    evict(sprites, spriteVariants, spritePages, stats.spriteBytes, stats.spriteTextures, spriteBudget, incoming);
+  }
+  void evictTexts(size_t incoming) {
+    evict(texts, textVariants, textPages, stats.textBytes, stats.textTextures, textBudget, incoming);
+    std::erase_if(texts, [](const auto& kv) { return kv.second.empty(); });
+  }
+
+  // Makes the texture of a picture: into an atlas page when small, else its own.
+  bool upload(bool text, SDL_Renderer* r, SDL_Surface* s, CachedTexture& tex, AtlasPage*& page, size_t& bytes) {
+    size_t& used = text ? stats.textBytes : stats.spriteBytes;
+    auto& pages = text ? textPages : spritePages;
+    size_t pageBytes = 0;
+    if (pack(pages, r, s, tex, page, pageBytes)) {
+      used += pageBytes;
+      bytes = 0;
+      // A new page may take the cache over its budget; older textures make room.
+      if (pageBytes && text) evictTexts(0);
+      else if (pageBytes) evictSprites(0);
+      return true;
+    }
+    used += pageBytes;
+    page = nullptr;
+    bytes = static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4;
+    if (text) evictTexts(bytes);
+    else evictSprites(bytes);
+    tex.texture = makeTexture(r, s);
+    tex.area = {0, 0, s->w, s->h};
+    if (!tex.texture) return false;
+    used += bytes;
+    return true;
+  }
+
+  void releaseAll(SDL_Renderer* renderer) {
+    for (auto& [id, e] : sprites)
+      std::erase_if(e.variants, [&](SpriteVariant& v) {
+        if (renderer && v.renderer != renderer) return false;
+        if (!v.page && v.tex.texture) SDL_DestroyTexture(v.tex.texture);
+        stats.spriteBytes -= v.bytes;
+        --stats.spriteTextures;
+        return true;
+      });
+    for (auto& [str, list] : texts)
+      std::erase_if(list, [&](TextVariant& v) {
+        if (renderer && v.renderer != renderer) return false;
+        if (!v.page && v.tex.texture) SDL_DestroyTexture(v.tex.texture);
+        stats.textBytes -= v.bytes;
+        --stats.textTextures;
+        return true;
+      });
+    std::erase_if(texts, [](const auto& kv) { return kv.second.empty(); });
+    for (auto* pages : {&spritePages, &textPages}) {
+      size_t& used = pages == &spritePages ? stats.spriteBytes : stats.textBytes;
+      std::erase_if(*pages, [&](const std::unique_ptr<AtlasPage>& p) {
+        if (renderer && p->renderer != renderer) return false;
+        SDL_DestroyTexture(p->texture);
+        used -= p->bytes;
+        --stats.atlasPages;
+        return true;
+      });
+    }
+  }
+};
+
+AssetCache& AssetCache::get() {
+  static AssetCache cache;
+  return cache;
+}
+
+AssetCache::AssetCache() : impl_(std::make_unique<Impl>()) {}
+
+// Textures are not destroyed here: at exit their renderer is usually gone already (and took
+// them with it); backends release theirs through releaseRenderer before destroying a renderer.
+AssetCache::~AssetCache() {
+  for (auto& [id, e] : impl_->sprites)
+    if (e.png) SDL_FreeSurface(e.png);
+}
+
+std::string AssetCache::root() {
+  if (!rootOverride().empty()) return rootOverride();
+  if (const char* env = std::getenv("VELMORA_ASSETS"); env && *env) return env;
+  return VELMORA_ASSET_DIR;
+}
+
+void AssetCache::setRoot(const std::string& dir) {
+  rootOverride() = dir;
+  get().clear();
+}
+
+std::string AssetCache::spritePath(std::string_view id) {
+  if (id.empty()) return {};
+  SpriteEntry& e = impl_->entry(id);
+  if (!e.resolved) impl_->resolve(id, e);
+  return fileExists(e.path) ? e.path : std::string();
+}
+
+bool AssetCache::spriteSize(std::string_view id, Vec2& size) {
+  if (id.empty()) return false;
+  SpriteEntry& e = impl_->entry(id);
+  if (!e.resolved) impl_->resolve(id, e);
+  if (e.failed) return false;
+  size = e.size;
+  return true;
+}
+
+const CachedTexture* AssetCache::sprite(SDL_Renderer* renderer, std::string_view id, float pw, float ph) {
+  if (id.empty() || !renderer || !(pw > 0.5f) || !(ph > 0.5f)) return nullptr;
+  Impl& m = *impl_;
+  SpriteEntry& e = m.entry(id);
+  if (!e.resolved) m.resolve(id, e);
+  if (e.failed) return nullptr;
+  int kw, kh;
+  rasterKey(e, pw, ph, kw, kh);
+  if (SpriteVariant* v = m.find(e, renderer, kw, kh)) {
+    v->lastUse = ++m.tick;
+    if (v->page) v->page->lastUse = m.tick;
+    return &v->tex;
+  }
+  Raster r = rasterize(e, kw, kh);
+  return m.install(renderer, id, e, kw, kh, r);
+}
+
+void AssetCache::prefetch(SDL_Renderer* renderer, const std::vector<SpriteRequest>& requests) {
+  if (!renderer) return;
+  Impl& m = *impl_;
+  struct Job {
+    std::string_view id;
+    SpriteEntry* entry;
+    int kw, kh;
+    Raster raster;
+  };
+  std::vector<Job> jobs;
+  for (auto& q : requests) {
+    if (q.id.empty() || !(q.pixelWidth > 0.5f) || !(q.pixelHeight > 0.5f)) continue;
+    SpriteEntry& e = m.entry(q.id);
+    if (!e.resolved) m.resolve(q.id, e);
+    if (e.failed || !e.svg) continue;
+    int kw, kh;
+    rasterKey(e, q.pixelWidth, q.pixelHeight, kw, kh);
+    if (m.find(e, renderer, kw, kh)) continue;
+    bool queued = false;
+    for (auto& j : jobs)
+      if (j.entry == &e && j.kw == kw && j.kh == kh) queued = true;
+    if (!queued) jobs.push_back({q.id, &e, kw, kh, {}});
+  }
+  if (jobs.empty()) return;
+  // Rasterizing is pure CPU work on private surfaces, so it spreads over threads; making the
+  // textures stays on this thread, which owns the renderer.
+  unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+  size_t workers = std::min<size_t>({jobs.size(), hw, 8});
+  if (workers <= 1) {
+    for (auto& j : jobs) j.raster = rasterize(*j.entry, j.kw, j.kh);
+  } else {
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> pool;
+    for (size_t w = 0; w < workers; ++w)
+      pool.emplace_back([&] {
+        for (size_t i; (i = next.fetch_add(1)) < jobs.size();) jobs[i].raster = rasterize(*jobs[i].entry, jobs[i].kw, jobs[i].kh);
+      });
+    for (auto& t : pool) t.join();
+  }
+  for (auto& j : jobs) m.install(renderer, j.id, *j.entry, j.kw, j.kh, j.raster);
+}
+
+const CachedTexture* AssetCache::text(SDL_Renderer* renderer, std::string_view str, bool bold, int pixelSize,
+                                      int wrapWidth, int align) {
+  if (str.empty() || !renderer || pixelSize <= 0) return nullptr;
+  Impl& m = *impl_;
+  auto it = m.texts.find(str);
+  if (it != m.texts.end())
+    for (auto& v : it->second)
+      if (v.renderer == renderer && v.bold == bold && v.pixelSize == pixelSize && v.wrap == wrapWidth &&
+          v.align == align) {
+        v.lastUse = ++m.tick;
+        if (v.page) v.page->lastUse = m.tick;
+        return &v.tex;
+      }
+
+  TTF_Font* font = FontLibrary::get().font(bold, pixelSize);
+  if (!font) return nullptr;
+  std::string key(str);
+  TTF_SetFontWrappedAlign(font, align == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                             : TTF_WRAPPED_ALIGN_LEFT);
+  SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* surface =
+      TTF_RenderUTF8_Blended_Wrapped(font, key.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth)));
+  ++m.stats.textRenders;
+  if (!surface) {
+    // White space alone has no extent; only real failures are worth a line.
+    bool blank = key.find_first_not_of(" \t\r\n") == std::string::npos;
+    if (!blank && !m.textFailureReported) logError("text: cannot render '", key, "': ", TTF_GetError());
+    if (!blank) m.textFailureReported = true;
+    return nullptr;
+  }
+  TextVariant v;
+  v.renderer = renderer;
+  v.bold = bold;
+  v.pixelSize = pixelSize;
+  v.wrap = wrapWidth;
+  v.align = align;
+  v.lastUse = ++m.tick;
+  v.tex.width = v.tex.fullWidth = surface->w;
+  v.tex.height = v.tex.fullHeight = surface->h;
+  bool ok = m.upload(true, renderer, surface, v.tex, v.page, v.bytes);
+  SDL_FreeSurface(surface);
+  if (!ok) {
+    if (!m.textFailureReported) logError("text: cannot make a texture for '", key, "': ", SDL_GetError());
+    m.textFailureReported = true;
+    return nullptr;
+  }
+  ++m.stats.textTextures;
+  auto& list = m.texts[key];
+  list.push_back(v);
+  return &list.back().tex;
+}
+
+void AssetCache::beginFrame() { impl_->frameStart = impl_->tick; }
+
+void AssetCache::releaseRenderer(SDL_Renderer* renderer) {
+  if (renderer) impl_->releaseAll(renderer);
+}
+
+void AssetCache::clear() {
+  Impl& m = *impl_;
+  m.releaseAll(nullptr);
+  for (auto& [id, e] : m.sprites)
+    if (e.png) SDL_FreeSurface(e.png);
+  m.sprites.clear();
+  m.texts.clear();
+}
+
+void AssetCache::setBudget(size_t spriteBytes, size_t textBytes) {
+  impl_->spriteBudget = spriteBytes;
+  impl_->textBudget = textBytes;
+}
+
+AssetCache::Stats AssetCache::stats() const { return impl_->stats; }
+
+std::vector<std::pair<int, int>> AssetCache::cachedSizes(std::string_view id) const {
+  std::vector<std::pair<int, int>> out;
+  auto it = impl_->sprites.find(id);
+  if (it != impl_->sprites.end())
+    for (auto& v : it->second.variants) out.emplace_back(v.keyWidth, v.keyHeight);
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+/// A cached picture: `area` of `texture` holds it (small pictures share atlas pages, so
+/// consecutive draws can be batched). Sprites are trimmed to their visible pixels: the picture is
+/// the width x height part at (trimX, trimY) of a full raster of fullWidth x fullHeight, so
+/// mostly transparent layers cost only the pixels they cover.
+struct CachedTexture {
+  SDL_Texture* texture = nullptr;
+  SDL_Rect area{0, 0, 0, 0};
+  int width = 0;
+  int height = 0;
+  int fullWidth = 0;
+  int fullHeight = 0;
+  int trimX = 0;
+  int trimY = 0;
+};
+
+/// A sprite wanted at a drawn pixel size (for AssetCache::prefetch).
+struct SpriteRequest {
+  std::string id;
+  float pixelWidth = 0;
+  float pixelHeight = 0;
+};
+
+/// Textures of sprites and texts, per renderer. A sprite id names `art/<id>.svg` (or `.png`)
+/// under the asset root; an SVG is rasterized at the size it is drawn, rounded up to
+/// `kSizeStep` pixels so nearby sizes share one texture. Pictures up to `kAtlasItemMax` pixels a
+/// side are packed into shared atlas pages; larger ones get a texture of their own. Texts are rendered white once per
+/// string, font, size, wrap width and alignment, and tinted when drawn. Both caches are bounded
+/// in memory and drop the least recently used textures first. A missing or malformed file is
+/// logged once (naming the id and the path) and draws as nothing. Main thread only.
+class AssetCache {
+ public:
+  static constexpr int kSizeStep = 8;
+  static constexpr int kAtlasPageSize = 1024;
+  static constexpr int kAtlasItemMax = 512;
+
+  static AssetCache& get();
+  AssetCache();
+  ~AssetCache();
+  AssetCache(const AssetCache&) = delete;
+
+  /// The asset root: the one set by setRoot, else $VELMORA_ASSETS, else the build's asset folder.
+  static std::string root();
+  /// Changes the asset root (drops every cached sprite).
+  static void setRoot(const std::string& dir);
+
+  /// The file a sprite id names (SVG first, then PNG), or empty when neither exists.
+  std::string spritePath(std::string_view id);
+  /// The sprite's own size (SVG width/height or view box, PNG pixels); false when missing.
+  bool spriteSize(std::string_view id, Vec2& size);
+  /// The sprite rasterized to cover at least pixelWidth x pixelHeight; null when missing or
+  /// malformed. A hit is a lookup only.
+  const CachedTexture* sprite(SDL_Renderer* renderer, std::string_view id, float pixelWidth, float pixelHeight);
+  /// Makes sure every requested sprite is cached, rasterizing the missing ones on several
+  /// threads at once (a scene's first frame needs dozens).
+  void prefetch(SDL_Renderer* renderer, const std::vector<SpriteRequest>& requests);
+  /// A text rendered white at pixelSize, wrapped at wrapWidth pixels (0: only at newlines) with
+  /// lines aligned left (0), centre (1) or right (2); null for an empty text or without a font.
+  const CachedTexture* text(SDL_Renderer* renderer, std::string_view text, bool bold, int pixelSize,
+                            int wrapWidth, int align);
+
+  /// Marks the start of a frame: textures used in the current frame are never evicted.
+  void beginFrame();
+  /// Destroys every texture made for a renderer (call before destroying the renderer).
+  void releaseRenderer(SDL_Renderer* renderer);
+  /// Destroys every texture and forgets every sprite file.
+  void clear();
+  /// Memory bounds of the sprite and text textures, in bytes.
+  void setBudget(size_t spriteBytes, size_t textBytes);
+
+  /// Counters for tests and benchmarks.
+  struct Stats {
+    size_t spriteTextures = 0;
+    size_t textTextures = 0;
+    size_t spriteBytes = 0;
+    size_t textBytes = 0;
+    uint64_t rasterizations = 0;
+    uint64_t textRenders = 0;
+    uint64_t evictions = 0;
+    size_t atlasPages = 0;
+  };
+  Stats stats() const;
+  /// The pixel sizes a sprite is cached at (any renderer).
+  std::vector<std::pair<int, int>> cachedSizes(std::string_view id) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

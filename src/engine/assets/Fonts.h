@@ -1,0 +1,37 @@
+#pragma once
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+/// The game's font faces, found through fontconfig: "Quicksand" when installed, else
+/// "DejaVu Sans", else whatever fontconfig offers; the bold face where the family has one.
+/// Opened once per pixel size. Main thread only.
+class FontLibrary {
+ public:
+  static FontLibrary& get();
+  ~FontLibrary();
+
+  /// The face at a pixel size (clamped to 4..400); null (logged once) when no font can be opened.
+  TTF_Font* font(bool bold, int pixelSize);
+  /// The file of the regular or bold face (empty when none was found).
+  const std::string& path(bool bold);
+  /// The family found.
+  const std::string& family();
+  /// Closes every opened font (before TTF_Quit).
+  void closeAll();
+
+ private:
+  void discover();
+  bool discovered_ = false;
+  bool reported_ = false;
+  std::string family_;
+  std::string regular_;
+  std::string bold_;
+  std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+};
+
+}  // namespace engine

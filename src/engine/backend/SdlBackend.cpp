@@ -1,0 +1,252 @@
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/World.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/backend/Backend.h"
+#include "engine/backend/SdlSupport.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Input.h"
+
+namespace engine {
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+
+/// A resizable portrait window with the reference screen letterboxed into it; mouse, touch and
+/// keyboard text input; the real clock.
+class SdlBackend : public Backend {
+ public:
+  ~SdlBackend() override {
+    if (hooked_) {
+      Screen::resolutionHook = nullptr;
+      Input::get().textInputHook = nullptr;
+    }
+    if (renderer_) {
+      AssetCache::get().releaseRenderer(renderer_);
+      SDL_DestroyRenderer(renderer_);
+    }
+    if (window_) SDL_DestroyWindow(window_);
+    if (librariesUp_) backend_detail::quitLibraries();
+    if (sdlUp_) SDL_QuitSubSystem(kSubsystems);
+  }
+
+  bool init(const BackendConfig& config, std::string& error) override {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Touches arrive as finger events; the mouse events SDL would make of them are not wanted.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
+      error = std::string("cannot start SDL video: ") + SDL_GetError();
+      return false;
+    }
+    sdlUp_ = true;
+    if (!backend_detail::initLibraries(error)) return false;
+    librariesUp_ = true;
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int w = std::max(90, config.windowWidth), h = std::max(160, config.windowHeight);
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) {
+      error = std::string("cannot open a ") + std::to_string(w) + "x" + std::to_string(h) + " window: " + SDL_GetError();
+      return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 90, 160);
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+    if (!renderer_) {
+      logInfo("no accelerated renderer (", SDL_GetError(), "); drawing in software");
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+      error = std::string("cannot make a renderer: ") + SDL_GetError();
+      return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+    // Typed text flows only while an input field has the focus.
+    SDL_StopTextInput();
+    Input::get().textInputHook = [](bool on) {
+      if (on) SDL_StartTextInput();
+      else SDL_StopTextInput();
+    };
+    Screen::resolutionHook = [this](int rw, int rh, bool fs) { setResolution(rw, rh, fs); };
+    hooked_ = true;
+    updateMapping();
+    lastCounter_ = SDL_GetPerformanceCounter();
+    lastPresent_ = lastCounter_;
+    return true;
+  }
+
+  bool pollEvents() override {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    return !quit_;
+  }
+
+  double frameDelta() override {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    if (first_) {
+      first_ = false;
+      return 1.0 / 60.0;
+    }
+    // A long stall (a dragged window, a debugger) must not become one giant game step.
+    return std::clamp(dt, 0.0, 0.25);
+  }
+
+  void renderAndPresent(World& world) override {
+    RenderSystem::render(world, renderer_, mapping_);
+    if (!vsync_) pace();
+    SDL_RenderPresent(renderer_);
+    lastPresent_ = SDL_GetPerformanceCounter();
+  }
+
+  bool screenshot(World& world, const std::string& path, std::string& error) override {
+    RenderSystem::render(world, renderer_, mapping_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+      error = std::string("cannot make the screenshot surface: ") + SDL_GetError();
+      return false;
+    }
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    if (!ok) error = std::string("cannot read the frame back: ") + SDL_GetError();
+    else ok = backend_detail::savePng(s, path, error);
+    SDL_FreeSurface(s);
+    return ok;
+  }
+
+  ScreenMapping mapping() const override { return mapping_; }
+  bool headless() const override { return false; }
+
+  void setResolution(int w, int h, bool fullscreen) override {
+    if (!window_) return;
+    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullscreen && w > 0 && h > 0) SDL_SetWindowSize(window_, w, h);
+    updateMapping();
+  }
+
+  void windowSize(int& w, int& h) const override {
+    w = h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+  }
+
+ private:
+  void updateMapping() {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    mapping_ = RenderSystem::letterbox(std::max(1, pw), std::max(1, ph));
+    // Mouse positions come in window units, which differ from pixels on high-density screens.
+    pixelsPerUnitX_ = ww > 0 ? static_cast<float>(pw) / ww : 1.0f;
+    pixelsPerUnitY_ = wh > 0 ? static_cast<float>(ph) / wh : 1.0f;
+    Screen::setSize(pw, ph);
+  }
+
+  Vec2 pixelsToRef(float px, float py) const {
+    return {(px - mapping_.offsetX) / mapping_.scale, (py - mapping_.offsetY) / mapping_.scale};
+  }
+  Vec2 windowToRef(int x, int y) const { return pixelsToRef(x * pixelsPerUnitX_, y * pixelsPerUnitY_); }
+
+  static void notifyPause(bool paused) {
+    if (World::exists()) World::current().sendApplicationPause(paused);
+  }
+  static void notifyFocus(bool focused) {
+    if (World::exists()) World::current().sendApplicationFocus(focused);
+  }
+
+  void handle(const SDL_Event& e) {
+    Input& in = Input::get();
+    switch (e.type) {
+      case SDL_QUIT: quit_ = true; break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_RESIZED: updateMapping(); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: notifyFocus(true); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: notifyFocus(false); break;
+          case SDL_WINDOWEVENT_MINIMIZED: notifyPause(true); break;
+          case SDL_WINDOWEVENT_RESTORED: notifyPause(false); break;
+          default: break;
+        }
+        break;
+      case SDL_APP_WILLENTERBACKGROUND: notifyPause(true); break;
+      case SDL_APP_DIDENTERFOREGROUND: notifyPause(false); break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        in.queuePointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                        windowToRef(e.button.x, e.button.y), 0);
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
+        in.queuePointer(PointerPhase::Move, windowToRef(e.motion.x, e.motion.y), 0);
+        break;
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        in.queueWheel(windowToRef(mx, my), {e.wheel.preciseX * sign, e.wheel.preciseY * sign});
+        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        // Finger positions are fractions of the window.
+        Vec2 ref = pixelsToRef(e.tfinger.x * mapping_.pixelWidth, e.tfinger.y * mapping_.pixelHeight);
+        PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                             : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                                      : PointerPhase::Move;
+        in.queuePointer(phase, ref, 1 + static_cast<int>(e.tfinger.fingerId & 0x3fffffff));
+        break;
+      }
+      case SDL_TEXTINPUT: in.queueText(e.text.text); break;
+      case SDL_KEYDOWN:
+        switch (e.key.keysym.sym) {
+          case SDLK_BACKSPACE:
+          case SDLK_RETURN:
+          case SDLK_RETURN2:
+          case SDLK_KP_ENTER: in.queueKey(e.key.keysym.sym); break;
+          default: break;
+        }
+        break;
+      default: break;
+    }
+  }
+
+  // Without vsync the loop would spin; hold each frame to about 1/60 s.
+  void pace() {
+    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / freq;
+    double wait = 1.0 / 60.0 - elapsed;
+    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  ScreenMapping mapping_;
+  float pixelsPerUnitX_ = 1.0f, pixelsPerUnitY_ = 1.0f;
+  Uint64 lastCounter_ = 0, lastPresent_ = 0;
+  bool first_ = true;
+  bool vsync_ = false;
+  bool quit_ = false;
+  bool sdlUp_ = false;
+  bool librariesUp_ = false;
+  bool hooked_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace engine

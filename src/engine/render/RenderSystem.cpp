@@ -1,0 +1,127 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/Camera.h"
+#include "engine/Overlays.h"
+#include "engine/World.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/SceneLayout.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/SpriteRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr float kRefWidth = 1080.0f;
+constexpr float kRefHeight = 1920.0f;
+
+SceneLayout& frameLayout() {
+  static SceneLayout layout;
+  return layout;
+}
+
+// When the last frame had to rasterize, or the target or the scenes changed, the next frame
+// first gathers every sprite it will draw and rasterizes the missing ones in parallel.
+struct PrefetchState {
+  SDL_Renderer* renderer = nullptr;
+  uint64_t loads = ~uint64_t(0);
+  bool missed = true;
+  std::vector<SpriteRequest> requests;
+};
+PrefetchState& prefetchState() {
+  static PrefetchState s;
+  return s;
+}
+
+Uint8 toByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+void drawItem(RenderContext& ctx, const SceneLayout& layout, Graphic* g, uint32_t nodeIndex) {
+  const SceneLayout::Node& n = layout.nodes()[nodeIndex];
+  ctx.matrix = n.matrix;
+  ctx.rect = n.rect;
+  ctx.alpha = n.alpha;
+  if (!ctx.collecting()) ctx.setClip(n.clip >= 0 ? &layout.clips()[static_cast<size_t>(n.clip)] : nullptr);
+  if (n.alpha > 0.0f) g->draw(ctx);
+}
+
+void drawScenes(RenderContext& ctx, const SceneLayout& layout) {
+  for (auto& s : layout.sprites()) drawItem(ctx, layout, s.renderer, s.node);
+  for (auto& c : layout.canvases())
+    for (uint32_t i = c.begin; i < c.end; ++i) drawItem(ctx, layout, layout.items()[i].graphic, layout.items()[i].node);
+}
+
+}  // namespace
+
+ScreenMapping RenderSystem::letterbox(int w, int h) {
+  ScreenMapping m;
+  m.pixelWidth = w;
+  m.pixelHeight = h;
+  m.scale = std::max(1e-6f, std::min(w / kRefWidth, h / kRefHeight));
+  m.offsetX = (w - kRefWidth * m.scale) * 0.5f;
+  m.offsetY = (h - kRefHeight * m.scale) * 0.5f;
+  return m;
+}
+
+void RenderSystem::render(World& world, SDL_Renderer* renderer, const ScreenMapping& mapping) {
+  AssetCache& cache = AssetCache::get();
+  cache.beginFrame();
+  SceneLayout& layout = frameLayout();
+  layout.build(world, true);
+
+  PrefetchState& pre = prefetchState();
+  if (pre.missed || pre.renderer != renderer || pre.loads != world.loadsCompleted()) {
+    pre.renderer = renderer;
+    pre.loads = world.loadsCompleted();
+    pre.requests.clear();
+    RenderContext collect(renderer, mapping);
+    collect.collect = &pre.requests;
+    drawScenes(collect, layout);
+    cache.prefetch(renderer, pre.requests);
+  }
+  uint64_t rasterizedBefore = cache.stats().rasterizations;
+
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  RenderContext ctx(renderer, mapping);
+  ctx.setClip(nullptr);
+  // The first active camera's colour fills the screen; the scenes draw over it.
+  if (const Camera* cam = layout.camera()) {
+    Color c = cam->backgroundColor;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, toByte(c.r), toByte(c.g), toByte(c.b), 255);
+    SDL_FRect area{mapping.offsetX, mapping.offsetY, kRefWidth * mapping.scale, kRefHeight * mapping.scale};
+    SDL_RenderFillRectF(renderer, &area);
+  }
+
+  drawScenes(ctx, layout);
+  pre.missed = cache.stats().rasterizations != rasterizedBefore;
+
+  ctx.setClip(nullptr);
+  for (Overlay* o : overlays()) o->draw(renderer, mapping);
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+SDL_Surface* RenderSystem::renderToSurface(World& world, int width, int height, std::string* error) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    if (error) *error = std::string("cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
+                        " surface: " + SDL_GetError();
+    return nullptr;
+  }
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  if (!r) {
+    if (error) *error = std::string("cannot make a software renderer: ") + SDL_GetError();
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  render(world, r, letterbox(width, height));
+  SDL_RenderPresent(r);
+  AssetCache::get().releaseRenderer(r);
+  SDL_DestroyRenderer(r);
+  return surface;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/Inspector.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/render/RenderContext.h"
+
+namespace engine {
+
+using TextAlign = Text::Align;
+ENGINE_ENUM(TextAlign, {{0, "Left"}, {1, "Center"}, {2, "Right"}});
+
+ENGINE_INSPECT(Text) {
+  cls.field("text", &Text::text);
+  cls.field("fontSize", &Text::fontSize);
+  cls.field("bold", &Text::bold);
+  cls.field("alignment", &Text::alignment);
+  cls.field("verticalAlign", &Text::verticalAlign);
+  cls.field("wrap", &Text::wrap);
+  cls.property("alpha", [](Text& t) { return t.color.a; }, [](Text& t, float a) { t.color.a = a; });
+  cls.property("enabled", [](Text& t) { return t.enabled(); }, [](Text& t, bool on) { t.setEnabled(on); });
+}
+
+void Text::draw(RenderContext& ctx) {
+  if (text.empty() || fontSize <= 0 || ctx.collecting()) return;
+  // Rendered at the pixel size it covers, so text stays sharp at every window size.
+  float s = ctx.rasterScale();
+  int px = static_cast<int>(std::lround(fontSize * s));
+  if (px < 1) return;
+  const Rect& r = ctx.rect;
+  int wrapPx = wrap && r.w > 0 ? std::max(1, static_cast<int>(std::lround(r.w * s))) : 0;
+  int align = static_cast<int>(alignment);
+  const CachedTexture* t = AssetCache::get().text(ctx.renderer(), text, bold, px, wrapPx, align);
+  if (!t) return;
+  float w = t->width / s, h = t->height / s;
+  float x = alignment == Align::Left ? r.x : alignment == Align::Right ? r.x + r.w - w : r.x + (r.w - w) * 0.5f;
+  float y = r.y + (r.h - h) * verticalAlign;
+  ctx.drawTexture(t->texture, &t->area, {x, y, w, h}, drawColor());
+}
+
+}  // namespace engine

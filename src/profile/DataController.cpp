@@ -1,0 +1,162 @@
+#include "profile/DataController.h"
+
+#include "engine/GameObject.h"
+#include "engine/Inspector.h"
+#include "engine/World.h"
+#include "profile/Prefs.h"
+
+namespace velmora {
+
+DataController* DataController::instance() {
+  if (DataController* d = _instance.registeredObject()) return d;
+  DataController* found = engine::World::exists() ? engine::World::current().FindObjectOfType<DataController>() : nullptr;
+  if (found) _instance = found;
+  return found;
+}
+
+void DataController::Awake() {
+  // One store for the run: a copy in a reloaded scene gives way to the first.
+  if (DataController* first = _instance.registeredObject(); first && first != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  engine::DontDestroyOnLoad(gameObject());
+  _instance = this;
+}
+
+int DataController::lazyInt(int& field, const char* key) {
+  // A stored negative value looks like the sentinel and is simply read again.
+  if (field < 0) field = prefs().GetInt(key, 0);
+  return field;
+}
+
+std::string DataController::lazyString(std::string& field, const char* key, const char* def) {
+  if (field.empty()) field = prefs().GetString(key, def);
+  return field;
+}
+
+float DataController::lazyVolume(float& field, const char* key) {
+  if (field == -1.0f) field = prefs().GetFloat(key, 1.0f);
+  return field;
+}
+
+int DataController::setInt(int& field, const char* key, int v) {
+  field = v;
+  prefs().SetInt(key, v);
+  return field;
+}
+
+int DataController::modelCharacter() { return lazyInt(_modelCharacter, "selectedModel"); }
+std::string DataController::userName() { return lazyString(_userName, "username", "User123"); }
+std::string DataController::userAge() { return lazyString(_userAge, "userage", "00"); }
+int DataController::coins() { return lazyInt(_coins, "coins"); }
+int DataController::levels() { return lazyInt(_levels, "levelsCompleted"); }
+int DataController::selectedLevels() { return lazyInt(_selectedLevels, "selectedLevel"); }
+int DataController::selectedAIavatar() { return lazyInt(_selectedAIavatar, "selectedAIavatar"); }
+std::string DataController::selectedAIName() { return lazyString(_selectedAIName, "selectedAIName", "Izebel"); }
+int DataController::wins() { return lazyInt(_wins, "gamesWin"); }
+int DataController::failed() { return lazyInt(_failed, "gamesFailed"); }
+float DataController::sfxVolume() { return lazyVolume(_sfxVolume, "sfx"); }
+float DataController::musicVolume() { return lazyVolume(_musicVolume, "music"); }
+
+void DataController::sfxVolume(float v) {
+  if (v == _sfxVolume) return;
+  _sfxVolume = v;
+  prefs().SetFloat("sfx", v);
+  sfxVolumeChanged.raise(v);
+}
+
+void DataController::musicVolume(float v) {
+  if (v == _musicVolume) return;
+  _musicVolume = v;
+  prefs().SetFloat("music", v);
+  musicVolumeChanged.raise(v);
+}
+
+int DataController::totalEnergy() { return prefs().GetInt("totalEnergy", 10); }
+std::string DataController::nextEnergyTime() { return prefs().GetString("nextEnergyTime", ""); }
+std::string DataController::nextEnergyAddedTime() { return prefs().GetString("nextEnergyAddedTime", ""); }
+
+int DataController::setModelCharacter(int v) {
+  setInt(_modelCharacter, "selectedModel", v);
+  modelCharacterChanged.raise();
+  return _modelCharacter;
+}
+
+std::string DataController::setUserName(const std::string& v) {
+  _userName = v;
+  prefs().SetString("username", v);
+  userNameChanged.raise();
+  return _userName;
+}
+
+std::string DataController::setUserAge(const std::string& v) {
+  _userAge = v;
+  prefs().SetString("userage", v);
+  userAgeChanged.raise();
+  return _userAge;
+}
+
+int DataController::setLevelsCompleted(int v) { return setInt(_levels, "levelsCompleted", v); }
+int DataController::setSelectedLevels(int v) { return setInt(_selectedLevels, "selectedLevel", v); }
+int DataController::setSelectedAIavatar(int v) { return setInt(_selectedAIavatar, "selectedAIavatar", v); }
+std::string DataController::setselectedAIName(const std::string& v) {
+  _selectedAIName = v;
+  prefs().SetString("selectedAIName", v);
+  return _selectedAIName;
+}
+int DataController::setGamesWin(int v) { return setInt(_wins, "gamesWin", v); }
+int DataController::setGamesFailed(int v) { return setInt(_failed, "gamesFailed", v); }
+
+int DataController::AddCoins(int coin) {
+  int balance = coins();
+  setInt(_coins, "coins", balance + coin);
+  coinsChanged.raise();
+  return _coins;
+}
+
+int DataController::RemoveCoins(int coin) {
+  int balance = coins();
+  setInt(_coins, "coins", balance - coin);
+  coinsChanged.raise();
+  return _coins;
+}
+
+}  // namespace velmora
+
+using velmora::DataController;
+ENGINE_INSPECT(DataController) {
+  cls.instance([] { return static_cast<engine::Component*>(DataController::instance()); })
+      .property("modelCharacter", [](DataController& d) { return d.modelCharacter(); })
+      .property("userName", [](DataController& d) { return d.userName(); })
+      .property("userAge", [](DataController& d) { return d.userAge(); })
+      .property("coins", [](DataController& d) { return d.coins(); })
+      .property("levels", [](DataController& d) { return d.levels(); })
+      .property("selectedLevels", [](DataController& d) { return d.selectedLevels(); })
+      .property("selectedAIavatar", [](DataController& d) { return d.selectedAIavatar(); })
+      .property("selectedAIName", [](DataController& d) { return d.selectedAIName(); })
+      .property("wins", [](DataController& d) { return d.wins(); })
+      .property("failed", [](DataController& d) { return d.failed(); })
+      .property("sfxVolume", [](DataController& d) { return d.sfxVolume(); },
+                [](DataController& d, float v) { d.sfxVolume(v); })
+      .property("musicVolume", [](DataController& d) { return d.musicVolume(); },
+                [](DataController& d, float v) { d.musicVolume(v); })
+      .property("totalEnergy", [](DataController&) { return DataController::totalEnergy(); })
+      .property("nextEnergyTime", [](DataController&) { return DataController::nextEnergyTime(); })
+      .property("nextEnergyAddedTime", [](DataController&) { return DataController::nextEnergyAddedTime(); })
+      .field("_modelCharacter", &DataController::_modelCharacter)
+      .field("_coins", &DataController::_coins)
+      .field("_sfxVolume", &DataController::_sfxVolume)
+      .field("_musicVolume", &DataController::_musicVolume)
+      .op("setModelCharacter", &DataController::setModelCharacter)
+      .op("setUserName", &DataController::setUserName)
+      .op("setUserAge", &DataController::setUserAge)
+      .op("setLevelsCompleted", &DataController::setLevelsCompleted)
+      .op("setSelectedLevels", &DataController::setSelectedLevels)
+      .op("setSelectedAIavatar", &DataController::setSelectedAIavatar)
+      .op("setselectedAIName", &DataController::setselectedAIName)
+      .op("setGamesWin", &DataController::setGamesWin)
+      .op("setGamesFailed", &DataController::setGamesFailed)
+      .op("AddCoins", &DataController::AddCoins)
+      .op("RemoveCoins", &DataController::RemoveCoins);
+}

@@ -1,0 +1,117 @@
+#include "profile/EnergySystem.h"
+
+#include <cstdio>
+
+#include "engine/Inspector.h"
+#include "engine/World.h"
+#include "profile/Prefs.h"
+#include "profile/ScriptLocalization.h"
+
+namespace velmora {
+
+platform::LocalDateTime EnergySystem::now() { return device().now(); }
+
+platform::LocalDateTime EnergySystem::parseTime(const std::string& text) {
+  if (text.empty()) return now();
+  if (auto t = platform::LocalDateTime::parse(text)) return *t;
+  // Unreadable text (an older format, a damaged store) restarts the countdown from now.
+  return now();
+}
+
+void EnergySystem::Start() { Load(); }
+
+void EnergySystem::remapReferences(const engine::CloneMap& map) {
+  map.remap(textEnergy);
+  map.remap(textTimer);
+}
+
+void EnergySystem::Load() {
+  auto& p = prefs();
+  totalEnergy = p.GetInt("totalEnergy", 10);
+  nextEnergyTime = parseTime(p.GetString("nextEnergyTime", ""));
+  lastAddedTime = parseTime(p.GetString("nextEnergyAddedTime", ""));
+  routine_ = StartCoroutine(RestoreRoutine());
+}
+
+void EnergySystem::Save() {
+  auto& p = prefs();
+  p.SetInt("totalEnergy", totalEnergy);
+  p.SetString("nextEnergyTime", formatTime(nextEnergyTime));
+  p.SetString("nextEnergyAddedTime", formatTime(lastAddedTime));
+}
+
+void EnergySystem::UpdateEnergy() {
+  if (auto* t = textEnergy.get()) t->text = std::to_string(totalEnergy) + "/10";
+}
+
+void EnergySystem::UpdateTimer() {
+  auto* t = textTimer.get();
+  if (!t) return;
+  if (totalEnergy < maxEnergy) {
+    long long span = nextEnergyTime.toSeconds() - now().toSeconds();
+    // The minutes and seconds components of the span, each as two digits (a sign if negative).
+    auto d2 = [](long long v) {
+      char buf[24];
+      std::snprintf(buf, sizeof buf, v < 0 ? "-%02lld" : "%02lld", v < 0 ? -v : v);
+      return std::string(buf);
+    };
+    t->text = d2((span / 60) % 60) + ":" + d2(span % 60);
+  } else {
+    t->text = ScriptLocalization::EnergyBarFull();
+  }
+}
+
+engine::Routine EnergySystem::RestoreRoutine() {
+  UpdateTimer();
+  UpdateEnergy();
+  restoring = true;
+  for (;;) {
+    co_await engine::NextFrame();
+    if (totalEnergy >= maxEnergy) {
+      restoring = false;
+      UpdateTimer();
+      co_return;
+    }
+    platform::LocalDateTime t = now();
+    platform::LocalDateTime due = nextEnergyTime;
+    bool added = false;
+    while (t > due && totalEnergy < maxEnergy) {
+      ++totalEnergy;
+      UpdateEnergy();
+      if (lastAddedTime > due) due = lastAddedTime;
+      due = due.plusSeconds(static_cast<int64_t>(restoreDuration) * 60);
+      added = true;
+    }
+    if (added) {
+      nextEnergyTime = due;
+      lastAddedTime = t;
+    }
+    UpdateTimer();
+    Save();
+  }
+}
+
+void EnergySystem::UseEnergy() {
+  if (totalEnergy == 0) return;
+  --totalEnergy;
+  UpdateEnergy();
+  if (restoring) return;
+  if (maxEnergy == totalEnergy + 1)
+    nextEnergyTime = now().plusSeconds(static_cast<int64_t>(restoreDuration) * 60);
+  routine_ = StartCoroutine(RestoreRoutine());
+}
+
+}  // namespace velmora
+
+using velmora::EnergySystem;
+ENGINE_INSPECT(EnergySystem) {
+  cls.field("textEnergy", &EnergySystem::textEnergy)
+      .field("textTimer", &EnergySystem::textTimer)
+      .field("maxEnergy", &EnergySystem::maxEnergy)
+      .field("totalEnergy", &EnergySystem::totalEnergy)
+      .property("nextEnergyTime", [](EnergySystem& e) { return e.nextEnergyTime.toString(); })
+      .property("lastAddedTime", [](EnergySystem& e) { return e.lastAddedTime.toString(); })
+      .field("restoreDuration", &EnergySystem::restoreDuration)
+      .field("restoring", &EnergySystem::restoring)
+      .op("UseEnergy", &EnergySystem::UseEnergy);
+}

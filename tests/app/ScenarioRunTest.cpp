@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "ConsoleFixture.h"
+#include "app/App.h"
+
+namespace app_test {
+namespace {
+
+std::string lastLine(const std::string& text) {
+  std::string t = text;
+  while (!t.empty() && t.back() == '\n') t.pop_back();
+  auto nl = t.rfind('\n');
+  return nl == std::string::npos ? t : t.substr(nl + 1);
+}
+
+class ScenarioRun : public ::testing::Test {
+ protected:
+  int runScript(const std::string& script, std::vector<std::string> extra = {}) {
+    const std::string file = (dir.path() / "run.scn").string();
+    std::ofstream(file) << script;
+    std::vector<std::string> args{"--headless", "--scenario", file};
+    args.insert(args.end(), extra.begin(), extra.end());
+    out.str("");
+    err.str("");
+    return app::runMain(args, out, err);
+  }
+  TempDir dir;
+  std::ostringstream out, err;
+};
+
+TEST_F(ScenarioRun, ASmallScenarioAgainstTheEmptyBuildPassesAndReportsLast) {
+  const std::string data = (dir.path() / "data").string();
+  int status = runScript(
+      "# the empty build\n"
+      "set pref.int runs 1\n"
+      "boot\n"
+      "scene Empty\n"
+      "expect scene == Empty\n"
+      "frames 2\n"
+      "wait 0.5\n"
+      "expect pref.int:runs == 1\n"
+      "restart 60\n"
+      "expect pref.int:runs == 1\n"
+      "screenshot empty.png\n",
+      {"--data-dir", data, "--screenshots", (dir.path() / "shots").string(), "--seed", "3"});
+  EXPECT_EQ(status, 0) << out.str() << err.str();
+  EXPECT_EQ(lastLine(out.str()), "10 passed, 0 failed");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / "empty.png"));
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data) / "settings.db"));
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data) / "velmora.log"));
+}
+
+TEST_F(ScenarioRun, AFailingLineFailsTheRunAndTheSummaryStillComesLast) {
+  int status = runScript("scene Empty\nbogus 1 2\nexpect scene == Menu\nexpect scene == Empty\n");
+  EXPECT_EQ(status, 1);
+  const std::string text = out.str();
+  EXPECT_NE(text.find("line 2: bogus: unknown command"), std::string::npos) << text;
+  EXPECT_NE(text.find("line 3: expect scene: expected == Menu, got Empty"), std::string::npos) << text;
+  EXPECT_EQ(lastLine(text), "2 passed, 2 failed");
+  // Without --data-dir the run used a temporary folder, and kept it for a look at the failure.
+  EXPECT_NE(err.str().find("scenario: data folder kept at "), std::string::npos) << err.str();
+  auto kept = err.str().substr(err.str().find(" at ") + 4);
+  kept = kept.substr(0, kept.find('\n'));
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(kept) / "velmora.log")) << kept;
+  std::filesystem::remove_all(kept);
+}
+
+TEST_F(ScenarioRun, AMissingScenarioFileIsABadArgument) {
+  std::ostringstream o, e;
+  EXPECT_EQ(app::runMain({"--headless", "--scenario", (dir.path() / "none.scn").string()}, o, e), 2);
+  EXPECT_NE(e.str().find("cannot read the scenario file"), std::string::npos);
+  EXPECT_NE(e.str().find("none.scn"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace app_test

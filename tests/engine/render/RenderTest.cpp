@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/backend/Backend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+const Color kBackground = Color::rgba(20, 30, 60);
+
+/// A headless backend drawing 540 x 960 screenshots of scenes that use sprites from a
+/// throwaway asset folder.
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("velmora-render-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "art" / "t");
+    write("t/red", "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+                   "<rect width='100' height='100' fill='#ff0000'/></svg>");
+    write("t/wide", "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='50'>"
+                    "<rect width='200' height='50' fill='#00ff00'/></svg>");
+    write("t/broken", "<svg this is not <<< svg");
+    // A small patch in a big transparent frame, as model layers are drawn.
+    write("t/patch", "<svg xmlns='http://www.w3.org/2000/svg' width='1000' height='2000'>"
+                     "<rect x='600' y='1500' width='200' height='100' fill='#00ffff'/></svg>");
+    for (int i = 0; i < 24; ++i) {
+      char fill[8];
+      std::snprintf(fill, sizeof fill, "#%02x%02x%02x", 40 + i * 9, 255 - i * 10, (i * 37) % 256);
+      write("t/tile" + std::to_string(i), std::string("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                                                      "<rect width='10' height='10' fill='") + fill + "'/></svg>");
+    }
+    AssetCache::setRoot(dir.string());
+    setLogSink([this](LogLevel, const std::string& l) { log.push_back(l); });
+    std::string err;
+    ASSERT_TRUE(backend->init(BackendConfig{}, err)) << err;
+  }
+  void TearDown() override {
+    backend.reset();
+    setLogSink({});
+    AssetCache::setRoot("");
+    fs::remove_all(dir);
+  }
+  void write(const std::string& id, const std::string& svg) { std::ofstream(dir / "art" / (id + ".svg")) << svg; }
+
+  void load(std::function<void()> fn) {
+    world.registerScene("R", [fn](Scene&) {
+      GameObject::Create("Camera")->AddComponent<Camera>()->backgroundColor = kBackground;
+      fn();
+    });
+    ASSERT_TRUE(world.loadSceneNow("R"));
+    world.step(1.0 / 60);
+  }
+  /// Takes a screenshot and reads it back.
+  SDL_Surface* shoot() {
+    std::string path = (dir / "shot.png").string(), err;
+    EXPECT_TRUE(backend->screenshot(world, path, err)) << err;
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    EXPECT_NE(raw, nullptr) << IMG_GetError();
+    if (!raw) return nullptr;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    shots.push_back(s);
+    return s;
+  }
+  static SDL_Color at(SDL_Surface* s, int x, int y) {
+    Uint32 p = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+    SDL_Color c;
+    SDL_GetRGBA(p, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+  }
+  static bool near(SDL_Color c, int r, int g, int b) {
+    return std::abs(c.r - r) < 12 && std::abs(c.g - g) < 12 && std::abs(c.b - b) < 12;
+  }
+  size_t logged(const std::string& text) const {
+    size_t n = 0;
+    for (auto& l : log)
+      if (l.find(text) != std::string::npos) ++n;
+    return n;
+  }
+  ~RenderTest() override {
+    for (auto* s : shots) SDL_FreeSurface(s);
+  }
+
+  fs::path dir;
+  World world;
+  std::unique_ptr<Backend> backend = makeHeadlessBackend();
+  std::vector<std::string> log;
+  std::vector<SDL_Surface*> shots;
+};
+
+GameObject* placed(GameObject* parent, const std::string& name, Rect r) {
+  auto* go = GameObject::Create(name, parent);
+  go->transform().setRect({0, 0}, {r.x + r.w / 2, r.y + r.h / 2}, {r.w, r.h});
+  return go;
+}
+
+TEST_F(RenderTest, ScreenshotShowsSpritesUnderCanvasesAtTheirDrawnSize) {
+  load([] {
+    auto* world = GameObject::Create("World");
+    world->transform().stretch();
+    auto* sr = placed(world, "Square", {0, 0, 540, 540})->AddComponent<SpriteRenderer>();
+    sr->sprite = "t/red";
+    sr->order = 100;
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    // A UI rectangle over part of the sprite: canvases always draw above sprites.
+    placed(canvas, "Panel", {270, 270, 540, 540})->AddComponent<Image>()->color = Color::rgba(0, 0, 255);
+    auto* label = placed(canvas, "Label", {0, 1400, 1080, 200})->AddComponent<Text>();
+    label->text = "Velmora";
+    label->fontSize = 120;
+  });
+  SDL_Surface* s = shoot();
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->w, 540);
+  ASSERT_EQ(s->h, 960);
+  EXPECT_TRUE(near(at(s, 60, 60), 255, 0, 0)) << "sprite";
+  EXPECT_TRUE(near(at(s, 200, 200), 0, 0, 255)) << "the image covers the sprite";
+  EXPECT_TRUE(near(at(s, 500, 500), 20, 30, 60)) << "camera background";
+
+  size_t text = 0, notBackground = 0;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      SDL_Color c = at(s, x, y);
+      if (!near(c, 20, 30, 60)) ++notBackground;
+      if (y >= 700 && y < 800 && c.r > 200 && c.g > 200 && c.b > 200) ++text;
+    }
+  EXPECT_GT(notBackground, size_t(100000)) << "the frame is not blank";
+  EXPECT_GT(text, 300u) << "the label is drawn in white";
+
+  // 540 reference pixels at half scale are 270 window pixels, rasterized at 272 (a step of 8).
+  EXPECT_EQ(AssetCache::get().cachedSizes("t/red"), (std::vector<std::pair<int, int>>{{272, 272}}));
+  auto before = AssetCache::get().stats();
+  shoot();
+  EXPECT_EQ(AssetCache::get().stats().rasterizations, before.rasterizations) << "a second frame hits the cache";
+  EXPECT_EQ(AssetCache::get().stats().textRenders, before.textRenders);
+
+  // At full size the sprite gets its own raster, 540 rounded up to 544.
+  backend->setResolution(1080, 1920, false);
+  s = shoot();
+  ASSERT_EQ(s->w, 1080);
+  EXPECT_TRUE(near(at(s, 120, 120), 255, 0, 0));
+  auto sizes = AssetCache::get().cachedSizes("t/red");
+  EXPECT_NE(std::find(sizes.begin(), sizes.end(), std::make_pair(544, 544)), sizes.end());
+}
+
+TEST_F(RenderTest, WiderWindowsAreLetterboxedWithBlackBars) {
+  backend->setResolution(700, 960, false);
+  load([] {});
+  SDL_Surface* s = shoot();
+  ASSERT_NE(s, nullptr);
+  // 540 wide content centred in 700: bars of 80 pixels.
+  EXPECT_TRUE(near(at(s, 40, 480), 0, 0, 0));
+  EXPECT_TRUE(near(at(s, 660, 480), 0, 0, 0));
+  EXPECT_TRUE(near(at(s, 350, 480), 20, 30, 60));
+  ScreenMapping m = RenderSystem::letterbox(700, 960);
+  EXPECT_FLOAT_EQ(m.scale, 0.5f);
+  EXPECT_FLOAT_EQ(m.offsetX, 80.0f);
+}
+
+TEST_F(RenderTest, CanvasOrderGroupsAndClippingDecideWhatShows) {
+  GameObject *hidden = nullptr, *faded = nullptr;
+  load([&] {
+    // "Front" comes first in the hierarchy but sorts above "Back".
+    auto* front = GameObject::Create("Front");
+    front->AddComponent<Canvas>()->sortingOrder = 2;
+    placed(front, "Green", {0, 0, 400, 400})->AddComponent<Image>()->color = Color::rgba(0, 255, 0);
+    auto* back = GameObject::Create("Back");
+    back->AddComponent<Canvas>()->sortingOrder = 1;
+    placed(back, "Red", {0, 0, 800, 800})->AddComponent<Image>()->color = Color::rgba(255, 0, 0);
+
+    hidden = GameObject::Create("Hidden");
+    hidden->AddComponent<Canvas>()->sortingOrder = 9;
+    placed(hidden, "White", {0, 1000, 1080, 200})->AddComponent<Image>();
+
+    faded = GameObject::Create("Faded");
+    faded->AddComponent<Canvas>();
+    faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    placed(faded, "Black", {0, 1300, 1080, 200})->AddComponent<Image>()->color = Color::rgba(0, 0, 0);
+
+    // A list whose content is wider than its viewport: only the viewport part shows.
+    auto* list = placed(back, "List", {0, 1600, 400, 200});
+    auto* content = placed(list, "Content", {0, 0, 1000, 200});
+    content->AddComponent<Image>()->color = Color::rgba(255, 255, 0);
+    auto* sr = list->AddComponent<ScrollRect>();
+    sr->content = content;
+  });
+  hidden->GetComponent<Canvas>()->setEnabled(false);
+  SDL_Surface* s = shoot();
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(near(at(s, 100, 100), 0, 255, 0));
+  EXPECT_TRUE(near(at(s, 300, 300), 255, 0, 0));
+  EXPECT_TRUE(near(at(s, 270, 550), 20, 30, 60)) << "a disabled canvas draws nothing";
+  EXPECT_TRUE(near(at(s, 270, 700), 10, 15, 30)) << "half-transparent black over the background";
+  EXPECT_TRUE(near(at(s, 100, 850), 255, 255, 0)) << "inside the viewport";
+  EXPECT_TRUE(near(at(s, 300, 850), 20, 30, 60)) << "clipped outside the viewport";
+}
+
+TEST_F(RenderTest, MissingAndMalformedSpritesAreLoggedOnceAndDrawNothing) {
+  load([] {
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    placed(canvas, "A", {0, 0, 300, 300})->AddComponent<Image>()->sprite = "t/nothing-here";
+    placed(canvas, "B", {300, 0, 300, 300})->AddComponent<Image>()->sprite = "t/broken";
+    placed(canvas, "C", {600, 0, 300, 300})->AddComponent<Image>()->sprite = "t/nothing-here";
+    auto* wide = placed(canvas, "D", {0, 400, 400, 400})->AddComponent<Image>();
+    wide->sprite = "t/wide";
+    wide->preserveAspect = true;
+  });
+  SDL_Surface* s = shoot();
+  shoot();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(logged("sprite 't/nothing-here'"), 1u);
+  EXPECT_EQ(logged((dir / "art" / "t" / "nothing-here.svg").string()), 1u);
+  EXPECT_EQ(logged("sprite 't/broken'"), 1u);
+  EXPECT_TRUE(near(at(s, 75, 75), 20, 30, 60));
+  EXPECT_TRUE(near(at(s, 225, 75), 20, 30, 60));
+  // A 4:1 picture kept in proportion inside a square: a band across the middle.
+  EXPECT_TRUE(near(at(s, 100, 300), 0, 255, 0));
+  EXPECT_TRUE(near(at(s, 100, 220), 20, 30, 60));
+}
+
+TEST_F(RenderTest, SmallSpritesShareAtlasPagesAndEachLandsInItsPlace) {
+  load([] {
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    for (int i = 0; i < 24; ++i)
+      placed(canvas, "Tile" + std::to_string(i), {(i % 6) * 180.0f, (i / 6) * 180.0f, 160, 160})
+          ->AddComponent<Image>()->sprite = "t/tile" + std::to_string(i);
+    // The patch's own frame fills the lower half of the screen; only its small rectangle shows.
+    auto* world = GameObject::Create("World");
+    world->transform().stretch();
+    placed(world, "Patch", {0, 960, 480, 960})->AddComponent<SpriteRenderer>()->sprite = "t/patch";
+  });
+  SDL_Surface* s = shoot();
+  ASSERT_NE(s, nullptr);
+  EXPECT_LE(AssetCache::get().stats().atlasPages, 2u);
+  for (int i = 0; i < 24; ++i) {
+    SCOPED_TRACE(i);
+    int cx = ((i % 6) * 180 + 80) / 2, cy = ((i / 6) * 180 + 80) / 2;
+    // Corners of a tile too: a neighbour in the atlas must not bleed into them.
+    for (auto [x, y] : {std::pair{cx, cy}, std::pair{cx - 38, cy - 38}, std::pair{cx + 38, cy + 38}})
+      EXPECT_TRUE(near(at(s, x, y), 40 + i * 9, 255 - i * 10, (i * 37) % 256)) << x << "," << y;
+  }
+  // The patch covers x 600..800, y 1500..1600 of a 1000 x 2000 frame drawn over 480 x 960 at (0, 960):
+  // reference x 288..384, y 1680..1728, so window pixels x 144..192, y 840..864.
+  EXPECT_TRUE(near(at(s, 168, 852), 0, 255, 255));
+  EXPECT_TRUE(near(at(s, 138, 852), 20, 30, 60));
+  EXPECT_TRUE(near(at(s, 198, 852), 20, 30, 60));
+  EXPECT_TRUE(near(at(s, 168, 835), 20, 30, 60));
+  EXPECT_TRUE(near(at(s, 168, 869), 20, 30, 60));
+}
+
+TEST_F(RenderTest, RenderingToASurfaceWorksWithoutABackend) {
+  load([] {
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    placed(canvas, "Full", {0, 0, 1080, 1920})->AddComponent<Image>()->sprite = "t/red";
+  });
+  std::string err;
+  SDL_Surface* s = RenderSystem::renderToSurface(world, 108, 192, &err);
+  ASSERT_NE(s, nullptr) << err;
+  shots.push_back(s);
+  EXPECT_TRUE(near(at(s, 54, 96), 255, 0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "audio/SoundControllers.h"
+
+#include "engine/audio/Audio.h"
+#include "game/support/GameFixture.h"
+#include "profile/DataController.h"
+#include "scenes/SoundSetup.h"
+
+using namespace velmora;
+
+namespace {
+
+std::shared_ptr<engine::AudioClip> clip(const std::string& file) {
+  return engine::AudioClip::load(std::string(VELMORA_ASSET_DIR) + "/sounds/" + file);
+}
+
+class SoundControllersTest : public GameFixture {
+ protected:
+  void SetUp() override { engine::AudioDevice::setCurrent(nullptr); }
+  std::vector<std::string> played() {
+    std::vector<std::string> out;
+    for (auto& r : engine::AudioDevice::current().history()) out.push_back(r.clip);
+    return out;
+  }
+};
+
+TEST_F(SoundControllersTest, PoolRotatesItsClipsAndRefusesPlaysWithinItsInterval) {
+  GameplaySoundController* c = nullptr;
+  load("Game1", [&] {
+    engine::GameObject::Create("DataController")->AddComponent<DataController>();
+    c = engine::GameObject::Create("sound")->AddComponent<GameplaySoundController>();
+    GameAudioPool p;
+    p.type = GameplayAudioLibrary::ItemClickSound;
+    p.clips = {clip("ItemClickSound_1.wav"), clip("ItemClickSound_2.wav"), clip("ItemClickSound_3.wav")};
+    p.minInterval = 0.1f;
+    c->pool.push_back(p);
+  });
+  seconds(0.5);  // past the interval counted from the game's start
+  for (int i = 0; i < 4; ++i) {
+    c->playFromPool(GameplayAudioLibrary::ItemClickSound);
+    seconds(0.2);
+  }
+  EXPECT_EQ(played(), (std::vector<std::string>{"ItemClickSound_1", "ItemClickSound_2", "ItemClickSound_3",
+                                                 "ItemClickSound_1"}));
+  auto* pool = c->audioList.at(GameplayAudioLibrary::ItemClickSound);
+  float first = static_cast<float>(world.time());
+  c->playFromPool(GameplayAudioLibrary::ItemClickSound);
+  frames(1);
+  c->playFromPool(GameplayAudioLibrary::ItemClickSound);
+  EXPECT_EQ(played().size(), 5u);
+  EXPECT_FLOAT_EQ(pool->lastPlay, first);
+  // A sound without a pool plays nothing and changes nothing.
+  c->playFromPool(GameplayAudioLibrary::win);
+  EXPECT_EQ(played().size(), 5u);
+  EXPECT_EQ(world.FindObject("AudioPool")->childCount(), 3u);
+}
+
+TEST_F(SoundControllersTest, StoppingTheTimerPoolStopsTheCountdownThatPlays) {
+  GameplaySoundController* c = nullptr;
+  load("Game1", [&] {
+    c = engine::GameObject::Create("sound")->AddComponent<GameplaySoundController>();
+    GameAudioPool p;
+    p.type = GameplayAudioLibrary::timer;
+    p.clips = {clip("timer.wav")};
+    c->pool.push_back(p);
+  });
+  seconds(0.5);
+  c->playFromPool(GameplayAudioLibrary::timer);
+  frames(6);
+  engine::AudioSource* src = c->audioList.at(GameplayAudioLibrary::timer)->sources[0];
+  EXPECT_TRUE(src->isPlaying());
+  c->audioList.at(GameplayAudioLibrary::timer)->Stop();
+  EXPECT_FALSE(src->isPlaying());
+}
+
+TEST_F(SoundControllersTest, StoredVolumesApplyAtStartAndChangesAreFollowedWhileActive) {
+  settings.SetFloat("sfx", 0.25f);
+  settings.SetFloat("music", 0.5f);
+  MenuSoundController* c = nullptr;
+  DataController* store = nullptr;
+  load("MainMenu", [&] {
+    store = engine::GameObject::Create("DataController")->AddComponent<DataController>();
+    c = engine::GameObject::Create("sound")->AddComponent<MenuSoundController>();
+    authorMenuSounds(*c);
+  });
+  frames(1);
+  EXPECT_EQ(engine::AudioSource::playingMusicClip(), "music_menu");
+  EXPECT_FLOAT_EQ(c->menuMusicSource->volume, 0.5f);
+  for (auto& [type, pool] : c->audioList)
+    for (auto* s : pool->sources) EXPECT_FLOAT_EQ(s->volume, 0.25f);
+  store->sfxVolume(0.75f);  // as the settings panel's slider does
+  for (auto& [type, pool] : c->audioList)
+    for (auto* s : pool->sources) EXPECT_FLOAT_EQ(s->volume, 0.75f);
+  c->gameObject()->SetActive(false);
+  EXPECT_EQ(DataController::sfxVolumeChanged.count(), 0u);
+  // The new value is what the match scene's controller applies when it starts.
+  GameplaySoundController* g = nullptr;
+  world.registerScene("Game1", [&](engine::Scene&) {
+    g = engine::GameObject::Create("sound")->AddComponent<GameplaySoundController>();
+    authorGameplaySounds(*g);
+  });
+  world.LoadScene("Game1");
+  frames(2);
+  EXPECT_FLOAT_EQ(g->sfxVolume, 0.75f);
+  EXPECT_FLOAT_EQ(g->musicVolume, 0.5f);
+  EXPECT_EQ(engine::AudioSource::playingMusicClip(), "music_match");
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "profile/EnergySystem.h"
+
+#include "engine/ui/Text.h"
+#include "game/support/GameFixture.h"
+
+using velmora::EnergySystem;
+
+namespace {
+
+class EnergySystemTest : public GameFixture {
+ protected:
+  void boot() {
+    load("Menu", [this] {
+      auto* g = engine::GameObject::Create("meter");
+      units = engine::GameObject::Create("units", g)->AddComponent<engine::Text>();
+      timer = engine::GameObject::Create("timer", g)->AddComponent<engine::Text>();
+      meter = g->AddComponent<EnergySystem>();
+      meter->textEnergy = units;
+      meter->textTimer = timer;
+    });
+    frames(2);
+  }
+  /// Closes the game (the scene goes away) and lets seconds pass on the device clock.
+  void closeFor(double s) {
+    world.registerScene("Other", [](engine::Scene&) {});
+    world.loadSceneNow("Other");
+    device.shiftClock(s);
+  }
+  std::string shown() { return units->text + " " + timer->text; }
+  EnergySystem* meter = nullptr;
+  engine::Text* units = nullptr;
+  engine::Text* timer = nullptr;
+};
+
+TEST_F(EnergySystemTest, FreshInstallIsFullAndSpendingOneStartsTheCountdown) {
+  boot();
+  EXPECT_EQ(shown(), "10/10 Full");
+  EXPECT_FALSE(meter->restoring);
+  meter->UseEnergy();
+  EXPECT_EQ(units->text, "9/10");
+  seconds(1);
+  EXPECT_EQ(timer->text, "04:59");
+  seconds(300);  // the stored due time keeps whole seconds; the unit is back within one second of it
+  EXPECT_EQ(shown(), "10/10 Full");
+  EXPECT_FALSE(meter->restoring);
+}
+
+TEST_F(EnergySystemTest, QuickSpendsSetTheDueTimeOnceAndUnitsReturnEveryFiveMinutes) {
+  boot();
+  meter->UseEnergy();
+  meter->UseEnergy();
+  meter->UseEnergy();
+  frames(1);
+  EXPECT_EQ(units->text, "7/10");
+  seconds(301);
+  EXPECT_EQ(units->text, "8/10");
+  seconds(300);
+  EXPECT_EQ(units->text, "9/10");
+  seconds(300);
+  EXPECT_EQ(shown(), "10/10 Full");
+}
+
+TEST_F(EnergySystemTest, UnitsThatFellDueWhileClosedAreAddedOnTheNextStart) {
+  // 5 units with the next one due in a minute, reopened twelve minutes later: due times at
+  // +1, +6 and +11 minutes have passed, so 8 units with the next due at +16 (four minutes on).
+  settings.SetInt("totalEnergy", 5);
+  settings.SetString("nextEnergyTime", "2026-12-23 10:01:00");
+  settings.SetString("nextEnergyAddedTime", "2026-12-23 09:56:00");
+  device.shiftClock(12 * 60);
+  boot();
+  EXPECT_EQ(units->text, "8/10");
+  EXPECT_EQ(timer->text, "04:00");
+  EXPECT_EQ(settings.GetString("nextEnergyTime"), "2026-12-23 10:16:00");
+  closeFor(0);
+}
+
+TEST_F(EnergySystemTest, RestartResumesTheCountdownFromTheStoredDueTime) {
+  boot();
+  meter->UseEnergy();
+  seconds(60);
+  closeFor(120);
+  boot();
+  EXPECT_EQ(units->text, "9/10");
+  EXPECT_EQ(timer->text, "02:00");
+  seconds(121);
+  EXPECT_EQ(shown(), "10/10 Full");
+}
+
+TEST_F(EnergySystemTest, SpendingAtZeroChangesNothingAndBadStoredTimesReadAsNow) {
+  settings.SetInt("totalEnergy", 0);
+  settings.SetString("nextEnergyTime", "not a date");
+  settings.SetString("nextEnergyAddedTime", "");
+  boot();
+  std::string due = meter->nextEnergyTime.toString();
+  meter->UseEnergy();
+  EXPECT_EQ(meter->totalEnergy, 0);
+  EXPECT_EQ(meter->nextEnergyTime.toString(), due);
+  EXPECT_EQ(due, "2026-12-23 10:00:00");
+}
+
+}  // namespace
