@@ -44,7 +44,7 @@ struct SpriteRequest {
 class AssetCache {
  public:
   static constexpr int kSizeStep = 8;
-  static constexpr int kAtlasPageSize = 1024;
+  static constexpr int kAtlasPageSize = 2048;
   static constexpr int kAtlasItemMax = 512;
 
   static AssetCache& get();

@@ -19,6 +19,7 @@
 class GameFixture : public ::testing::Test {
  protected:
   GameFixture() {
+    engine::AudioDevice::setCurrent(nullptr);  // a fresh silent mixer with an empty history
     device.overrideOnline(true);
     device.overrideMemoryMB(4096);
     device.overrideClock(*platform::LocalDateTime::parse("2026-12-23 10:00:00"));
