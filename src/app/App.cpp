@@ -164,11 +164,18 @@ int runGame(const Options& o, std::ostream& out, std::ostream& err) {
   }
   using clock = std::chrono::steady_clock;
   const auto framePeriod = std::chrono::microseconds(1000000 / 60);
+  host.deferAudioUntilFirstFrame();
   host.boot();
   auto frameStart = clock::now();
+  bool first = true;
   while (host.running()) {
     backend->renderAndPresent(*host.world());
     if (o.exitAfterFirstFrame) break;
+    if (first) {
+      // The splash is on screen; the sound device is opened now, before anything plays.
+      host.openAudio();
+      first = false;
+    }
     // Vsync paces a windowed run; this keeps any run, headless or without vsync, at 60 fps or less.
     auto next = frameStart + framePeriod;
     if (clock::now() < next) std::this_thread::sleep_until(next);

@@ -102,6 +102,14 @@ void GameHost::makeAnalytics() {
   }
 }
 
+void GameHost::openAudio() {
+  if (!config_.realAudio || mixerTried_) return;
+  mixerTried_ = true;
+  std::string err;
+  // openMixerAudio logs the reason itself when there is no sound device.
+  engine::openMixerAudio(err);
+}
+
 void GameHost::boot() {
   quit();
   world_ = std::make_unique<engine::World>();
@@ -111,11 +119,7 @@ void GameHost::boot() {
   makeAds();
   platform::services().device = device_.get();
 
-  if (config_.realAudio && !mixerTried_) {
-    mixerTried_ = true;
-    std::string err;
-    if (!engine::openMixerAudio(err)) engine::logWarning("sound is off: ", err);
-  }
+  if (!deferAudio_) openAudio();
   engine::Random::seed(config_.seed);
 
   engine::World* w = world_.get();

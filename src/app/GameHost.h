@@ -54,6 +54,11 @@ class GameHost {
 
   /// Starts the game at its first scene and runs its first frame (quits a running game first).
   void boot();
+  /// Opens the real mixer (once per run) when the configuration asks for real audio.
+  void openAudio();
+  /// Opens the mixer only when openAudio is called, not at boot: probing the sound device takes
+  /// long on some machines, so the app does it after the first frame is on screen.
+  void deferAudioUntilFirstFrame() { deferAudio_ = true; }
   /// Quit handlers, settings and analytics flushed, scenes torn down; nothing happens when closed.
   void quit();
   /// True between boot and quit.
@@ -119,6 +124,7 @@ class GameHost {
   std::map<std::pair<platform::AdKind, platform::AdTier>, bool> fill_;
   std::map<std::pair<platform::AdKind, platform::AdTier>, int> earlierLoads_;
   bool mixerTried_ = false;
+  bool deferAudio_ = false;
   double frozenUnscaled_ = 0;
   double frozenTime_ = 0;
 };

@@ -19,6 +19,7 @@ ResumeContext& currentResumeContext() { return g_resume; }
 World::World() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
   persistent_->running_ = true;
   persistent_->persistent_ = true;
+  refreshLoaded();
   previous_ = g_current;
   g_current = this;
 }
@@ -27,6 +28,7 @@ World::~World() {
   // Tear down scenes with their hooks so components can release what they hold.
   for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) unloadScene(it->get());
   scenes_.clear();
+  refreshLoaded();
   unloadScene(persistent_.get());
   for (auto& e : routines_)
     if (e->top) e->top.destroy();
@@ -89,10 +91,10 @@ bool World::loadSceneNow(const std::string& nameOrPath, bool additive) {
   return true;
 }
 
-std::vector<Scene*> World::loadedScenes() const {
-  std::vector<Scene*> out{persistent_.get()};
-  for (auto& s : scenes_) out.push_back(s.get());
-  return out;
+void World::refreshLoaded() {
+  loaded_.clear();
+  loaded_.push_back(persistent_.get());
+  for (auto& s : scenes_) loaded_.push_back(s.get());
 }
 
 void World::doLoad(const SceneEntry& entry, bool additive) {
@@ -102,6 +104,7 @@ void World::doLoad(const SceneEntry& entry, bool additive) {
     activeScene_ = nullptr;
   }
   scenes_.push_back(std::make_unique<Scene>(entry.name, entry.buildIndex));
+  refreshLoaded();
   Scene* scene = scenes_.back().get();
   if (!additive || !activeScene_) activeScene_ = scene;
   // While building, objects are not yet live: no hook runs until the whole scene exists.

@@ -64,7 +64,7 @@ class World {
   Scene* activeScene() const { return activeScene_; }
   std::string activeSceneName() const { return activeScene_ ? activeScene_->name : std::string(); }
   /// Loaded scenes in load order (the persistent one first).
-  std::vector<Scene*> loadedScenes() const;
+  const std::vector<Scene*>& loadedScenes() const { return loaded_; }
   Scene& persistentScene() { return *persistent_; }
   /// True while a load request waits for the end of the frame.
   bool loadPending() const { return !pendingLoads_.empty(); }
@@ -178,6 +178,9 @@ class World {
   std::map<std::string, size_t> sceneNames_;
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<Scene>> scenes_;
+  /// The persistent scene and scenes_, kept in step so walks over them allocate nothing.
+  std::vector<Scene*> loaded_;
+  void refreshLoaded();
   Scene* activeScene_ = nullptr;
   Scene* buildScene_ = nullptr;
   std::vector<PendingLoad> pendingLoads_;

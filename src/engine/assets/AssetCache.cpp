@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -53,12 +56,14 @@ struct SpriteVariant {
   AtlasPage* page = nullptr;  // null: a texture of its own
   size_t bytes = 0;
   uint64_t lastUse = 0;
+  bool preview = false;  // a quarter-size stand-in while the full raster is made
 };
 
 struct SpriteEntry {
   bool resolved = false;
   bool failed = false;
   bool svg = false;
+  bool blank = false;  // an SVG without shapes: draws nothing
   std::string path;
   std::string data;
   Vec2 size;
@@ -71,6 +76,7 @@ struct Raster {
   SDL_Surface* pixels = nullptr;
   SDL_Rect visible{0, 0, 0, 0};
   int fullWidth = 0, fullHeight = 0;
+  bool opaque = false;
   bool rasterized = false;
   std::string error;
 };
@@ -137,6 +143,20 @@ std::string_view attribute(std::string_view tag, std::string_view name) {
   return {};
 }
 
+// Whether the text holds a complete <svg ...> start tag.
+bool hasSvgElement(const std::string& data) {
+  size_t start = data.find("<svg");
+  return start != std::string::npos && data.find('>', start) != std::string::npos;
+}
+
+// Whether the document has anything to draw. The rasterizer is never asked for a document
+// without shapes: it fails on those, and leaks a little each time.
+bool hasShapes(const std::string& data) {
+  for (const char* tag : {"<path", "<rect", "<circle", "<ellipse", "<line", "<polyline", "<polygon"})
+    if (data.find(tag) != std::string::npos) return true;
+  return false;
+}
+
 // The size nanosvg gives a document: its width and height, else its view box.
 bool svgSize(const std::string& data, Vec2& size) {
   size_t start = data.find("<svg");
@@ -191,6 +211,17 @@ SDL_Rect visibleBounds(SDL_Surface* s) {
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
   if (x1 < 0) return {0, 0, 0, 0};
   return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// Whether every pixel of an ARGB8888 surface is fully opaque.
+bool fullyOpaque(SDL_Surface* s) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
 }
 
 SDL_Texture* makeTexture(SDL_Renderer* r, SDL_Surface* s) {
@@ -268,11 +299,16 @@ void rasterKey(const SpriteEntry& e, float pw, float ph, int& kw, int& kh) {
 
 // Rasterizes an SVG entry (or takes its PNG) and keeps only the visible part. Touches nothing
 // shared, so it may run on a worker thread.
-Raster rasterize(const SpriteEntry& e, int kw, int kh) {
+Raster rasterizeData(const std::string* svg, SDL_Surface* png, bool blank, int kw, int kh) {
   Raster r;
-  SDL_Surface* surface = e.png;
-  if (e.svg) {
-    SDL_RWops* rw = SDL_RWFromConstMem(e.data.data(), static_cast<int>(e.data.size()));
+  if (blank) {
+    r.fullWidth = kw;
+    r.fullHeight = kh;
+    return r;
+  }
+  SDL_Surface* surface = png;
+  if (svg) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
     surface = rw ? IMG_LoadSizedSVG_RW(rw, kw, kh) : nullptr;
     if (rw) SDL_RWclose(rw);
     r.rasterized = true;
@@ -295,13 +331,100 @@ Raster rasterize(const SpriteEntry& e, int kw, int kh) {
       SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
       SDL_BlitSurface(surface, &r.visible, r.pixels, nullptr);
       SDL_SetSurfaceBlendMode(surface, mode);
+      r.opaque = fullyOpaque(r.pixels);
     } else {
       r.error = std::string("could not be copied (") + SDL_GetError() + ")";
     }
   }
-  if (e.svg) SDL_FreeSurface(surface);
+  if (svg) SDL_FreeSurface(surface);
   return r;
 }
+
+Raster rasterize(const SpriteEntry& e, int kw, int kh) {
+  return rasterizeData(e.svg ? &e.data : nullptr, e.png, e.blank, kw, kh);
+}
+
+// Sprites covering at least this many pixels are, with background rasterization on, first
+// shown from a quarter-size raster while the full one is made on a worker thread.
+constexpr int kAsyncMinPixels = 256 * 256;
+
+/// Rasterizes big sprites on worker threads; results are picked up on the main thread.
+class RasterWorkers {
+ public:
+  struct Job {
+    std::string id;
+    std::string svg;
+    SDL_Renderer* renderer = nullptr;
+    uint64_t generation = 0;
+    int kw = 0, kh = 0;
+    Raster raster;
+  };
+
+  ~RasterWorkers() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : threads_) t.join();
+    for (auto& j : done_)
+      if (j.raster.pixels) SDL_FreeSurface(j.raster.pixels);
+  }
+
+  void push(Job job) {
+    {
+      std::lock_guard lock(mutex_);
+      if (threads_.empty()) {
+        unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+        for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { run(); });
+      }
+      queue_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+  }
+
+  /// Moves the finished jobs out.
+  std::vector<Job> takeFinished() {
+    std::lock_guard lock(mutex_);
+    std::vector<Job> out;
+    out.swap(done_);
+    return out;
+  }
+
+  bool idle() {
+    std::lock_guard lock(mutex_);
+    return queue_.empty() && busy_ == 0;
+  }
+
+ private:
+  void run() {
+    for (;;) {
+      Job job;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+        if (stop_) return;
+        job = std::move(queue_.front());
+        queue_.pop_front();
+        ++busy_;
+      }
+      job.raster = rasterizeData(&job.svg, nullptr, false, job.kw, job.kh);
+      {
+        std::lock_guard lock(mutex_);
+        --busy_;
+        done_.push_back(std::move(job));
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> queue_;
+  std::vector<Job> done_;
+  std::vector<std::thread> threads_;
+  int busy_ = 0;
+  bool stop_ = false;
+};
 
 }  // namespace
 
@@ -316,6 +439,10 @@ struct AssetCache::Impl {
   size_t textBudget = size_t(48) << 20;
   Stats stats;
   bool textFailureReported = false;
+  bool async = false;
+  // Bumped when a renderer's textures are released, so late results for it are dropped.
+  uint64_t generation = 1;
+  std::unique_ptr<RasterWorkers> workers;
 
   SpriteEntry& entry(std::string_view id) {
     auto it = sprites.find(id);
@@ -334,7 +461,16 @@ struct AssetCache::Impl {
         fail(id, e, "cannot be read");
         return;
       }
+      if (!hasSvgElement(e.data)) {
+        fail(id, e, "is not an SVG (no <svg> element)");
+        return;
+      }
+      e.blank = !hasShapes(e.data);
       if (!svgSize(e.data, e.size)) {
+        if (e.blank) {
+          fail(id, e, "has neither shapes nor a size");
+          return;
+        }
         // No usable width/height or view box: rasterize once at the document's own size.
         SDL_RWops* rw = SDL_RWFromConstMem(e.data.data(), static_cast<int>(e.data.size()));
         SDL_Surface* probe = rw ? IMG_LoadSizedSVG_RW(rw, 0, 0) : nullptr;
@@ -376,9 +512,11 @@ struct AssetCache::Impl {
     if (s->w + 2 > AssetCache::kAtlasItemMax || s->h + 2 > AssetCache::kAtlasItemMax) return false;
     SDL_Point at{};
     AtlasPage* page = nullptr;
-    for (auto& p : pages)
-      if (p->renderer == r && placeOnPage(*p, s->w + 2, s->h + 2, at)) {
-        page = p.get();
+    // The newest page first: pictures asked for one after another (a frame's draw order) share
+    // a page, so their draws batch.
+    for (size_t i = pages.size(); i-- > 0;)
+      if (pages[i]->renderer == r && placeOnPage(*pages[i], s->w + 2, s->h + 2, at)) {
+        page = pages[i].get();
         break;
       }
     if (!page) {
@@ -473,7 +611,7 @@ struct AssetCache::Impl {
 
   // Turns a raster into a cached texture of the renderer (main thread); consumes the raster.
   const CachedTexture* install(SDL_Renderer* renderer, std::string_view id, SpriteEntry& e, int kw, int kh,
-                               Raster& r) {
+                               Raster& r, bool preview = false) {
     if (r.rasterized) ++stats.rasterizations;
     if (!r.error.empty()) {
       if (r.pixels) SDL_FreeSurface(r.pixels);
@@ -486,6 +624,7 @@ struct AssetCache::Impl {
     v.keyWidth = kw;
     v.keyHeight = kh;
     v.lastUse = ++tick;
+    v.preview = preview;
     v.tex.fullWidth = r.fullWidth;
     v.tex.fullHeight = r.fullHeight;
     v.tex.width = r.visible.w;
@@ -495,6 +634,8 @@ struct AssetCache::Impl {
     bool ok = true;
     if (r.pixels) {
       ok = upload(false, renderer, r.pixels, v.tex, v.page, v.bytes);
+      // An opaque picture with a texture of its own (a background) is drawn without blending.
+      v.tex.opaque = r.opaque && !v.page;
       SDL_FreeSurface(r.pixels);
       r.pixels = nullptr;
     }
@@ -505,6 +646,72 @@ struct AssetCache::Impl {
     ++stats.spriteTextures;
     e.variants.push_back(v);
     return &e.variants.back().tex;
+  }
+
+  bool wantsPreview(const SpriteEntry& e, int kw, int kh) const {
+    return async && e.svg && !e.blank && kw * kh >= kAsyncMinPixels;
+  }
+
+  void queueFull(std::string_view id, const SpriteEntry& e, SDL_Renderer* renderer, int kw, int kh) {
+    if (!workers) workers = std::make_unique<RasterWorkers>();
+    RasterWorkers::Job job;
+    job.id = std::string(id);
+    job.svg = e.data;
+    job.renderer = renderer;
+    job.generation = generation;
+    job.kw = kw;
+    job.kh = kh;
+    workers->push(std::move(job));
+  }
+
+  // Swaps finished full rasters in for their previews.
+  void collectFinished() {
+    if (!workers) return;
+    for (auto& job : workers->takeFinished()) {
+      auto it = sprites.find(std::string_view(job.id));
+      SpriteVariant* v = it == sprites.end() || job.generation != generation
+                             ? nullptr
+                             : find(it->second, job.renderer, job.kw, job.kh);
+      if (!v || !v->preview || !job.raster.error.empty() || !job.raster.pixels) {
+        if (v) v->preview = false;
+        if (job.raster.pixels) SDL_FreeSurface(job.raster.pixels);
+        continue;
+      }
+      ++stats.rasterizations;
+      CachedTexture tex;
+      AtlasPage* page = nullptr;
+      size_t bytes = 0;
+      bool ok = upload(false, job.renderer, job.raster.pixels, tex, page, bytes);
+      SDL_FreeSurface(job.raster.pixels);
+      // The upload may have evicted textures; look the variant up again.
+      v = find(it->second, job.renderer, job.kw, job.kh);
+      if (!ok) continue;
+      if (!v) {
+        if (!page && tex.texture) SDL_DestroyTexture(tex.texture);
+        stats.spriteBytes -= bytes;
+        continue;
+      }
+      if (!v->page && v->tex.texture) SDL_DestroyTexture(v->tex.texture);
+      stats.spriteBytes -= v->bytes;
+      tex.fullWidth = job.raster.fullWidth;
+      tex.fullHeight = job.raster.fullHeight;
+      tex.width = job.raster.visible.w;
+      tex.height = job.raster.visible.h;
+      tex.trimX = job.raster.visible.x;
+      tex.trimY = job.raster.visible.y;
+      tex.opaque = job.raster.opaque && !page;
+      v->tex = tex;
+      v->page = page;
+      v->bytes = bytes;
+      v->preview = false;
+    }
+  }
+
+  // A miss: the full raster, or with background rasterization a quarter-size stand-in now and
+  // the full one later.
+  Raster rasterFor(const SpriteEntry& e, int kw, int kh, bool& preview) {
+    preview = wantsPreview(e, kw, kh);
+    return preview ? rasterize(e, std::max(8, kw / 4), std::max(8, kh / 4)) : rasterize(e, kw, kh);
   }
 
   static std::vector<SpriteVariant>& spriteVariants(SpriteEntry& e) { return e.variants; }
@@ -628,8 +835,11 @@ const CachedTexture* AssetCache::sprite(SDL_Renderer* renderer, std::string_view
     if (v->page) v->page->lastUse = m.tick;
     return &v->tex;
   }
-  Raster r = rasterize(e, kw, kh);
-  return m.install(renderer, id, e, kw, kh, r);
+  bool preview = false;
+  Raster r = m.rasterFor(e, kw, kh, preview);
+  const CachedTexture* t = m.install(renderer, id, e, kw, kh, r, preview);
+  if (t && preview) m.queueFull(id, e, renderer, kw, kh);
+  return t;
 }
 
 void AssetCache::prefetch(SDL_Renderer* renderer, const std::vector<SpriteRequest>& requests) {
@@ -640,6 +850,7 @@ void AssetCache::prefetch(SDL_Renderer* renderer, const std::vector<SpriteReques
     SpriteEntry* entry;
     int kw, kh;
     Raster raster;
+    bool preview = false;
   };
   std::vector<Job> jobs;
   for (auto& q : requests) {
@@ -653,25 +864,28 @@ void AssetCache::prefetch(SDL_Renderer* renderer, const std::vector<SpriteReques
     bool queued = false;
     for (auto& j : jobs)
       if (j.entry == &e && j.kw == kw && j.kh == kh) queued = true;
-    if (!queued) jobs.push_back({q.id, &e, kw, kh, {}});
+    if (!queued) jobs.push_back({q.id, &e, kw, kh, {}, false});
   }
   if (jobs.empty()) return;
   // Rasterizing is pure CPU work on private surfaces, so it spreads over threads; making the
   // textures stays on this thread, which owns the renderer.
   unsigned hw = std::max(1u, std::thread::hardware_concurrency());
   size_t workers = std::min<size_t>({jobs.size(), hw, 8});
+  auto work = [&](Job& j) { j.raster = m.rasterFor(*j.entry, j.kw, j.kh, j.preview); };
   if (workers <= 1) {
-    for (auto& j : jobs) j.raster = rasterize(*j.entry, j.kw, j.kh);
+    for (auto& j : jobs) work(j);
   } else {
     std::atomic<size_t> next{0};
     std::vector<std::thread> pool;
     for (size_t w = 0; w < workers; ++w)
       pool.emplace_back([&] {
-        for (size_t i; (i = next.fetch_add(1)) < jobs.size();) jobs[i].raster = rasterize(*jobs[i].entry, jobs[i].kw, jobs[i].kh);
+        for (size_t i; (i = next.fetch_add(1)) < jobs.size();) work(jobs[i]);
       });
     for (auto& t : pool) t.join();
   }
-  for (auto& j : jobs) m.install(renderer, j.id, *j.entry, j.kw, j.kh, j.raster);
+  for (auto& j : jobs)
+    if (m.install(renderer, j.id, *j.entry, j.kw, j.kh, j.raster, j.preview) && j.preview)
+      m.queueFull(j.id, *j.entry, renderer, j.kw, j.kh);
 }
 
 const CachedTexture* AssetCache::text(SDL_Renderer* renderer, std::string_view str, bool bold, int pixelSize,
@@ -727,14 +941,25 @@ const CachedTexture* AssetCache::text(SDL_Renderer* renderer, std::string_view s
   return &list.back().tex;
 }
 
-void AssetCache::beginFrame() { impl_->frameStart = impl_->tick; }
+void AssetCache::beginFrame() {
+  impl_->frameStart = impl_->tick;
+  impl_->collectFinished();
+}
+
+void AssetCache::setBackgroundRasterization(bool on) { impl_->async = on; }
+
+bool AssetCache::backgroundIdle() const { return !impl_->workers || impl_->workers->idle(); }
 
 void AssetCache::releaseRenderer(SDL_Renderer* renderer) {
-  if (renderer) impl_->releaseAll(renderer);
+  if (!renderer) return;
+  impl_->collectFinished();
+  ++impl_->generation;
+  impl_->releaseAll(renderer);
 }
 
 void AssetCache::clear() {
   Impl& m = *impl_;
+  ++m.generation;
   m.releaseAll(nullptr);
   for (auto& [id, e] : m.sprites)
     if (e.png) SDL_FreeSurface(e.png);

@@ -25,6 +25,8 @@ struct CachedTexture {
   int fullHeight = 0;
   int trimX = 0;
   int trimY = 0;
+  /// Every pixel opaque and the texture its own: it may be drawn without blending.
+  bool opaque = false;
 };
 
 /// A sprite wanted at a drawn pixel size (for AssetCache::prefetch).
@@ -47,6 +49,7 @@ class AssetCache {
   static constexpr int kAtlasPageSize = 2048;
   static constexpr int kAtlasItemMax = 512;
 
+  /// The process-wide cache.
   static AssetCache& get();
   AssetCache();
   ~AssetCache();
@@ -72,8 +75,15 @@ class AssetCache {
   const CachedTexture* text(SDL_Renderer* renderer, std::string_view text, bool bold, int pixelSize,
                             int wrapWidth, int align);
 
-  /// Marks the start of a frame: textures used in the current frame are never evicted.
+  /// Marks the start of a frame: textures used in the current frame are never evicted, and
+  /// full rasters finished in the background replace their stand-ins.
   void beginFrame();
+  /// With it on, a big sprite first shows from a quarter-size raster while the full one is made
+  /// on a worker thread (a window's first frame comes sooner). Off by default, so headless
+  /// screenshots are always drawn from full rasters.
+  void setBackgroundRasterization(bool on);
+  /// True when no background rasterization is queued or running.
+  bool backgroundIdle() const;
   /// Destroys every texture made for a renderer (call before destroying the renderer).
   void releaseRenderer(SDL_Renderer* renderer);
   /// Destroys every texture and forgets every sprite file.
@@ -92,6 +102,7 @@ class AssetCache {
     uint64_t evictions = 0;
     size_t atlasPages = 0;
   };
+  /// The current counters.
   Stats stats() const;
   /// The pixel sizes a sprite is cached at (any renderer).
   std::vector<std::pair<int, int>> cachedSizes(std::string_view id) const;

@@ -48,7 +48,11 @@ FontLibrary& FontLibrary::get() {
   return lib;
 }
 
-FontLibrary::~FontLibrary() { closeAll(); }
+FontLibrary::~FontLibrary() {
+  closeAll();
+  // Hands fontconfig's configuration back at exit (leak checkers count it otherwise).
+  if (discovered_) FcFini();
+}
 
 void FontLibrary::closeAll() {
   // Fonts outliving TTF_Quit would be freed twice, so only close while the library is up.

@@ -12,6 +12,7 @@ namespace engine {
 /// Opened once per pixel size. Main thread only.
 class FontLibrary {
  public:
+  /// The process-wide font library.
   static FontLibrary& get();
   ~FontLibrary();
 

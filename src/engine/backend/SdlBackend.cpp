@@ -29,6 +29,7 @@ class SdlBackend : public Backend {
       AssetCache::get().releaseRenderer(renderer_);
       SDL_DestroyRenderer(renderer_);
     }
+    AssetCache::get().setBackgroundRasterization(false);
     if (window_) SDL_DestroyWindow(window_);
     if (librariesUp_) backend_detail::quitLibraries();
     if (sdlUp_) SDL_QuitSubSystem(kSubsystems);
@@ -70,6 +71,9 @@ class SdlBackend : public Backend {
     SDL_GetRendererInfo(renderer_, &info);
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 
+    // Big sprites show from a quick small raster first, so a scene appears without waiting for
+    // every full-size rasterization.
+    AssetCache::get().setBackgroundRasterization(true);
     // Typed text flows only while an input field has the focus.
     SDL_StopTextInput();
     Input::get().textInputHook = [](bool on) {

@@ -65,12 +65,14 @@ void RenderContext::fillRect(const Rect& local, Color c) {
   SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
 }
 
-void RenderContext::drawTexture(SDL_Texture* texture, const SDL_Rect* src, const Rect& local, Color c, bool flipX) {
+void RenderContext::drawTexture(SDL_Texture* texture, const SDL_Rect* src, const Rect& local, Color c, bool flipX,
+                                bool opaque) {
   if (collect) return;
   float a = c.a * alpha;
   if (!texture || a <= 0.0f || local.w == 0 || local.h == 0) return;
   SDL_SetTextureColorMod(texture, toByte(c.r), toByte(c.g), toByte(c.b));
   SDL_SetTextureAlphaMod(texture, toByte(a));
+  SDL_SetTextureBlendMode(texture, opaque && toByte(a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   int flip = flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
   if (axisAligned(matrix)) {
     Vec2 p0 = toPixels(matrix.apply({local.x, local.y}));
@@ -134,14 +136,14 @@ bool RenderContext::drawSprite(std::string_view id, const Rect& local, Color c, 
   Rect dst{local.x + u0 * local.w, local.y + v0 * local.h, (u1 - u0) * local.w, (v1 - v0) * local.h};
   bool whole = x0 == tx0 && y0 == ty0 && x1 == tx1 && y1 == ty1;
   if (whole) {
-    drawTexture(t->texture, &t->area, dst, c, flipX);
+    drawTexture(t->texture, &t->area, dst, c, flipX, t->opaque);
     return true;
   }
   SDL_Rect src{t->area.x + static_cast<int>(std::lround((x0 - tx0) * fw)),
                t->area.y + static_cast<int>(std::lround((y0 - ty0) * fh)),
                static_cast<int>(std::lround((x1 - x0) * fw)), static_cast<int>(std::lround((y1 - y0) * fh))};
   if (src.w <= 0 || src.h <= 0) return true;
-  drawTexture(t->texture, &src, dst, c, flipX);
+  drawTexture(t->texture, &src, dst, c, flipX, t->opaque);
   return true;
 }
 

@@ -17,9 +17,12 @@ struct SpriteRequest;
 /// canvas groups above it). Primitives take rectangles in the object's own space.
 class RenderContext {
  public:
+  /// A context drawing on renderer with a reference-to-pixel mapping.
   RenderContext(SDL_Renderer* renderer, const ScreenMapping& mapping);
 
+  /// The renderer drawn on.
   SDL_Renderer* renderer() const { return renderer_; }
+  /// Reference pixels to window pixels.
   const ScreenMapping& mapping() const { return mapping_; }
 
   /// The object's space to reference pixels.
@@ -31,6 +34,7 @@ class RenderContext {
   /// When set, nothing is drawn: drawSprite only notes the sprites and sizes it would need, so
   /// a frame's missing sprites can be rasterized together first.
   std::vector<SpriteRequest>* collect = nullptr;
+  /// True in the gathering pass (draw nothing).
   bool collecting() const { return collect != nullptr; }
 
   /// Scale of the object's matrix (largest axis), for choosing raster sizes.
@@ -41,8 +45,10 @@ class RenderContext {
 
   /// Fills a local rectangle with a colour (its alpha times the group opacity).
   void fillRect(const Rect& local, Color c);
-  /// Draws a texture (or its src part) over a local rectangle, tinted by c.
-  void drawTexture(SDL_Texture* texture, const SDL_Rect* src, const Rect& local, Color c, bool flipX = false);
+  /// Draws a texture (or its src part) over a local rectangle, tinted by c. An opaque texture
+  /// drawn at full opacity skips blending.
+  void drawTexture(SDL_Texture* texture, const SDL_Rect* src, const Rect& local, Color c, bool flipX = false,
+                   bool opaque = false);
   /// Draws a sprite stretched over a local rectangle, rasterized at the size it covers. A part
   /// of the sprite can be chosen as fractions of its size (for filled images). False when the
   /// sprite is missing or malformed (it is logged once by the asset cache).

@@ -59,10 +59,15 @@ class SceneLayout {
   /// When applyTransitions is set, every control's state tint is refreshed on the way.
   void build(World& world, bool applyTransitions);
 
+  /// Every placed object, in hierarchy order.
   const std::vector<Node>& nodes() const { return nodes_; }
+  /// The canvas graphics, each canvas's in hierarchy order.
   const std::vector<Item>& items() const { return items_; }
+  /// The sprite renderers in drawing order.
   const std::vector<SpriteItem>& sprites() const { return sprites_; }
+  /// The root canvases in drawing order.
   const std::vector<CanvasEntry>& canvases() const { return canvases_; }
+  /// Clip rectangles in reference pixels, indexed by Node::clip.
   const std::vector<Rect>& clips() const { return clips_; }
   /// The first active camera met in the walk, or null.
   const Camera* camera() const { return camera_; }

@@ -37,10 +37,13 @@ bool splitActionName(const std::string& name, std::string& className, std::strin
 bool invokeNamedAction(const std::string& className, const std::string& operation,
                        const std::vector<Value>& args, const Weak<Component>& target,
                        const Component* owner);
-/// Converts the value a control passes to its actions.
+/// Converts the value a control passes to its actions (a slider's float, a field's text, ...).
 inline Value actionArg(float v) { return Value(v); }
+/// Converts an int passed to actions.
 inline Value actionArg(int v) { return Value(v); }
+/// Converts a bool passed to actions.
 inline Value actionArg(bool v) { return Value(v); }
+/// Converts a text passed to actions.
 inline Value actionArg(const std::string& v) { return Value(v); }
 }  // namespace detail
 
@@ -76,10 +79,15 @@ class ActionList {
       if (a.name() == name) return true;
     return false;
   }
+  /// Removes every action.
   void clear() { actions.clear(); }
+  /// Number of actions (the console's `.count`).
   size_t size() const { return actions.size(); }
+  /// True without actions.
   bool empty() const { return actions.empty(); }
+  /// The actions in order.
   auto begin() const { return actions.begin(); }
+  /// End of the actions.
   auto end() const { return actions.end(); }
 
   /// Runs every action in order. The list is copied first, so an action may change it (or

@@ -18,6 +18,7 @@ class World;
 /// processed in the input phase of the frame: overlays first, then hit testing on the scenes.
 class Input {
  public:
+  /// The process-wide input system.
   static Input& get();
 
   /// Reference pixels a press must travel before a drag begins (and a scroll list takes over).
@@ -37,6 +38,7 @@ class Input {
   Component* raycast(Vec2 refPos) const;
   /// The current pointer position and whether it is down.
   Vec2 pointerPosition() const { return pointer_; }
+  /// True while the tracked pointer is down.
   bool pointerDown() const { return down_; }
 
   /// The input field that receives typed text, or null.

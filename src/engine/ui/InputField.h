@@ -31,6 +31,7 @@ class InputField : public Behaviour<InputField, Selectable> {
   void activate();
   /// Ends the edit (runs the end-edit actions when it was focused).
   void deactivate();
+  /// True while it has the keyboard focus.
   bool isFocused() const;
 
   /// Appends typed UTF-8 text within the limit (control characters dropped).

@@ -29,14 +29,19 @@ class PointerTarget : public Component {
   /// pointer to travel past the drag threshold.
   virtual bool useDragThreshold() const { return true; }
 
+  /// The pointer went down on it.
   virtual void onPointerDown(const PointerEvent& /*e*/) {}
+  /// The press that went down on it ended (released, cancelled or taken over by a drag).
   virtual void onPointerUp(const PointerEvent& /*e*/) {}
   /// A release inside the control that pressed it, while no drag took over.
   virtual void onPointerClick(const PointerEvent& /*e*/) {}
   /// The press that may become a drag (a moving list stops here).
   virtual void onInitializePotentialDrag(const PointerEvent& /*e*/) {}
+  /// The press became a drag handled here.
   virtual void onBeginDrag(const PointerEvent& /*e*/) {}
+  /// The dragging pointer moved.
   virtual void onDrag(const PointerEvent& /*e*/) {}
+  /// The drag ended.
   virtual void onEndDrag(const PointerEvent& /*e*/) {}
   /// Wheel movement in reference pixels (positive y: content moves down).
   virtual void onScroll(Vec2 /*delta*/) {}

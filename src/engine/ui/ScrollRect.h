@@ -31,10 +31,15 @@ class ScrollRect : public Behaviour<ScrollRect, PointerTarget> {
 
   /// 0..1 on each axis: x 0 = left end, 1 = right end; y 1 = top, 0 = bottom.
   Vec2 normalizedPosition() const;
+  /// Moves the content to a normalized position on both axes.
   void setNormalizedPosition(Vec2 p);
+  /// The x of normalizedPosition.
   float horizontalNormalizedPosition() const { return normalizedPosition().x; }
+  /// Moves the content horizontally to a fraction between its ends.
   void setHorizontalNormalizedPosition(float x);
+  /// The y of normalizedPosition.
   float verticalNormalizedPosition() const { return normalizedPosition().y; }
+  /// Moves the content vertically to a fraction between its ends (1: top).
   void setVerticalNormalizedPosition(float y);
   /// True while the player drags it.
   bool dragging() const { return dragging_; }

@@ -28,6 +28,7 @@ class Slider : public Behaviour<Slider, Selectable> {
   void setValueWithoutNotify(float v);
   /// The value as a fraction of the range (0 when the range is empty).
   float normalizedValue() const;
+  /// Sets the value from a fraction of the range (notifying like setValue).
   void setNormalizedValue(float n);
 
   void OnEnable() override;

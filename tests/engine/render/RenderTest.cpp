@@ -272,6 +272,38 @@ TEST_F(RenderTest, SmallSpritesShareAtlasPagesAndEachLandsInItsPlace) {
   EXPECT_TRUE(near(at(s, 168, 869), 20, 30, 60));
 }
 
+TEST_F(RenderTest, BigSpritesShowAQuickStandInUntilTheFullRasterArrives) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(r, nullptr);
+  AssetCache& cache = AssetCache::get();
+  cache.setBackgroundRasterization(true);
+  auto waitIdle = [&] {
+    for (int i = 0; i < 1000 && !cache.backgroundIdle(); ++i) SDL_Delay(5);
+  };
+  // 960 x 960 pixels: first a 240 x 240 stand-in under the full size's key.
+  const CachedTexture* t = cache.sprite(r, "t/red", 540, 960);
+  ASSERT_NE(t, nullptr);
+  EXPECT_NEAR(t->fullWidth, 240, 1);
+  EXPECT_EQ(cache.cachedSizes("t/red"), (std::vector<std::pair<int, int>>{{960, 960}}));
+  waitIdle();
+  cache.beginFrame();
+  t = cache.sprite(r, "t/red", 540, 960);
+  EXPECT_NEAR(t->fullWidth, 960, 1);
+  // Small sprites never wait.
+  EXPECT_NEAR(cache.sprite(r, "t/red", 100, 100)->fullWidth, 104, 1);
+
+  // A renderer released while its raster is being made gets nothing back later.
+  cache.sprite(r, "t/wide", 2000, 500);
+  cache.releaseRenderer(r);
+  waitIdle();
+  cache.beginFrame();
+  EXPECT_TRUE(cache.cachedSizes("t/wide").empty());
+  cache.setBackgroundRasterization(false);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(target);
+}
+
 TEST_F(RenderTest, RenderingToASurfaceWorksWithoutABackend) {
   load([] {
     auto* canvas = GameObject::Create("Canvas");
