@@ -11,13 +11,28 @@ thread_local bool g_counting = false;
 thread_local long g_allocations = 0;
 }  // namespace
 
-void* operator new(std::size_t n) {
+// Every form is replaced, so memory from any of them is released by the matching free.
+namespace {
+void* countedMalloc(std::size_t n) noexcept {
   if (g_counting) ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
+  return std::malloc(n ? n : 1);
+}
+void* countedAllocate(std::size_t n) {
+  if (void* p = countedMalloc(n)) return p;
   throw std::bad_alloc();
 }
+}  // namespace
+
+void* operator new(std::size_t n) { return countedAllocate(n); }
+void* operator new[](std::size_t n) { return countedAllocate(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return countedMalloc(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return countedMalloc(n); }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
