@@ -15,6 +15,9 @@ class Device {
   virtual bool isOnline() = 0;
   /// The device's local date and time.
   virtual LocalDateTime now() = 0;
+  /// The same moment with its fraction of a second, as seconds on the civil calendar
+  /// (LocalDateTime::toSeconds plus the fraction), for countdowns finer than a second.
+  virtual double nowSeconds() { return static_cast<double>(now().toSeconds()); }
   /// Opens an address in the system's browser; false when it could not be handed over.
   virtual bool openURL(const std::string& url) = 0;
   /// Asks the application to quit at the end of the frame.

@@ -96,6 +96,16 @@ LocalDateTime SystemDevice::now() {
   return system.plusSeconds(static_cast<std::int64_t>(std::floor(_shift)));
 }
 
+double SystemDevice::nowSeconds() {
+  if (_clockBase) return static_cast<double>(_clockBase->toSeconds()) + (sourceSeconds() - _sourceAtBase + _shift);
+  // The fraction of the current second comes from the system clock, the civil seconds from the
+  // same local reading now() uses.
+  auto since = std::chrono::system_clock::now().time_since_epoch();
+  double fraction = std::chrono::duration<double>(since).count();
+  fraction -= std::floor(fraction);
+  return static_cast<double>(LocalDateTime::systemNow().toSeconds()) + fraction + _shift;
+}
+
 bool SystemDevice::openURL(const std::string& url) {
   _requestedURLs.push_back(url);
   if (url.empty() || url.find_first_of(std::string("\0\r\n", 3)) != std::string::npos) {

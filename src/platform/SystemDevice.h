@@ -17,6 +17,7 @@ class SystemDevice : public Device {
   int memoryMB() override;
   bool isOnline() override;
   LocalDateTime now() override;
+  double nowSeconds() override;
   bool openURL(const std::string& url) override;
   void quit() override { _quit = true; }
   bool quitRequested() const override { return _quit; }

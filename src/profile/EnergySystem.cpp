@@ -10,6 +10,7 @@
 namespace velmora {
 
 platform::LocalDateTime EnergySystem::now() { return device().now(); }
+double EnergySystem::nowSeconds() { return device().nowSeconds(); }
 
 platform::LocalDateTime EnergySystem::parseTime(const std::string& text) {
   if (text.empty()) return now();
@@ -48,8 +49,9 @@ void EnergySystem::UpdateTimer() {
   auto* t = textTimer.get();
   if (!t) return;
   if (totalEnergy < maxEnergy) {
-    long long span = nextEnergyTime.toSeconds() - now().toSeconds();
-    // The minutes and seconds components of the span, each as two digits (a sign if negative).
+    // The span to the due time, to the fraction of a second; its whole minutes and seconds
+    // components (cut toward zero) show as two digits each, with a sign when negative.
+    auto span = static_cast<long long>(static_cast<double>(nextEnergyTime.toSeconds()) - nowSeconds());
     auto d2 = [](long long v) {
       char buf[24];
       std::snprintf(buf, sizeof buf, v < 0 ? "-%02lld" : "%02lld", v < 0 ? -v : v);
@@ -72,10 +74,10 @@ engine::Routine EnergySystem::RestoreRoutine() {
       UpdateTimer();
       co_return;
     }
-    platform::LocalDateTime t = now();
+    double t = nowSeconds();
     platform::LocalDateTime due = nextEnergyTime;
     bool added = false;
-    while (t > due && totalEnergy < maxEnergy) {
+    while (t > static_cast<double>(due.toSeconds()) && totalEnergy < maxEnergy) {
       ++totalEnergy;
       UpdateEnergy();
       if (lastAddedTime > due) due = lastAddedTime;
@@ -84,7 +86,7 @@ engine::Routine EnergySystem::RestoreRoutine() {
     }
     if (added) {
       nextEnergyTime = due;
-      lastAddedTime = t;
+      lastAddedTime = now();
     }
     UpdateTimer();
     Save();

@@ -40,6 +40,7 @@ class EnergySystem : public engine::Behaviour<EnergySystem> {
   void UpdateTimer();
   engine::Routine RestoreRoutine();
   static platform::LocalDateTime now();
+  static double nowSeconds();
   engine::RoutineHandle routine_;
 };
 

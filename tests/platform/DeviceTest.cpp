@@ -54,6 +54,8 @@ TEST(SystemDevice, AnOverriddenClockRunsOnWithItsTimeSourceAndShifts) {
   EXPECT_EQ(device.now().toString(), "2024-05-01 10:00:00");
   seconds += 61.5;
   EXPECT_EQ(device.now().toString(), "2024-05-01 10:01:01");
+  // The precise reading keeps the half second the civil one drops.
+  EXPECT_DOUBLE_EQ(device.nowSeconds() - static_cast<double>(device.now().toSeconds()), 0.5);
   device.shiftClock(3600);
   EXPECT_EQ(device.now().toString(), "2024-05-01 11:01:01");
 

@@ -38,9 +38,10 @@ TEST_F(EnergySystemTest, FreshInstallIsFullAndSpendingOneStartsTheCountdown) {
   EXPECT_FALSE(meter->restoring);
   meter->UseEnergy();
   EXPECT_EQ(units->text, "9/10");
-  seconds(1);
   EXPECT_EQ(timer->text, "04:59");
-  seconds(300);  // the stored due time keeps whole seconds; the unit is back within one second of it
+  seconds(299.9);
+  EXPECT_EQ(units->text, "9/10");
+  seconds(0.2);
   EXPECT_EQ(shown(), "10/10 Full");
   EXPECT_FALSE(meter->restoring);
 }
@@ -52,7 +53,7 @@ TEST_F(EnergySystemTest, QuickSpendsSetTheDueTimeOnceAndUnitsReturnEveryFiveMinu
   meter->UseEnergy();
   frames(1);
   EXPECT_EQ(units->text, "7/10");
-  seconds(301);
+  seconds(300);
   EXPECT_EQ(units->text, "8/10");
   seconds(300);
   EXPECT_EQ(units->text, "9/10");
@@ -69,7 +70,7 @@ TEST_F(EnergySystemTest, UnitsThatFellDueWhileClosedAreAddedOnTheNextStart) {
   device.shiftClock(12 * 60);
   boot();
   EXPECT_EQ(units->text, "8/10");
-  EXPECT_EQ(timer->text, "04:00");
+  EXPECT_EQ(timer->text, "03:59");  // four minutes, less the frames since the start
   EXPECT_EQ(settings.GetString("nextEnergyTime"), "2026-12-23 10:16:00");
   closeFor(0);
 }
@@ -81,21 +82,22 @@ TEST_F(EnergySystemTest, RestartResumesTheCountdownFromTheStoredDueTime) {
   closeFor(120);
   boot();
   EXPECT_EQ(units->text, "9/10");
-  EXPECT_EQ(timer->text, "02:00");
-  seconds(121);
+  EXPECT_EQ(timer->text, "01:59");
+  seconds(120);
   EXPECT_EQ(shown(), "10/10 Full");
 }
 
 TEST_F(EnergySystemTest, SpendingAtZeroChangesNothingAndBadStoredTimesReadAsNow) {
   settings.SetInt("totalEnergy", 0);
-  settings.SetString("nextEnergyTime", "not a date");
-  settings.SetString("nextEnergyAddedTime", "");
+  settings.SetString("nextEnergyTime", "2026-12-23 10:03:00");
+  settings.SetString("nextEnergyAddedTime", "2026-12-23 09:58:00");
   boot();
-  std::string due = meter->nextEnergyTime.toString();
   meter->UseEnergy();
   EXPECT_EQ(meter->totalEnergy, 0);
-  EXPECT_EQ(meter->nextEnergyTime.toString(), due);
-  EXPECT_EQ(due, "2026-12-23 10:00:00");
+  EXPECT_EQ(meter->nextEnergyTime.toString(), "2026-12-23 10:03:00");
+  EXPECT_EQ(units->text, "0/10");
+  for (const char* bad : {"", "not a date", "2026-13-40 25:61:00"})
+    EXPECT_EQ(EnergySystem::parseTime(bad).toString(), device.now().toString()) << bad;
 }
 
 }  // namespace
