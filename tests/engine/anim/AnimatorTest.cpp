@@ -14,27 +14,13 @@
 #include "engine/anim/Easing.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/support/LogCapture.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-
-/// Captures log lines for the duration of a test.
-class LogCapture {
- public:
-  LogCapture() {
-    setLogSink([this](LogLevel, const std::string& line) { lines.push_back(line); });
-  }
-  ~LogCapture() { setLogSink({}); }
-  int countContaining(const std::string& part) const {
-    int n = 0;
-    for (auto& l : lines) n += l.find(part) != std::string::npos;
-    return n;
-  }
-  std::vector<std::string> lines;
-};
 
 /// A canvas with an animated panel: Root(Animator) / Panel(CanvasGroup) / {Title, Badge, Icon(Image)}.
 class AnimatorTest : public ::testing::Test {

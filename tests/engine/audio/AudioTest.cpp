@@ -14,6 +14,7 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/audio/WavInfo.h"
 #include "engine/audio/AudioTestSupport.h"
+#include "engine/support/LogCapture.h"
 
 using namespace engine;
 using audiotest::WavLayout;
@@ -23,20 +24,6 @@ using audiotest::writeWav;
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-
-class LogCapture {
- public:
-  LogCapture() {
-    setLogSink([this](LogLevel, const std::string& line) { lines.push_back(line); });
-  }
-  ~LogCapture() { setLogSink({}); }
-  int countContaining(const std::string& part) const {
-    int n = 0;
-    for (auto& l : lines) n += l.find(part) != std::string::npos;
-    return n;
-  }
-  std::vector<std::string> lines;
-};
 
 TEST(WavInfo, LengthComesFromTheHeader) {
   struct Case {
