@@ -1,6 +1,7 @@
 #include "ads/AdsController.h"
 
 #include "ads/AdUnits.h"
+#include "ads/RewardDispatch.h"
 
 #include "engine/GameObject.h"
 #include "engine/Inspector.h"
@@ -77,7 +78,7 @@ void AdsController::Update() {
 
 void AdsController::OncompleteRewarded() {
   state_->complete = false;
-  for (auto& step : rewardDispatchSteps) step();
+  RewardDispatch::run();
 }
 
 std::shared_ptr<platform::BannerView>& AdsController::bannerView(int t) {

@@ -71,7 +71,7 @@ class AdsController : public engine::Component {
   bool IsAdAvailable() const { return appopenAd != nullptr; }
   void Intializating();
   void IntializatingRewardedOnly();
-  /// The reward dispatch of a completed rewarded advert.
+  /// The reward dispatch of a completed rewarded advert: clears `complete`, then runs every pending reward step.
   void OncompleteRewarded();
 
   void RequestInterstitialHigh() { requestInterstitial(0); }
@@ -84,9 +84,6 @@ class AdsController : public engine::Component {
   void RequestRewardBasedVideoMedium() { requestRewarded(1); }
   void RequestRewardBasedVideoLow() { requestRewarded(2); }
   void LoadOpenAppAd();
-
-  /// Requesters of rewarded adverts add their dispatch step here, in the dispatch's fixed order.
-  static inline std::vector<std::function<void()>> rewardDispatchSteps;
 
   void Awake() override;
   void Start() override;
