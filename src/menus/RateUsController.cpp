@@ -1,0 +1,33 @@
+#include "menus/RateUsController.h"
+
+#include "engine/Inspector.h"
+#include "menus/PanelBinding.h"
+#include "menus/RateUsPanel.h"
+
+namespace velmora {
+
+void RateUsController::Awake() { _instance = this; }
+
+void RateUsController::remapReferences(const engine::CloneMap& map) { map.remap(containerGO); }
+
+bool RateUsController::bind(const RateUsPanel& p) {
+  containerGO = p.container;
+  return PanelBinding("RateUsController").need("container", p.container).need("rate", p.rate).need("close", p.close).ok();
+}
+
+void RateUsController::display() {
+  if (auto* g = containerGO.get()) g->SetActive(true);
+}
+
+void RateUsController::hide() {
+  if (auto* g = containerGO.get()) g->SetActive(false);
+}
+
+}  // namespace velmora
+
+using velmora::RateUsController;
+ENGINE_INSPECT(RateUsController) {
+  cls.field("containerGO", &RateUsController::containerGO)
+      .op("display", &RateUsController::display)
+      .op("hide", &RateUsController::hide);
+}
