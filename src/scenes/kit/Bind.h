@@ -30,6 +30,8 @@ struct BindFault {
   std::string panel;
   std::string handle;
   std::string controller;
+  /// The path of the controller's object (empty without a controller).
+  std::string object;
   /// "panel 'TopBar': handle 'energyText' is missing (bound by EnergySystem 'MenuCanvas/TopBar')".
   std::string message() const;
 };
@@ -48,6 +50,8 @@ class BindFaults {
 namespace detail {
 /// The description of a controller for messages ("EnergySystem 'MenuCanvas/TopBar'").
 std::string describe(const engine::Object* controller);
+/// The path of a controller's object ("" when it has none).
+std::string objectPath(const engine::Object* controller);
 
 template <class T>
 bool present(const engine::Weak<T>& h) {
@@ -71,7 +75,7 @@ bool checkHandles(const std::string& panel, const Handles& handles, const engine
   handles.forEachHandle([&](const char* name, const auto& h) {
     if (detail::present(h)) return;
     ok = false;
-    BindFaults::report({panel, name, detail::describe(controller)});
+    BindFaults::report({panel, name, detail::describe(controller), detail::objectPath(controller)});
   });
   return ok;
 }
