@@ -30,6 +30,8 @@
 #include "menus/StatsController.h"
 #include "menus/StatsPanel.h"
 #include "menus/UserProfileController.h"
+#include "menus/CoinsDisplay.h"
+#include "menus/TopBarPanel.h"
 #include "menus/cardsShuffling.h"
 #include "menus/levelsSelectionController.h"
 #include "profile/EnergySystem.h"
@@ -74,21 +76,6 @@ C* mount(const P& panel) {
   auto* c = panel.root->template AddComponent<C>();
   if (!c->bind(panel)) engine::logError("main menu: ", panel.root->name, " is missing parts (see above)");
   return c;
-}
-
-void buildTopBar(GameObject* parent) {
-  GameObject* top = node(parent, "TopBar", kTop, {0, 40}, {1000, 130});
-  top->AddComponent<engine::Image>()->sprite = "ui/top_bar";
-  GameObject* meter = node(top, "EnergyMeter", {0, 0.5f}, {30, 0}, {440, 110});
-  image(meter, "EnergyIcon", "ui/icon_energy", {0, 0.5f}, {0, 0}, {100, 100});
-  engine::Text* units = text(meter, "EnergyText", "10/10", {0, 0.5f}, {110, -18}, {220, 60}, 50);
-  units->alignment = engine::Text::Align::Left;
-  engine::Text* timer = text(meter, "EnergyTimer", "Full", {0, 0.5f}, {110, 28}, {220, 44}, 34,
-                             Color::rgba(255, 236, 160));
-  timer->alignment = engine::Text::Align::Left;
-  auto* energy = meter->AddComponent<EnergySystem>();
-  energy->textEnergy = units;
-  energy->textTimer = timer;
 }
 
 }  // namespace
@@ -140,8 +127,11 @@ void buildMainMenuScene(engine::Scene&) {
   hub->shopcoins = shopPanel.coins;
   hub->statscoins = statsPanel.coins;
 
-  GameObject* bar = canvas("TopBarCanvas", MenuStyle::kTopBarOrder);
-  buildTopBar(bar);
+  // The top bar draws above the panels: the energy meter and the coins stay in view.
+  TopBarHandles top = buildTopBar(canvas("TopBarCanvas", MenuStyle::kTopBarOrder));
+  bindTopBar(top.energyMeter->AddComponent<EnergySystem>(), top);
+  bindTopBar(top.coins.root->AddComponent<CoinsDisplay>(), top);
+  hub->coins = top.coinAmount;
 }
 
 }  // namespace velmora
