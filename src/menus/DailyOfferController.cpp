@@ -7,7 +7,6 @@
 #include "menus/MenuController.h"
 #include "menus/MenuSound.h"
 #include "menus/MenuText.h"
-#include "menus/PanelBinding.h"
 #include "profile/DataController.h"
 #include "profile/Prefs.h"
 
@@ -25,25 +24,13 @@ void DailyOfferController::remapReferences(const engine::CloneMap& map) {
   map.remap(offerComingSoon);
 }
 
-bool DailyOfferController::bind(const DailyOfferPanel& p) {
+void DailyOfferController::bind(const DailyOfferPanel& p) {
   containerGO = p.container;
   offer1 = p.offer1;
   offer2 = p.offer2;
   offerComingSoon = p.comingSoon;
   offer1text = p.offer1Progress;
   offer2text = p.offer2Progress;
-  return PanelBinding("DailyOfferController")
-      .need("container", p.container)
-      .need("offer1", p.offer1)
-      .need("offer2", p.offer2)
-      .need("comingSoon", p.comingSoon)
-      .need("offer1Progress", p.offer1Progress)
-      .need("offer2Progress", p.offer2Progress)
-      .need("offer1Button", p.offer1Button)
-      .need("offer2Button", p.offer2Button)
-      .need("coins", p.coins)
-      .need("close", p.close)
-      .ok();
 }
 
 DailyOfferController::Pack DailyOfferController::packFor(int day) {

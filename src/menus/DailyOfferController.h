@@ -35,8 +35,8 @@ class DailyOfferController : public engine::Behaviour<DailyOfferController> {
   void display();
   /// Plays the back click and hides the panel.
   void hide();
-  /// Takes the panel's handles; false (logged) when one is missing.
-  bool bind(const DailyOfferPanel& panel);
+  /// Takes the panel's handles (through kit::bind, which checks them first).
+  void bind(const DailyOfferPanel& panel);
 
   void Awake() override;
   void Start() override;

@@ -21,16 +21,17 @@ DailyOfferPanel DailyOfferPanel::build() {
                     {0, 0}, {820, 110}, MenuStyle::kSmallFont, MenuStyle::kInk);
   // The three cards take turns in one place.
   GameObject* slot = w.row("Offer", 260);
-  OfferRow one = OfferRow::build(slot, "Offer1", "ui/icon_daily", "3,000 coins", "DailyOfferController.SubscribeOffer1", 260);
-  OfferRow two = OfferRow::build(slot, "Offer2", "ui/icon_daily", "1,000 coins", "DailyOfferController.SubscribeOffer2", 260);
+  OfferRow one = OfferRow::build(slot, "Offer1", "ui/icon_daily", "3,000 coins", "DailyOfferController.SubscribeOffer1",
+                                 {w.bodyWidth, 260});
+  OfferRow two = OfferRow::build(slot, "Offer2", "ui/icon_daily", "1,000 coins", "DailyOfferController.SubscribeOffer2",
+                                 {w.bodyWidth, 260});
   p.offer1 = one.card;
   p.offer2 = two.card;
   p.offer1Progress = one.progress;
   p.offer2Progress = two.progress;
   p.offer1Button = one.button;
   p.offer2Button = two.button;
-  p.comingSoon = node(slot, "OfferComingSoon", {0.5f, 0}, {0, 0}, {slot->transform().sizeDelta.x, 260});
-  p.comingSoon->transform().pivot = {0.5f, 0};
+  p.comingSoon = node(slot, "OfferComingSoon", kTop, {0, 0}, {w.bodyWidth, 260});
   auto* bg = p.comingSoon->AddComponent<engine::Image>();
   bg->sprite = "ui/panel_small";
   bg->raycastTarget = false;

@@ -3,7 +3,6 @@
 #include "engine/Inspector.h"
 #include "menus/ExitPanel.h"
 #include "menus/MenuSound.h"
-#include "menus/PanelBinding.h"
 #include "profile/Prefs.h"
 
 namespace velmora {
@@ -17,9 +16,8 @@ void ExitController::remapReferences(const engine::CloneMap& map) {
   map.remap(containerGO);
 }
 
-bool ExitController::bind(const ExitPanel& panel) {
+void ExitController::bind(const ExitPanel& panel) {
   containerGO = panel.container;
-  return PanelBinding("ExitController").need("container", panel.container).need("quit", panel.quit).need("close", panel.close).ok();
 }
 
 void ExitController::display() {

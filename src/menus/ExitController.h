@@ -22,8 +22,8 @@ class ExitController : public engine::Behaviour<ExitController> {
   void hide();
   /// Plays the forward click and quits the application.
   void ExitGame();
-  /// Takes the panel's handles; false (logged) when one is missing.
-  bool bind(const ExitPanel& panel);
+  /// Takes the panel's handles (through kit::bind, which checks them first).
+  void bind(const ExitPanel& panel);
 
   void Awake() override;
   void Start() override;

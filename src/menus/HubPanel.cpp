@@ -53,7 +53,6 @@ HubPanel HubPanel::build() {
   h.root = canvas("MenuCanvas", MenuStyle::kHubOrder);
   h.container = fill(h.root, "Hub");
   fullImage(h.container, "Background", "scenes/menu_bg");
-  h.coins = MenuWindow::coinCounter(h.container, "HubCoins", kTopRight, {-40, 200});
 
   GameObject* column = node(h.container, "Column", kTop, {0, 300}, {1000, 1500});
   auto* layout = column->AddComponent<engine::LayoutGroup>();

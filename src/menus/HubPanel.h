@@ -1,24 +1,25 @@
 #pragma once
 #include "engine/GameObject.h"
+#include "scenes/kit/Bind.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace velmora {
 
-/// The hub's handles: its canvas, the coin counter, the play and model buttons, the first-time
-/// panel and the two coming-soon buttons with their pop-ups.
+/// The hub's handles: its canvas, the play and model buttons, the first-time panel and the two
+/// coming-soon buttons with their pop-ups.
 struct HubPanel {
-  engine::GameObject* root = nullptr;
-  engine::GameObject* container = nullptr;
-  engine::Text* coins = nullptr;
-  engine::Button* play = nullptr;
-  engine::Button* model = nullptr;
-  engine::GameObject* firstTimePanel = nullptr;
-  engine::Animator* decorAnimator = nullptr;
-  engine::GameObject* decorPopup = nullptr;
-  engine::Animator* eventsAnimator = nullptr;
-  engine::GameObject* eventsPopup = nullptr;
+  engine::Weak<engine::GameObject> root;
+  engine::Weak<engine::GameObject> container;
+  engine::Weak<engine::Button> play;
+  engine::Weak<engine::Button> model;
+  engine::Weak<engine::GameObject> firstTimePanel;
+  engine::Weak<engine::Animator> decorAnimator;
+  engine::Weak<engine::GameObject> decorPopup;
+  engine::Weak<engine::Animator> eventsAnimator;
+  engine::Weak<engine::GameObject> eventsPopup;
+  KIT_HANDLES(root, container, play, model, firstTimePanel, decorAnimator, decorPopup, eventsAnimator, eventsPopup)
   /// Builds the hub under its own canvas.
   static HubPanel build();
 };

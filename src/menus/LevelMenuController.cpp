@@ -2,7 +2,6 @@
 
 #include "engine/Inspector.h"
 #include "menus/LevelMenuPanel.h"
-#include "menus/PanelBinding.h"
 #include "profile/Prefs.h"
 
 namespace velmora {
@@ -18,19 +17,12 @@ void LevelMenuController::remapReferences(const engine::CloneMap& map) {
   for (auto& t : LevelText) map.remap(t);
 }
 
-bool LevelMenuController::bind(const LevelMenuPanel& p) {
+void LevelMenuController::bind(const LevelMenuPanel& p) {
   containerGO = p.group;
   levelButtons.assign(p.levelButtons.begin(), p.levelButtons.end());
   lockButtons.assign(p.lockMarks.begin(), p.lockMarks.end());
   LevelText.assign(p.levelTexts.begin(), p.levelTexts.end());
   levelButtonsLength = static_cast<int>(levelButtons.size());
-  return PanelBinding("LevelMenuController")
-      .need("group", p.group)
-      .need("close", p.close)
-      .needAll("levelButtons", p.levelButtons, p.levelButtons.size())
-      .needAll("lockMarks", p.lockMarks, p.levelButtons.size())
-      .needAll("levelTexts", p.levelTexts, p.levelButtons.size())
-      .ok();
 }
 
 void LevelMenuController::display() {

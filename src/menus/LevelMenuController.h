@@ -34,8 +34,8 @@ class LevelMenuController : public engine::Behaviour<LevelMenuController> {
   void UnlockingLevel();
   /// Authoring aid: numbers the level texts.
   void NameLevelText();
-  /// Takes the panel's handles; false (logged) when one is missing.
-  bool bind(const LevelMenuPanel& panel);
+  /// Takes the panel's handles (through kit::bind, which checks them first).
+  void bind(const LevelMenuPanel& panel);
 
   void Awake() override;
   void Start() override;

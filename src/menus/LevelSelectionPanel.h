@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "scenes/kit/Bind.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,20 +16,21 @@ class cardsShuffling;
 /// The level selection panel's handles: the player's name, the theme cards and their animation,
 /// the cover, the sliding content, the opponent area and the start button.
 struct LevelSelectionPanel {
-  engine::GameObject* root = nullptr;
-  engine::GameObject* container = nullptr;
-  engine::Animator* panelAnimator = nullptr;
-  engine::Text* username = nullptr;
-  std::vector<engine::GameObject*> cards;
-  engine::Animator* cardsAnimator = nullptr;
-  engine::Image* cover = nullptr;
-  engine::GameObject* scrollContent = nullptr;
-  engine::GameObject* avatarArea = nullptr;
-  engine::Image* avatarImage = nullptr;
-  engine::Text* avatarName = nullptr;
-  engine::Button* startButton = nullptr;
-  engine::Button* close = nullptr;
-  cardsShuffling* shuffle = nullptr;
+  engine::Weak<engine::GameObject> root;
+  engine::Weak<engine::GameObject> container;
+  engine::Weak<engine::Animator> panelAnimator;
+  engine::Weak<engine::Text> username;
+  std::vector<engine::Weak<engine::GameObject>> cards;
+  engine::Weak<engine::Animator> cardsAnimator;
+  engine::Weak<engine::Image> cover;
+  engine::Weak<engine::GameObject> scrollContent;
+  engine::Weak<engine::GameObject> avatarArea;
+  engine::Weak<engine::Image> avatarImage;
+  engine::Weak<engine::Text> avatarName;
+  engine::Weak<engine::Button> startButton;
+  engine::Weak<engine::Button> close;
+  engine::Weak<cardsShuffling> shuffle;
+  KIT_HANDLES(root, container, panelAnimator, username, cards, cardsAnimator, cover, scrollContent, avatarArea, avatarImage, avatarName, startButton, close, shuffle)
   /// Builds the panel with one card per theme (sprite and name), in level order.
   static LevelSelectionPanel build(const std::vector<std::string>& cardSprites, const std::vector<std::string>& cardNames);
 };

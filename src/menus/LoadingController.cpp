@@ -4,7 +4,6 @@
 #include "menus/LoadingPanel.h"
 #include "menus/MenuSound.h"
 #include "menus/MenuText.h"
-#include "menus/PanelBinding.h"
 #include "menus/UserProfileController.h"
 #include "menus/cardsShuffling.h"
 
@@ -27,19 +26,12 @@ void LoadingController::remapReferences(const engine::CloneMap& map) {
   map.remap(userName);
 }
 
-bool LoadingController::bind(const LoadingPanel& p) {
+void LoadingController::bind(const LoadingPanel& p) {
   containerGO = p.container;
   VSPanelAnimator = p.animator;
   _selectedAvatarimage = p.opponentImage;
   AvatarName = p.opponentName;
   userName = p.playerName;
-  return PanelBinding("LoadingController")
-      .need("container", p.container)
-      .need("animator", p.animator)
-      .need("opponentImage", p.opponentImage)
-      .need("opponentName", p.opponentName)
-      .need("playerName", p.playerName)
-      .ok();
 }
 
 void LoadingController::display() {

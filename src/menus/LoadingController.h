@@ -30,8 +30,8 @@ class LoadingController : public engine::Behaviour<LoadingController> {
   void display();
   /// Hides the panel and stops its animation.
   void hide();
-  /// Takes the panel's handles; false (logged) when one is missing.
-  bool bind(const LoadingPanel& panel);
+  /// Takes the panel's handles (through kit::bind, which checks them first).
+  void bind(const LoadingPanel& panel);
 
   void Awake() override;
   void Start() override;

@@ -8,7 +8,6 @@
 #include "menus/HubPanel.h"
 #include "menus/MenuSound.h"
 #include "menus/ModelSelectionController.h"
-#include "menus/PanelBinding.h"
 #include "menus/PremiumOfferController.h"
 #include "menus/SettingsController.h"
 #include "menus/ShopController.h"
@@ -40,24 +39,13 @@ void MenuController::remapReferences(const engine::CloneMap& map) {
   map.remap(popupImageEvents);
 }
 
-bool MenuController::bind(const HubPanel& p) {
+void MenuController::bind(const HubPanel& p) {
   containerGO = p.container;
   firstTImePanel = p.firstTimePanel;
-  coins = p.coins;
   decorButtonAnimator = p.decorAnimator;
   popupImageDecor = p.decorPopup;
   eventsButtonAnimator = p.eventsAnimator;
   popupImageEvents = p.eventsPopup;
-  return PanelBinding("MenuController")
-      .need("container", p.container)
-      .need("firstTimePanel", p.firstTimePanel)
-      .need("coins", p.coins)
-      .need("decorAnimator", p.decorAnimator)
-      .need("decorPopup", p.decorPopup)
-      .need("eventsAnimator", p.eventsAnimator)
-      .need("eventsPopup", p.eventsPopup)
-      .need("play", p.play)
-      .ok();
 }
 
 void MenuController::Start() {

@@ -69,8 +69,8 @@ class MenuController : public engine::Behaviour<MenuController> {
   void hide();
   /// Closes the first-time panel (its own button).
   void hideFirstTimePanel();
-  /// Takes the hub's handles; false (logged) when one is missing.
-  bool bind(const HubPanel& panel);
+  /// Takes the hub's handles (through kit::bind, which checks them first).
+  void bind(const HubPanel& panel);
 
   void Awake() override;
   void Start() override;

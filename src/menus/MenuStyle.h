@@ -25,6 +25,8 @@ struct MenuStyle {
   static constexpr int kPanelOrder = 10;
   static constexpr int kTopBarOrder = 20;
   static constexpr int kLoadingOrder = 30;
+  /// How far a window sits below the screen's centre, clear of the top bar.
+  static constexpr float kWindowDrop = 70;
 };
 
 }  // namespace velmora

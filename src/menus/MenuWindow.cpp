@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "menus/MenuStyle.h"
 #include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 
@@ -12,44 +13,29 @@ using namespace kit;
 
 MenuWindow MenuWindow::build(const std::string& name, const std::string& titleText, Vec2 size,
                              const std::string& closeAction, int sortingOrder) {
+  const kit::Style& st = kit::style();
   MenuWindow w;
-  w.root = canvas(name, sortingOrder);
-  w.container = fill(w.root, "Container");
-  auto* backdrop = fill(w.container, "Backdrop")->AddComponent<engine::Image>();
-  backdrop->color = MenuStyle::kBackdrop;
+  w.root = kit::screen(name, sortingOrder);
+  kit::PanelHandles h = kit::panel(w.root, "Container", {.title = titleText, .size = size, .close = {closeAction}});
+  w.container = h.root;
+  w.window = h.frame->gameObject();
   // Below the top bar, so the coin counter and the energy meter stay in view.
-  w.window = node(w.container, "Window", kCenter, {0, 70}, size);
+  w.window->transform().anchoredPosition.y = MenuStyle::kWindowDrop;
   w.window->AddComponent<engine::CanvasGroup>();
-  auto* box = w.window->AddComponent<engine::Image>();
-  box->sprite = "ui/panel";
   w.entry = w.window->AddComponent<engine::Animator>();
   w.entry->controller = "menus/PanelEntry";
-
-  GameObject* header = node(w.window, "Header", kTop, {0, -40}, {size.x * 0.78f, 150});
-  header->AddComponent<engine::Image>()->sprite = "ui/panel_header";
-  header->GetComponent<engine::Image>()->raycastTarget = false;
-  w.title = label(header, "Title", titleText, kCenter, {0, 0}, {size.x * 0.7f, 120}, MenuStyle::kTitleFont,
-                  MenuStyle::kLight);
-
-  w.close = button(w.window, "Close", "ui/btn_round_pink", kTopRight, {-20, 20},
-                   {MenuStyle::kCloseButton, MenuStyle::kCloseButton}, closeAction);
-  image(w.close->gameObject(), "Icon", "ui/icon_close", kCenter, {0, 0}, {70, 70});
-
-  w.body = node(w.window, "Body", kTop, {0, 150}, {size.x - 2 * MenuStyle::kPadding, size.y - 200});
-  w.body->transform().pivot = {0.5f, 0.0f};
-  auto* column = w.body->AddComponent<engine::LayoutGroup>();
-  column->kind = engine::LayoutGroup::Kind::Vertical;
-  column->spacing = MenuStyle::kRowSpacing;
-  column->paddingTop = MenuStyle::kRowSpacing;
-  column->fitContent = false;
+  w.title = h.title;
+  w.close = h.close;
+  w.body = h.body;
+  w.bodyWidth = size.x - 2 * st.gap.panelInset;
+  kit::applyFlow(w.body->AddComponent<engine::LayoutGroup>(),
+                 {.spacing = st.gap.normal, .padding = {0, st.gap.normal, 0, 0}, .expand = true});
   w.container->SetActive(false);
   return w;
 }
 
 GameObject* MenuWindow::row(const std::string& name, float height) const {
-  GameObject* r = GameObject::Create(name, body);
-  r->transform().setRect({0.5f, 0}, {0, 0}, {body->transform().sizeDelta.x, height}, {0.5f, 0});
-  return r;
+  return kit::box(body, name, kit::Place::sized({bodyWidth, height}));
 }
 
 engine::Button* MenuWindow::pillButton(GameObject* parent, const std::string& name, const std::string& labelText,

@@ -11,10 +11,10 @@
 
 namespace velmora {
 
-/// The parts of one modal menu window: a root canvas that stays active (its controller lives
-/// there), the hidden container switched by display/hide, a dimming backdrop that takes the
-/// presses meant for what lies beneath, the window box with its entry animation, its title, its
-/// close button and a column that places the body's rows.
+/// The parts of one modal menu window, a kit panel on its own screen: the root canvas stays
+/// active (its controller lives there), the container (the panel's shade, which takes the
+/// presses meant for what lies beneath) is switched by display/hide, and the frame carries the
+/// entry animation, the title, the close button and a column that places the body's rows.
 struct MenuWindow {
   engine::GameObject* root = nullptr;
   engine::GameObject* container = nullptr;
@@ -23,6 +23,8 @@ struct MenuWindow {
   engine::Text* title = nullptr;
   engine::Button* close = nullptr;
   engine::GameObject* body = nullptr;
+  /// Width of the body's rows.
+  float bodyWidth = 0;
 
   /// Builds a window of `size` whose close button runs `closeAction`.
   static MenuWindow build(const std::string& name, const std::string& title, engine::Vec2 size,

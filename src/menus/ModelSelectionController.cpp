@@ -6,7 +6,6 @@
 #include "menus/MenuController.h"
 #include "menus/MenuSound.h"
 #include "menus/ModelSelectionPanel.h"
-#include "menus/PanelBinding.h"
 #include "profile/Prefs.h"
 
 namespace velmora {
@@ -21,17 +20,10 @@ void ModelSelectionController::remapReferences(const engine::CloneMap& map) {
   map.remap(_dataController);
 }
 
-bool ModelSelectionController::bind(const ModelSelectionPanel& p) {
+void ModelSelectionController::bind(const ModelSelectionPanel& p) {
   containerGO = p.container;
   modelsIconImages.assign(p.marks.begin(), p.marks.end());
   ModelImageReference = p.picture;
-  return PanelBinding("ModelSelectionController")
-      .need("container", p.container)
-      .needAll("marks", p.marks, 4)
-      .needAll("modelButtons", p.modelButtons, 4)
-      .need("picture", p.picture)
-      .need("done", p.done)
-      .ok();
 }
 
 DataController* ModelSelectionController::store() {

@@ -35,8 +35,8 @@ class ModelSelectionController : public engine::Behaviour<ModelSelectionControll
   void hide();
   /// A model button: stores the choice and shows it.
   void showModel(int modelNbr);
-  /// Takes the panel's handles; false (logged) when one is missing.
-  bool bind(const ModelSelectionPanel& panel);
+  /// Takes the panel's handles (through kit::bind, which checks them first).
+  void bind(const ModelSelectionPanel& panel);
 
   void Awake() override;
   void Start() override;

@@ -63,8 +63,8 @@ ModelSelectionPanel ModelSelectionPanel::build(const std::vector<std::vector<std
     stackedModel(b->gameObject(), "Picture", static_cast<size_t>(m) < modelLayers.size() ? modelLayers[static_cast<size_t>(m)]
                                                                                         : std::vector<std::string>{},
                  270, layerCount);
-    p.modelButtons[static_cast<size_t>(m)] = b;
-    p.marks[static_cast<size_t>(m)] = mark;
+    p.modelButtons.push_back(b);
+    p.marks.push_back(mark);
   }
   p.done = MenuWindow::pillButton(w.row("Done", MenuStyle::kButtonHeight), "DoneButton", "Done", "ui/btn_pill_green",
                                   {0.5f, 0.5f}, {0, 0}, MenuStyle::kWideButton, "ModelSelectionController.hide");

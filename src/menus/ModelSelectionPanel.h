@@ -1,9 +1,9 @@
 #pragma once
-#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "scenes/kit/Bind.h"
 #include "engine/ui/Button.h"
 
 namespace velmora {
@@ -11,13 +11,14 @@ namespace velmora {
 /// The model panel's handles: the large picture (one image per layer), the four model buttons
 /// with their selection marks, and the done button.
 struct ModelSelectionPanel {
-  engine::GameObject* root = nullptr;
-  engine::GameObject* container = nullptr;
-  engine::GameObject* picture = nullptr;
-  std::array<engine::Button*, 4> modelButtons{};
-  std::array<engine::GameObject*, 4> marks{};
-  engine::Button* done = nullptr;
-  engine::Button* close = nullptr;
+  engine::Weak<engine::GameObject> root;
+  engine::Weak<engine::GameObject> container;
+  engine::Weak<engine::GameObject> picture;
+  std::vector<engine::Weak<engine::Button>> modelButtons;
+  std::vector<engine::Weak<engine::GameObject>> marks;
+  engine::Weak<engine::Button> done;
+  engine::Weak<engine::Button> close;
+  KIT_HANDLES(root, container, picture, modelButtons, marks, done, close)
   /// Builds the panel; each model's layers are given bottom to top.
   static ModelSelectionPanel build(const std::vector<std::vector<std::string>>& modelLayers);
 };

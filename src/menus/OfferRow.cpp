@@ -4,16 +4,17 @@
 #include "menus/MenuStyle.h"
 #include "menus/MenuWindow.h"
 #include "scenes/SceneKit.h"
+#include "scenes/kit/Layout.h"
 
 namespace velmora {
 
 using namespace kit;
 
 OfferRow OfferRow::build(GameObject* parent, const std::string& name, const std::string& icon,
-                         const std::string& reward, const std::string& action, float height) {
+                         const std::string& reward, const std::string& action, Vec2 size) {
   OfferRow r;
-  r.card = GameObject::Create(name, parent);
-  r.card->transform().setRect({0.5f, 0}, {0, 0}, {parent->transform().sizeDelta.x, height}, {0.5f, 0});
+  const float height = size.y;
+  r.card = kit::box(parent, name, kit::Place::at(kTop, size));
   auto* bg = r.card->AddComponent<engine::Image>();
   bg->sprite = "ui/panel_small";
   bg->raycastTarget = false;

@@ -7,7 +7,6 @@
 #include "menus/BootComponents.h"
 #include "menus/MenuSound.h"
 #include "menus/MenuText.h"
-#include "menus/PanelBinding.h"
 #include "menus/PremiumOfferPanel.h"
 #include "profile/Prefs.h"
 
@@ -22,17 +21,10 @@ void PremiumOfferController::remapReferences(const engine::CloneMap& map) {
   map.remap(containerGO);
 }
 
-bool PremiumOfferController::bind(const PremiumOfferPanel& p) {
+void PremiumOfferController::bind(const PremiumOfferPanel& p) {
   containerGO = p.container;
   premiumoffertext = p.progress;
   subscriptionBtn = p.button;
-  return PanelBinding("PremiumOfferController")
-      .need("container", p.container)
-      .need("progress", p.progress)
-      .need("button", p.button)
-      .need("coins", p.coins)
-      .need("close", p.close)
-      .ok();
 }
 
 void PremiumOfferController::settingText() {

@@ -34,8 +34,8 @@ class PremiumOfferController : public engine::Behaviour<PremiumOfferController> 
   void display();
   /// Plays the back click and hides the panel.
   void hide();
-  /// Takes the panel's handles; false (logged) when one is missing.
-  bool bind(const PremiumOfferPanel& panel);
+  /// Takes the panel's handles (through kit::bind, which checks them first).
+  void bind(const PremiumOfferPanel& panel);
 
   void Awake() override;
   void Start() override;

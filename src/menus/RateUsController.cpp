@@ -1,7 +1,6 @@
 #include "menus/RateUsController.h"
 
 #include "engine/Inspector.h"
-#include "menus/PanelBinding.h"
 #include "menus/RateUsPanel.h"
 
 namespace velmora {
@@ -10,9 +9,8 @@ void RateUsController::Awake() { _instance = this; }
 
 void RateUsController::remapReferences(const engine::CloneMap& map) { map.remap(containerGO); }
 
-bool RateUsController::bind(const RateUsPanel& p) {
+void RateUsController::bind(const RateUsPanel& p) {
   containerGO = p.container;
-  return PanelBinding("RateUsController").need("container", p.container).need("rate", p.rate).need("close", p.close).ok();
 }
 
 void RateUsController::display() {

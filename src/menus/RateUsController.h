@@ -16,8 +16,8 @@ class RateUsController : public engine::Behaviour<RateUsController> {
 
   void display();
   void hide();
-  /// Takes the panel's handles; false (logged) when one is missing.
-  bool bind(const RateUsPanel& panel);
+  /// Takes the panel's handles (through kit::bind, which checks them first).
+  void bind(const RateUsPanel& panel);
 
   void Awake() override;
   void remapReferences(const engine::CloneMap& map) override;

@@ -3,7 +3,6 @@
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "menus/MenuSound.h"
-#include "menus/PanelBinding.h"
 #include "menus/SettingsPanel.h"
 #include "profile/Prefs.h"
 
@@ -24,7 +23,7 @@ void SettingsController::remapReferences(const engine::CloneMap& map) {
   map.remap(musicSlider);
 }
 
-bool SettingsController::bind(const SettingsPanel& p) {
+void SettingsController::bind(const SettingsPanel& p) {
   containerGO = p.container;
   soundSlider = p.sfx;
   musicSlider = p.music;
@@ -38,14 +37,6 @@ bool SettingsController::bind(const SettingsPanel& p) {
     p.music->onValueChanged.add("SettingsController.musicChange", {}, std::function<void(float)>([self](float) {
                                   if (auto* c = self.get()) c->musicChange();
                                 }));
-  return PanelBinding("SettingsController")
-      .need("container", p.container)
-      .need("sfx", p.sfx)
-      .need("music", p.music)
-      .need("rateUs", p.rateUs)
-      .need("moreGames", p.moreGames)
-      .need("close", p.close)
-      .ok();
 }
 
 DataController* SettingsController::store() {

@@ -39,8 +39,8 @@ class SettingsController : public engine::Behaviour<SettingsController> {
   void RateUs();
   /// Opens the maker's store page.
   void MoreGames();
-  /// Takes the panel's handles; false (logged) when one is missing.
-  bool bind(const SettingsPanel& panel);
+  /// Takes the panel's handles (through kit::bind, which checks them first).
+  void bind(const SettingsPanel& panel);
 
   void Awake() override;
   void Start() override;

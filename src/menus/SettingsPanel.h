@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/GameObject.h"
+#include "scenes/kit/Bind.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 
@@ -7,13 +8,14 @@ namespace velmora {
 
 /// The settings panel's handles: the two volume sliders and the two store links.
 struct SettingsPanel {
-  engine::GameObject* root = nullptr;
-  engine::GameObject* container = nullptr;
-  engine::Slider* sfx = nullptr;
-  engine::Slider* music = nullptr;
-  engine::Button* rateUs = nullptr;
-  engine::Button* moreGames = nullptr;
-  engine::Button* close = nullptr;
+  engine::Weak<engine::GameObject> root;
+  engine::Weak<engine::GameObject> container;
+  engine::Weak<engine::Slider> sfx;
+  engine::Weak<engine::Slider> music;
+  engine::Weak<engine::Button> rateUs;
+  engine::Weak<engine::Button> moreGames;
+  engine::Weak<engine::Button> close;
+  KIT_HANDLES(root, container, sfx, music, rateUs, moreGames, close)
   /// Builds the panel.
   static SettingsPanel build();
 };

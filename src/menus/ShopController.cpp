@@ -6,7 +6,6 @@
 #include "menus/MenuController.h"
 #include "menus/MenuSound.h"
 #include "menus/MenuText.h"
-#include "menus/PanelBinding.h"
 #include "menus/ShopPanel.h"
 #include "profile/DataController.h"
 #include "profile/Prefs.h"
@@ -29,19 +28,12 @@ void ShopController::remapReferences(const engine::CloneMap& map) {
   map.remap(containerGO);
 }
 
-bool ShopController::bind(const ShopPanel& p) {
+void ShopController::bind(const ShopPanel& p) {
   containerGO = p.container;
   _2Text = p.progress[0];
   _4Text = p.progress[1];
   _15Text = p.progress[2];
   _25Text = p.progress[3];
-  return PanelBinding("ShopController")
-      .need("container", p.container)
-      .needAll("progress", p.progress, 4)
-      .needAll("buttons", p.buttons, 4)
-      .need("coins", p.coins)
-      .need("close", p.close)
-      .ok();
 }
 
 void ShopController::settingText() {

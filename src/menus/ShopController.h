@@ -37,8 +37,8 @@ class ShopController : public engine::Behaviour<ShopController> {
   void display();
   /// Plays the back click and hides the panel.
   void hide();
-  /// Takes the panel's handles; false (logged) when one is missing.
-  bool bind(const ShopPanel& panel);
+  /// Takes the panel's handles (through kit::bind, which checks them first).
+  void bind(const ShopPanel& panel);
 
   void Awake() override;
   void Start() override;

@@ -25,9 +25,9 @@ ShopPanel ShopPanel::build() {
                         {"Pack25000", "25,000 coins", "ShopController._15DollarOffer"},
                         {"Pack40000", "40,000 coins", "ShopController._25DollarOffer"}};
   for (size_t i = 0; i < 4; ++i) {
-    OfferRow r = OfferRow::build(w.body, packs[i].name, "ui/icon_buy_coins", packs[i].reward, packs[i].action, 210);
-    p.progress[i] = r.progress;
-    p.buttons[i] = r.button;
+    OfferRow r = OfferRow::build(w.body, packs[i].name, "ui/icon_buy_coins", packs[i].reward, packs[i].action, {w.bodyWidth, 210});
+    p.progress.push_back(r.progress);
+    p.buttons.push_back(r.button);
   }
   return p;
 }

@@ -1,7 +1,8 @@
 #pragma once
-#include <array>
+#include <vector>
 
 #include "engine/GameObject.h"
+#include "scenes/kit/Bind.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -9,12 +10,13 @@ namespace velmora {
 
 /// The shop's handles: the coin counter and, per coin pack, its progress text and button.
 struct ShopPanel {
-  engine::GameObject* root = nullptr;
-  engine::GameObject* container = nullptr;
-  engine::Text* coins = nullptr;
-  std::array<engine::Text*, 4> progress{};
-  std::array<engine::Button*, 4> buttons{};
-  engine::Button* close = nullptr;
+  engine::Weak<engine::GameObject> root;
+  engine::Weak<engine::GameObject> container;
+  engine::Weak<engine::Text> coins;
+  std::vector<engine::Weak<engine::Text>> progress;
+  std::vector<engine::Weak<engine::Button>> buttons;
+  engine::Weak<engine::Button> close;
+  KIT_HANDLES(root, container, coins, progress, buttons, close)
   /// Builds the shop with its four packs.
   static ShopPanel build();
 };

@@ -2,7 +2,6 @@
 
 #include "engine/Inspector.h"
 #include "menus/MenuSound.h"
-#include "menus/PanelBinding.h"
 #include "menus/StatsPanel.h"
 
 namespace velmora {
@@ -22,7 +21,7 @@ void StatsController::remapReferences(const engine::CloneMap& map) {
   for (auto& i : lockBGImages) map.remap(i);
 }
 
-bool StatsController::bind(const StatsPanel& p) {
+void StatsController::bind(const StatsPanel& p) {
   containerGO = p.container;
   _levels = p.played;
   __wins = p.won;
@@ -31,18 +30,6 @@ bool StatsController::bind(const StatsPanel& p) {
   rewardsAlerts.assign(p.alerts.begin(), p.alerts.end());
   lockImages.assign(p.milestones.begin(), p.milestones.end());
   lockBGImages.assign(p.milestoneBackgrounds.begin(), p.milestoneBackgrounds.end());
-  return PanelBinding("StatsController")
-      .need("container", p.container)
-      .need("played", p.played)
-      .need("won", p.won)
-      .need("lost", p.lost)
-      .need("progress", p.progress)
-      .needAll("alerts", p.alerts, 3)
-      .needAll("milestones", p.milestones, 3)
-      .needAll("milestoneBackgrounds", p.milestoneBackgrounds, 3)
-      .need("coins", p.coins)
-      .need("close", p.close)
-      .ok();
 }
 
 DataController* StatsController::store() {

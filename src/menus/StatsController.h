@@ -37,8 +37,8 @@ class StatsController : public engine::Behaviour<StatsController> {
   void showRewards(int rewards);
   /// Hides every milestone pop-up.
   void HideRewardsAlerts();
-  /// Takes the panel's handles; false (logged) when one is missing.
-  bool bind(const StatsPanel& panel);
+  /// Takes the panel's handles (through kit::bind, which checks them first).
+  void bind(const StatsPanel& panel);
 
   void Awake() override;
   void Start() override;

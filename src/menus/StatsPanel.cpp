@@ -55,10 +55,10 @@ StatsPanel StatsPanel::build() {
   for (int m = 0; m < 3; ++m) {
     GameObject* mark = node(marks, "Milestone" + std::to_string(m), {0, 0}, {}, {190, 220});
     mark->transform().pivot = {0.5f, 0};
-    p.milestoneBackgrounds[static_cast<size_t>(m)] = image(mark, "Background", "ui/btn_round_white", kTop, {0, 0}, {180, 180});
+    p.milestoneBackgrounds.push_back(image(mark, "Background", "ui/btn_round_white", kTop, {0, 0}, {180, 180}));
     engine::Button* open = button(mark, "Button", "rewards/milestone_locked", kTop, {0, 15}, {150, 150},
                                   "StatsController.showRewards", {m});
-    p.milestones[static_cast<size_t>(m)] = open->gameObject()->GetComponent<engine::Image>();
+    p.milestones.push_back(open->gameObject()->GetComponent<engine::Image>());
     MenuWindow::label(mark, "Count", std::to_string((m + 1) * 10), kBottom, {0, 0}, {190, 44}, MenuStyle::kSmallFont,
                       MenuStyle::kInk);
   }
@@ -73,7 +73,7 @@ StatsPanel StatsPanel::build() {
         button(alert, "Ok", "ui/btn_round_pink", kBottom, {0, -30}, {130, 130}, "StatsController.HideRewardsAlerts");
     image(ok->gameObject(), "Icon", "ui/check", kCenter, {0, 0}, {70, 70});
     alert->SetActive(false);
-    p.alerts[static_cast<size_t>(m)] = alert;
+    p.alerts.push_back(alert);
   }
   return p;
 }

@@ -1,7 +1,8 @@
 #pragma once
-#include <array>
+#include <vector>
 
 #include "engine/GameObject.h"
+#include "scenes/kit/Bind.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -12,17 +13,18 @@ namespace velmora {
 /// The statistics panel's handles: the three counts, the milestone bar with its three
 /// milestones and their pop-ups, and the coin counter.
 struct StatsPanel {
-  engine::GameObject* root = nullptr;
-  engine::GameObject* container = nullptr;
-  engine::Text* coins = nullptr;
-  engine::Text* played = nullptr;
-  engine::Text* won = nullptr;
-  engine::Text* lost = nullptr;
-  engine::Slider* progress = nullptr;
-  std::array<engine::Image*, 3> milestones{};
-  std::array<engine::Image*, 3> milestoneBackgrounds{};
-  std::array<engine::GameObject*, 3> alerts{};
-  engine::Button* close = nullptr;
+  engine::Weak<engine::GameObject> root;
+  engine::Weak<engine::GameObject> container;
+  engine::Weak<engine::Text> coins;
+  engine::Weak<engine::Text> played;
+  engine::Weak<engine::Text> won;
+  engine::Weak<engine::Text> lost;
+  engine::Weak<engine::Slider> progress;
+  std::vector<engine::Weak<engine::Image>> milestones;
+  std::vector<engine::Weak<engine::Image>> milestoneBackgrounds;
+  std::vector<engine::Weak<engine::GameObject>> alerts;
+  engine::Weak<engine::Button> close;
+  KIT_HANDLES(root, container, coins, played, won, lost, progress, milestones, milestoneBackgrounds, alerts, close)
   /// Builds the panel; the bar runs from 0 to 30 matches.
   static StatsPanel build();
 };

@@ -6,7 +6,6 @@
 #include "engine/Inspector.h"
 #include "menus/MenuSound.h"
 #include "menus/MenuText.h"
-#include "menus/PanelBinding.h"
 #include "menus/ProfilePanel.h"
 
 namespace velmora {
@@ -32,19 +31,12 @@ void UserProfileController::remapReferences(const engine::CloneMap& map) {
   map.remap(_dataController);
 }
 
-bool UserProfileController::bind(const ProfilePanel& p) {
+void UserProfileController::bind(const ProfilePanel& p) {
   containerGO = p.container;
   _userName = p.name;
   _userAge = p.age;
   if (auto* f = _userName.get()) f->characterLimit = kNameLimit;
   if (auto* f = _userAge.get()) f->characterLimit = kAgeLimit;
-  return PanelBinding("UserProfileController")
-      .need("container", p.container)
-      .need("name", p.name)
-      .need("age", p.age)
-      .need("confirm", p.confirm)
-      .need("close", p.close)
-      .ok();
 }
 
 DataController* UserProfileController::store() {

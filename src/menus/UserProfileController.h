@@ -38,8 +38,8 @@ class UserProfileController : public engine::Behaviour<UserProfileController> {
   void closeUserSelectionPanel();
   /// The age field's change handler: keeps digits only.
   void ageChanged(const std::string& text);
-  /// Takes the panel's handles; false (logged) when one is missing.
-  bool bind(const ProfilePanel& panel);
+  /// Takes the panel's handles (through kit::bind, which checks them first).
+  void bind(const ProfilePanel& panel);
 
   void Awake() override;
   void Start() override;

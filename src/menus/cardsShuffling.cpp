@@ -5,7 +5,6 @@
 #include "engine/Random.h"
 #include "menus/LevelSelectionPanel.h"
 #include "menus/MenuSound.h"
-#include "menus/PanelBinding.h"
 
 namespace velmora {
 
@@ -27,7 +26,7 @@ void cardsShuffling::remapReferences(const engine::CloneMap& map) {
   map.remap(avatarNameText);
 }
 
-bool cardsShuffling::bind(const LevelSelectionPanel& p) {
+void cardsShuffling::bind(const LevelSelectionPanel& p) {
   levelCards.assign(p.cards.begin(), p.cards.end());
   TransitionPanelImage = p.cover;
   cardsContentPanel = p.cardsAnimator;
@@ -36,16 +35,6 @@ bool cardsShuffling::bind(const LevelSelectionPanel& p) {
   startButton = p.startButton ? p.startButton->gameObject() : nullptr;
   avatarImage = p.avatarImage;
   avatarNameText = p.avatarName;
-  return PanelBinding("cardsShuffling")
-      .needAll("cards", p.cards, p.cards.size() >= 3 ? p.cards.size() : 3)
-      .need("cover", p.cover)
-      .need("cardsAnimator", p.cardsAnimator)
-      .need("scrollContent", p.scrollContent)
-      .need("avatarArea", p.avatarArea)
-      .need("startButton", p.startButton)
-      .need("avatarImage", p.avatarImage)
-      .need("avatarName", p.avatarName)
-      .ok();
 }
 
 void cardsShuffling::show() {

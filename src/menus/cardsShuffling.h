@@ -40,8 +40,8 @@ class cardsShuffling : public engine::Behaviour<cardsShuffling> {
   bool shuffling() const { return running_; }
   /// Number of opponent flips the spin shows for a spin length, with the 32-bit counter.
   static int flipsFor(float spinLength);
-  /// Takes the panel's handles; false (logged) when one is missing.
-  bool bind(const LevelSelectionPanel& panel);
+  /// Takes the panel's handles (through kit::bind, which checks them first).
+  void bind(const LevelSelectionPanel& panel);
 
   void Awake() override;
   void Start() override;

@@ -7,7 +7,6 @@
 #include "menus/LoadingController.h"
 #include "menus/MenuSound.h"
 #include "menus/MenuText.h"
-#include "menus/PanelBinding.h"
 #include "menus/UserProfileController.h"
 #include "menus/cardsShuffling.h"
 #include "profile/DataController.h"
@@ -34,19 +33,11 @@ void levelsSelectionController::remapReferences(const engine::CloneMap& map) {
   map.remap(_sceneMngmtController);
 }
 
-bool levelsSelectionController::bind(const LevelSelectionPanel& p) {
+void levelsSelectionController::bind(const LevelSelectionPanel& p) {
   containerGO = p.container;
   panelAnimator = p.panelAnimator;
   username = p.username;
   _cardsShuffling = p.shuffle;
-  return PanelBinding("levelsSelectionController")
-      .need("container", p.container)
-      .need("panelAnimator", p.panelAnimator)
-      .need("username", p.username)
-      .need("shuffle", p.shuffle)
-      .need("startButton", p.startButton)
-      .need("close", p.close)
-      .ok();
 }
 
 void levelsSelectionController::display() {

@@ -33,8 +33,8 @@ class levelsSelectionController : public engine::Behaviour<levelsSelectionContro
   void hide();
   /// The start button: the versus panel, and the match 3.5 seconds later.
   void StartGame();
-  /// Takes the panel's handles; false (logged) when one is missing.
-  bool bind(const LevelSelectionPanel& panel);
+  /// Takes the panel's handles (through kit::bind, which checks them first).
+  void bind(const LevelSelectionPanel& panel);
 
   void Awake() override;
   void Start() override;

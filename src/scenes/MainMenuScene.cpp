@@ -2,7 +2,7 @@
 // controller and the banner forwarder. Each panel is built by its own file and bound to its
 // controller in one checked call.
 #include "ads/AdsController.h"
-#include "engine/Log.h"
+#include "scenes/kit/Bind.h"
 #include "menus/DailyOfferController.h"
 #include "menus/DailyOfferPanel.h"
 #include "menus/ExitController.h"
@@ -70,11 +70,12 @@ std::vector<std::vector<std::string>> modelPictures() {
   return models;
 }
 
-// A panel's controller goes on its root, which stays active while the panel is hidden.
+// A panel's controller goes on its root, which stays active while the panel is hidden, and takes
+// the panel's handles in one checked call.
 template <class C, class P>
 C* mount(const P& panel) {
   auto* c = panel.root->template AddComponent<C>();
-  if (!c->bind(panel)) engine::logError("main menu: ", panel.root->name, " is missing parts (see above)");
+  kit::bind(c, panel.root->name, panel);
   return c;
 }
 
@@ -86,12 +87,11 @@ void buildMainMenuScene(engine::Scene&) {
   GameObject::Create("MenuAdsContoller")->AddComponent<MenuAdsContoller>();
 
   HubPanel hubPanel = HubPanel::build();
-  auto* hub = hubPanel.root->AddComponent<MenuController>();
-  if (!hub->bind(hubPanel)) engine::logError("main menu: the hub is missing parts (see above)");
+  auto* hub = mount<MenuController>(hubPanel);
 
   LevelSelectionPanel levelPanel = LevelSelectionPanel::build(kThemeCards, kThemeNames);
   auto* levels = mount<levelsSelectionController>(levelPanel);
-  if (!levelPanel.shuffle->bind(levelPanel)) engine::logError("main menu: the shuffle is missing parts (see above)");
+  kit::bind(levelPanel.shuffle.get(), "LevelSelectionPanel", levelPanel);
   levelPanel.shuffle->avatarSprites = kOpponents;
 
   LoadingPanel loadingPanel = LoadingPanel::build();
