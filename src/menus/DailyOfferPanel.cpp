@@ -10,7 +10,7 @@ namespace velmora {
 using namespace kit;
 
 DailyOfferPanel DailyOfferPanel::build() {
-  MenuWindow w = MenuWindow::build("DailyOfferPanel", "Daily offer", {960, 1040}, "DailyOfferController.hide",
+  MenuWindow w = MenuWindow::build("DailyOfferPanel", "Daily offer", {960, 880}, "DailyOfferController.hide",
                                    MenuStyle::kPanelOrder);
   DailyOfferPanel p;
   p.root = w.root;

@@ -11,7 +11,7 @@ namespace velmora {
 using namespace kit;
 
 LevelMenuPanel LevelMenuPanel::build(int count) {
-  MenuWindow w = MenuWindow::build("LevelMenuPanel", "Levels", {960, 1200}, "LevelMenuController.hide",
+  MenuWindow w = MenuWindow::build("LevelMenuPanel", "Levels", {960, 1020}, "LevelMenuController.hide",
                                    MenuStyle::kPanelOrder + 1);
   LevelMenuPanel p;
   p.root = w.root;

@@ -63,7 +63,7 @@ StatsPanel StatsPanel::build() {
                       MenuStyle::kInk);
   }
   for (int m = 0; m < 3; ++m) {
-    GameObject* alert = node(w.window, "RewardAlert" + std::to_string(m), kCenter, {0, 200}, {700, 520});
+    GameObject* alert = node(w.window, "RewardAlert" + std::to_string(m), kCenter, {0, 200}, {700, 600});
     auto* bg = alert->AddComponent<engine::Image>();
     bg->sprite = "ui/panel_small";
     image(alert, "Picture", pictures[m], kTop, {0, 40}, {240, 240});
