@@ -1,5 +1,7 @@
 #pragma once
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -84,6 +86,25 @@ concept Container = requires(const T& t) {
 
 const EnumInfo* enumFor(std::type_index t);
 
+/// True when n is a whole number that an integer of type I holds; otherwise false with a message
+/// (a value out of range is refused, never wrapped).
+template <class I>
+bool integerInRange(double n, const Value& v, std::string& err) {
+  if (std::trunc(n) != n) {
+    err = "expected an integer, got '" + valueToString(v) + "'";
+    return false;
+  }
+  // Powers of two are exact in a double, so the bounds compare without rounding.
+  const double high = std::ldexp(1.0, std::numeric_limits<I>::digits);
+  const double low = std::numeric_limits<I>::is_signed ? -high : 0.0;
+  if (n < low || n >= high) {
+    err = "'" + valueToString(v) + "' is out of range (" + std::to_string(std::numeric_limits<I>::min()) + " to " +
+          std::to_string(std::numeric_limits<I>::max()) + ")";
+    return false;
+  }
+  return true;
+}
+
 /// Converts a loosely typed value to a parameter of type P.
 template <class P>
 bool convert(const Value& v, P& out, std::string& err) {
@@ -103,15 +124,20 @@ bool convert(const Value& v, P& out, std::string& err) {
       err = "'" + *s + "' is not a value of " + e->name;
       return false;
     }
-    if (auto n = valueToNumber(v)) { out = static_cast<D>(static_cast<int>(*n)); return true; }
+    if (auto n = valueToNumber(v)) {
+      if (!integerInRange<int>(*n, v, err)) return false;
+      out = static_cast<D>(static_cast<int>(*n));
+      return true;
+    }
     err = "expected an enumeration value, got '" + valueToString(v) + "'";
     return false;
   } else if constexpr (std::is_integral_v<D>) {
     auto n = valueToNumber(v);
-    if (!n || *n != static_cast<double>(static_cast<long long>(*n))) {
+    if (!n) {
       err = "expected an integer, got '" + valueToString(v) + "'";
       return false;
     }
+    if (!integerInRange<D>(*n, v, err)) return false;
     out = static_cast<D>(*n);
     return true;
   } else if constexpr (std::is_floating_point_v<D>) {
