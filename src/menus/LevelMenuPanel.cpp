@@ -1,7 +1,7 @@
 #include "menus/LevelMenuPanel.h"
 
 #include "engine/ui/LayoutGroup.h"
-#include "menus/BootComponents.h"
+#include "menus/MainMenuUI.h"
 #include "menus/MenuStyle.h"
 #include "menus/MenuWindow.h"
 #include "scenes/SceneKit.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Inspector.h"
 #include "engine/World.h"
-#include "menus/BootComponents.h"
+#include "menus/SceneMngmtController.h"
 #include "menus/LevelSelectionPanel.h"
 #include "menus/LoadingController.h"
 #include "menus/MenuSound.h"
