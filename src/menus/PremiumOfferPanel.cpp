@@ -9,7 +9,7 @@ namespace velmora {
 using namespace kit;
 
 PremiumOfferPanel PremiumOfferPanel::build() {
-  MenuWindow w = MenuWindow::build("PremiumOfferPanel", "Premium week", {960, 1300}, "PremiumOfferController.hide",
+  MenuWindow w = MenuWindow::build("PremiumOfferPanel", "Premium", {960, 1300}, "PremiumOfferController.hide",
                                    MenuStyle::kPanelOrder);
   PremiumOfferPanel p;
   p.root = w.root;
