@@ -39,7 +39,7 @@ void ExitController::ExitGame() {
 using velmora::ExitController;
 ENGINE_INSPECT(ExitController) {
   cls.field("_menuSoundController", &ExitController::_menuSoundController)
-      .field("containerGO", &ExitController::containerGO)
+      .field("containerGO", &ExitController::containerGO).required()
       .op("display", &ExitController::display)
       .op("hide", &ExitController::hide)
       .op("ExitGame", &ExitController::ExitGame);

@@ -60,7 +60,7 @@ void LevelMenuController::NameLevelText() {
 
 using velmora::LevelMenuController;
 ENGINE_INSPECT(LevelMenuController) {
-  cls.field("containerGO", &LevelMenuController::containerGO)
+  cls.field("containerGO", &LevelMenuController::containerGO).required()
       .field("levelButtons", &LevelMenuController::levelButtons)
       .field("lockButtons", &LevelMenuController::lockButtons)
       .field("i", &LevelMenuController::i)

@@ -67,13 +67,13 @@ void LoadingController::hide() {
 
 using velmora::LoadingController;
 ENGINE_INSPECT(LoadingController) {
-  cls.field("containerGO", &LoadingController::containerGO)
-      .field("VSPanelAnimator", &LoadingController::VSPanelAnimator)
-      .field("_cardsShuffling", &LoadingController::_cardsShuffling)
+  cls.field("containerGO", &LoadingController::containerGO).required()
+      .field("VSPanelAnimator", &LoadingController::VSPanelAnimator).required()
+      .field("_cardsShuffling", &LoadingController::_cardsShuffling).required()
       .field("_dataController", &LoadingController::_dataController)
-      .field("_selectedAvatarimage", &LoadingController::_selectedAvatarimage)
-      .field("AvatarName", &LoadingController::AvatarName)
-      .field("userName", &LoadingController::userName)
+      .field("_selectedAvatarimage", &LoadingController::_selectedAvatarimage).required()
+      .field("AvatarName", &LoadingController::AvatarName).required()
+      .field("userName", &LoadingController::userName).required()
       .op("display", &LoadingController::display)
       .op("hide", &LoadingController::hide);
 }

@@ -81,9 +81,9 @@ void ModelSelectionController::hide() {
 using velmora::ModelSelectionController;
 ENGINE_INSPECT(ModelSelectionController) {
   cls.field("_menuSoundController", &ModelSelectionController::_menuSoundController)
-      .field("containerGO", &ModelSelectionController::containerGO)
+      .field("containerGO", &ModelSelectionController::containerGO).required()
       .field("modelsIconImages", &ModelSelectionController::modelsIconImages)
-      .field("ModelImageReference", &ModelSelectionController::ModelImageReference)
+      .field("ModelImageReference", &ModelSelectionController::ModelImageReference).required()
       .field("_dataController", &ModelSelectionController::_dataController)
       .property("models", [](ModelSelectionController& c) { return static_cast<int>(c.models.size()); })
       .op("display", &ModelSelectionController::display)

@@ -106,10 +106,10 @@ using velmora::PremiumOfferController;
 ENGINE_INSPECT(PremiumOfferController) {
   cls.field("_menuSoundController", &PremiumOfferController::_menuSoundController)
       .field("premiumofferAds", &PremiumOfferController::premiumofferAds)
-      .field("premiumoffertext", &PremiumOfferController::premiumoffertext)
-      .field("subscriptionBtn", &PremiumOfferController::subscriptionBtn)
+      .field("premiumoffertext", &PremiumOfferController::premiumoffertext).required()
+      .field("subscriptionBtn", &PremiumOfferController::subscriptionBtn).required()
       .field("isPremium", &PremiumOfferController::isPremium)
-      .field("containerGO", &PremiumOfferController::containerGO)
+      .field("containerGO", &PremiumOfferController::containerGO).required()
       .op("premiumOffer", &PremiumOfferController::premiumOffer)
       .op("settingText", &PremiumOfferController::settingText)
       .op("display", &PremiumOfferController::display)

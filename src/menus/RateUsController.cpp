@@ -25,7 +25,7 @@ void RateUsController::hide() {
 
 using velmora::RateUsController;
 ENGINE_INSPECT(RateUsController) {
-  cls.field("containerGO", &RateUsController::containerGO)
+  cls.field("containerGO", &RateUsController::containerGO).required()
       .op("display", &RateUsController::display)
       .op("hide", &RateUsController::hide);
 }

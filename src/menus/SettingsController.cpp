@@ -82,11 +82,11 @@ void SettingsController::MoreGames() { open(moreGamesUrl); }
 
 using velmora::SettingsController;
 ENGINE_INSPECT(SettingsController) {
-  cls.field("containerGO", &SettingsController::containerGO)
+  cls.field("containerGO", &SettingsController::containerGO).required()
       .field("_dataController", &SettingsController::_dataController)
       .field("_menuSoundController", &SettingsController::_menuSoundController)
-      .field("soundSlider", &SettingsController::soundSlider)
-      .field("musicSlider", &SettingsController::musicSlider)
+      .field("soundSlider", &SettingsController::soundSlider).required()
+      .field("musicSlider", &SettingsController::musicSlider).required()
       .field("rateUsUrl", &SettingsController::rateUsUrl)
       .field("moreGamesUrl", &SettingsController::moreGamesUrl)
       .op("display", &SettingsController::display)

@@ -102,9 +102,9 @@ void UserProfileController::closeUserSelectionPanel() {
 using velmora::UserProfileController;
 ENGINE_INSPECT(UserProfileController) {
   cls.field("_menuSoundController", &UserProfileController::_menuSoundController)
-      .field("containerGO", &UserProfileController::containerGO)
-      .field("_userName", &UserProfileController::_userName)
-      .field("_userAge", &UserProfileController::_userAge)
+      .field("containerGO", &UserProfileController::containerGO).required()
+      .field("_userName", &UserProfileController::_userName).required()
+      .field("_userAge", &UserProfileController::_userAge).required()
       .field("_dataController", &UserProfileController::_dataController)
       .op("display", &UserProfileController::display)
       .op("hide", &UserProfileController::hide)

@@ -83,11 +83,11 @@ engine::Routine levelsSelectionController::loadMatch() {
 using velmora::levelsSelectionController;
 ENGINE_INSPECT(levelsSelectionController) {
   cls.field("_menuSoundController", &levelsSelectionController::_menuSoundController)
-      .field("containerGO", &levelsSelectionController::containerGO)
-      .field("panelAnimator", &levelsSelectionController::panelAnimator)
-      .field("username", &levelsSelectionController::username)
-      .field("_loadingController", &levelsSelectionController::_loadingController)
-      .field("_cardsShuffling", &levelsSelectionController::_cardsShuffling)
+      .field("containerGO", &levelsSelectionController::containerGO).required()
+      .field("panelAnimator", &levelsSelectionController::panelAnimator).required()
+      .field("username", &levelsSelectionController::username).required()
+      .field("_loadingController", &levelsSelectionController::_loadingController).required()
+      .field("_cardsShuffling", &levelsSelectionController::_cardsShuffling).required()
       .field("_sceneMngmtController", &levelsSelectionController::_sceneMngmtController)
       .op("display", &levelsSelectionController::display)
       .op("hide", &levelsSelectionController::hide)
