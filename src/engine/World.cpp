@@ -17,11 +17,12 @@ constexpr double kTimeEpsilon = 1e-6;
 /// disabled) instead of unwinding through the frame loop.
 template <class F>
 inline void contained(Component* c, const char* hook, F&& f) {
-  Weak<Component> who(c);
+  ObjectId who = c->id();
   try {
     f();
   } catch (...) {
-    World::current().componentFaulted(who.get() ? c : nullptr, hook, std::current_exception());
+    // A hook may have freed its own component (a scene swap); then only the hook is named.
+    World::current().componentFaulted(Object::findExisting(who) ? c : nullptr, hook, std::current_exception());
   }
 }
 }  // namespace
@@ -521,7 +522,7 @@ void World::reportRoutineFault(RoutineEntry& e) {
   // An exception no routine of the chain caught ends the whole chain at its top.
   if (!e.top || !e.top.done() || !e.top.promise().exception) return;
   std::exception_ptr error = std::exchange(e.top.promise().exception, nullptr);
-  componentFaulted(e.owner.get(), "a routine step", error);
+  componentFaulted(static_cast<Component*>(Object::findExisting(e.owner.id())), "a routine step", error);
 }
 
 void World::destroyEntry(RoutineEntry& e) {
@@ -644,7 +645,7 @@ void World::runInvokes() {
     // A call cancelled or orphaned by an earlier call of this pass does not run.
     if (!i.owner || !i.fn) continue;
     auto fn = std::move(i.fn);
-    contained(i.owner.get(), "a delayed call", fn);
+    if (Component* owner = i.owner.get()) contained(owner, "a delayed call", fn);
   }
   invokeScratch_.clear();
 }
