@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/RoutineContext.h"
 
@@ -226,7 +227,8 @@ GameObject* World::Instantiate(const GameObject* original, GameObject* parent) {
   CloneMap map;
   std::vector<Component*> copies;
   std::unique_ptr<GameObject> copy(copyTree(original, map, copies));
-  for (Component* c : copies) c->remapReferences(map);
+  // Every reference field the inspector knows is pointed into the copy, whatever the class.
+  for (Component* c : copies) Inspector::get().remapReferences(c, map);
   GameObject* raw = copy.get();
   Scene* target = parent ? parent->scene_ : sceneForNewRoots();
   if (!target) target = persistent_.get();
