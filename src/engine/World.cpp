@@ -128,9 +128,10 @@ void World::doLoad(const SceneEntry& entry, bool additive) {
     ++unloading_;
     auto dying = std::move(scenes_);
     scenes_.clear();
-    activeScene_ = nullptr;
     refreshLoaded();
     for (auto it = dying.rbegin(); it != dying.rend(); ++it) unloadScene(it->get());
+    // The old active scene still names itself to teardown hooks; its storage goes last.
+    activeScene_ = nullptr;
     dying.clear();
     --unloading_;
     incoming_ = outerIncoming;
