@@ -14,15 +14,6 @@ namespace velmora {
 
 void DailyOfferController::Awake() { _instance = this; }
 
-void DailyOfferController::remapReferences(const engine::CloneMap& map) {
-  map.remap(_menuSoundController);
-  map.remap(offer1text);
-  map.remap(offer2text);
-  map.remap(containerGO);
-  map.remap(offer1);
-  map.remap(offer2);
-  map.remap(offerComingSoon);
-}
 
 void DailyOfferController::bind(const DailyOfferPanel& p) {
   containerGO = p.container;

@@ -40,7 +40,6 @@ class DailyOfferController : public engine::Behaviour<DailyOfferController> {
 
   void Awake() override;
   void Start() override;
-  void remapReferences(const engine::CloneMap& map) override;
 
  private:
   enum class Pack { First, Second, ComingSoon };

@@ -11,10 +11,6 @@ void ExitController::Awake() { _instance = this; }
 
 void ExitController::Start() { _menuSoundController = MenuSoundController::instance(); }
 
-void ExitController::remapReferences(const engine::CloneMap& map) {
-  map.remap(_menuSoundController);
-  map.remap(containerGO);
-}
 
 void ExitController::bind(const ExitPanel& panel) {
   containerGO = panel.container;

@@ -27,7 +27,6 @@ class ExitController : public engine::Behaviour<ExitController> {
 
   void Awake() override;
   void Start() override;
-  void remapReferences(const engine::CloneMap& map) override;
 };
 
 }  // namespace velmora

@@ -10,12 +10,6 @@ void LevelMenuController::Awake() { _instance = this; }
 
 void LevelMenuController::Start() { UnlockingLevel(); }
 
-void LevelMenuController::remapReferences(const engine::CloneMap& map) {
-  map.remap(containerGO);
-  for (auto& b : levelButtons) map.remap(b);
-  for (auto& l : lockButtons) map.remap(l);
-  for (auto& t : LevelText) map.remap(t);
-}
 
 void LevelMenuController::bind(const LevelMenuPanel& p) {
   containerGO = p.group;

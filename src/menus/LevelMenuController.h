@@ -39,7 +39,6 @@ class LevelMenuController : public engine::Behaviour<LevelMenuController> {
 
   void Awake() override;
   void Start() override;
-  void remapReferences(const engine::CloneMap& map) override;
 };
 
 }  // namespace velmora

@@ -16,15 +16,6 @@ void LoadingController::Start() {
   if (!_cardsShuffling.get()) _cardsShuffling = cardsShuffling::instance();
 }
 
-void LoadingController::remapReferences(const engine::CloneMap& map) {
-  map.remap(containerGO);
-  map.remap(VSPanelAnimator);
-  map.remap(_cardsShuffling);
-  map.remap(_dataController);
-  map.remap(_selectedAvatarimage);
-  map.remap(AvatarName);
-  map.remap(userName);
-}
 
 void LoadingController::bind(const LoadingPanel& p) {
   containerGO = p.container;

@@ -35,7 +35,6 @@ class LoadingController : public engine::Behaviour<LoadingController> {
 
   void Awake() override;
   void Start() override;
-  void remapReferences(const engine::CloneMap& map) override;
 
  private:
   engine::Routine sound();

@@ -24,20 +24,6 @@ void MenuController::Awake() {
   _instance = this;
 }
 
-void MenuController::remapReferences(const engine::CloneMap& map) {
-  map.remap(firstTImePanel);
-  map.remap(_menuSoundController);
-  map.remap(coins);
-  map.remap(premiumcoins);
-  map.remap(dailycoins);
-  map.remap(shopcoins);
-  map.remap(statscoins);
-  map.remap(containerGO);
-  map.remap(decorButtonAnimator);
-  map.remap(popupImageDecor);
-  map.remap(eventsButtonAnimator);
-  map.remap(popupImageEvents);
-}
 
 void MenuController::bind(const HubPanel& p) {
   containerGO = p.container;

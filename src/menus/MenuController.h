@@ -74,7 +74,6 @@ class MenuController : public engine::Behaviour<MenuController> {
 
   void Awake() override;
   void Start() override;
-  void remapReferences(const engine::CloneMap& map) override;
 
  private:
   // Which panel an opening shows, in the table order of the switch.

@@ -12,13 +12,6 @@ namespace velmora {
 
 void ModelSelectionController::Awake() { _instance = this; }
 
-void ModelSelectionController::remapReferences(const engine::CloneMap& map) {
-  map.remap(_menuSoundController);
-  map.remap(containerGO);
-  for (auto& m : modelsIconImages) map.remap(m);
-  map.remap(ModelImageReference);
-  map.remap(_dataController);
-}
 
 void ModelSelectionController::bind(const ModelSelectionPanel& p) {
   containerGO = p.container;

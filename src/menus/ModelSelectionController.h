@@ -40,7 +40,6 @@ class ModelSelectionController : public engine::Behaviour<ModelSelectionControll
 
   void Awake() override;
   void Start() override;
-  void remapReferences(const engine::CloneMap& map) override;
 
  private:
   DataController* store();

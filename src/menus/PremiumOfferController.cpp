@@ -15,12 +15,6 @@ namespace velmora {
 
 void PremiumOfferController::Awake() { _instance = this; }
 
-void PremiumOfferController::remapReferences(const engine::CloneMap& map) {
-  map.remap(_menuSoundController);
-  map.remap(premiumoffertext);
-  map.remap(subscriptionBtn);
-  map.remap(containerGO);
-}
 
 void PremiumOfferController::bind(const PremiumOfferPanel& p) {
   containerGO = p.container;

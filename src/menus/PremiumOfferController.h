@@ -39,7 +39,6 @@ class PremiumOfferController : public engine::Behaviour<PremiumOfferController> 
 
   void Awake() override;
   void Start() override;
-  void remapReferences(const engine::CloneMap& map) override;
 
  private:
   static void startWeek();

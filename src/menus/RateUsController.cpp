@@ -7,11 +7,7 @@ namespace velmora {
 
 void RateUsController::Awake() { _instance = this; }
 
-void RateUsController::remapReferences(const engine::CloneMap& map) { map.remap(containerGO); }
-
-void RateUsController::bind(const RateUsPanel& p) {
-  containerGO = p.container;
-}
+void RateUsController::bind(const RateUsPanel& p) { containerGO = p.container; }
 
 void RateUsController::display() {
   if (auto* g = containerGO.get()) g->SetActive(true);

@@ -20,7 +20,6 @@ class RateUsController : public engine::Behaviour<RateUsController> {
   void bind(const RateUsPanel& panel);
 
   void Awake() override;
-  void remapReferences(const engine::CloneMap& map) override;
 };
 
 }  // namespace velmora

@@ -15,13 +15,6 @@ void SettingsController::Start() {
   _menuSoundController = MenuSoundController::instance();
 }
 
-void SettingsController::remapReferences(const engine::CloneMap& map) {
-  map.remap(containerGO);
-  map.remap(_dataController);
-  map.remap(_menuSoundController);
-  map.remap(soundSlider);
-  map.remap(musicSlider);
-}
 
 void SettingsController::bind(const SettingsPanel& p) {
   containerGO = p.container;

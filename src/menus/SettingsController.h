@@ -44,7 +44,6 @@ class SettingsController : public engine::Behaviour<SettingsController> {
 
   void Awake() override;
   void Start() override;
-  void remapReferences(const engine::CloneMap& map) override;
 
  private:
   DataController* store();

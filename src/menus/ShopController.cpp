@@ -19,14 +19,6 @@ void ShopController::Start() {
   settingText();
 }
 
-void ShopController::remapReferences(const engine::CloneMap& map) {
-  map.remap(_menuSoundController);
-  map.remap(_2Text);
-  map.remap(_4Text);
-  map.remap(_15Text);
-  map.remap(_25Text);
-  map.remap(containerGO);
-}
 
 void ShopController::bind(const ShopPanel& p) {
   containerGO = p.container;

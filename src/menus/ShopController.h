@@ -42,7 +42,6 @@ class ShopController : public engine::Behaviour<ShopController> {
 
   void Awake() override;
   void Start() override;
-  void remapReferences(const engine::CloneMap& map) override;
 
  private:
   void requestAdvert(bool& marker);

@@ -8,18 +8,6 @@ namespace velmora {
 
 void StatsController::Awake() { _instance = this; }
 
-void StatsController::remapReferences(const engine::CloneMap& map) {
-  map.remap(_menuSoundController);
-  map.remap(containerGO);
-  map.remap(_dataController);
-  map.remap(_levels);
-  map.remap(__wins);
-  map.remap(_failed);
-  map.remap(rewardsSlider);
-  for (auto& a : rewardsAlerts) map.remap(a);
-  for (auto& i : lockImages) map.remap(i);
-  for (auto& i : lockBGImages) map.remap(i);
-}
 
 void StatsController::bind(const StatsPanel& p) {
   containerGO = p.container;

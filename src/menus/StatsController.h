@@ -42,7 +42,6 @@ class StatsController : public engine::Behaviour<StatsController> {
 
   void Awake() override;
   void Start() override;
-  void remapReferences(const engine::CloneMap& map) override;
 
  private:
   DataController* store();

@@ -23,13 +23,6 @@ void UserProfileController::OnEnable() {
 
 void UserProfileController::OnDisable() { DataController::userNameChanged.remove(this); }
 
-void UserProfileController::remapReferences(const engine::CloneMap& map) {
-  map.remap(_menuSoundController);
-  map.remap(containerGO);
-  map.remap(_userName);
-  map.remap(_userAge);
-  map.remap(_dataController);
-}
 
 void UserProfileController::bind(const ProfilePanel& p) {
   containerGO = p.container;

@@ -45,7 +45,6 @@ class UserProfileController : public engine::Behaviour<UserProfileController> {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
-  void remapReferences(const engine::CloneMap& map) override;
 
  private:
   DataController* store();

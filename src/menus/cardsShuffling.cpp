@@ -14,17 +14,6 @@ void cardsShuffling::Start() {
   if (!_DataController.get()) _DataController = DataController::instance();
 }
 
-void cardsShuffling::remapReferences(const engine::CloneMap& map) {
-  map.remap(_DataController);
-  for (auto& c : levelCards) map.remap(c);
-  map.remap(TransitionPanelImage);
-  map.remap(cardsContentPanel);
-  map.remap(scrollViewRect);
-  map.remap(avatarSelectionPanel);
-  map.remap(startButton);
-  map.remap(avatarImage);
-  map.remap(avatarNameText);
-}
 
 void cardsShuffling::bind(const LevelSelectionPanel& p) {
   levelCards.assign(p.cards.begin(), p.cards.end());
@@ -56,7 +45,7 @@ void cardsShuffling::stopSpinSound() {
   MenuSoundController* c = MenuSoundController::instance();
   if (!c) return;
   auto it = c->audioList.find(MenuAudioLibrary::themeSelectionSpin);
-  if (it != c->audioList.end()) it->second->Stop();
+  if (it != c->audioList.end() && it->second < c->pool.size()) c->pool[it->second].Stop();
 }
 
 int cardsShuffling::flipsFor(float spinLength) {

@@ -45,7 +45,6 @@ class cardsShuffling : public engine::Behaviour<cardsShuffling> {
 
   void Awake() override;
   void Start() override;
-  void remapReferences(const engine::CloneMap& map) override;
 
  private:
   engine::Routine shuffle();

@@ -23,15 +23,6 @@ void levelsSelectionController::Start() {
   _sceneMngmtController = SceneMngmtController::instance();
 }
 
-void levelsSelectionController::remapReferences(const engine::CloneMap& map) {
-  map.remap(_menuSoundController);
-  map.remap(containerGO);
-  map.remap(panelAnimator);
-  map.remap(username);
-  map.remap(_loadingController);
-  map.remap(_cardsShuffling);
-  map.remap(_sceneMngmtController);
-}
 
 void levelsSelectionController::bind(const LevelSelectionPanel& p) {
   containerGO = p.container;

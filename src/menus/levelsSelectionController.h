@@ -38,7 +38,6 @@ class levelsSelectionController : public engine::Behaviour<levelsSelectionContro
 
   void Awake() override;
   void Start() override;
-  void remapReferences(const engine::CloneMap& map) override;
 
  private:
   engine::Routine entry();

@@ -87,8 +87,9 @@ TEST_F(ProfilePanelsTest, SettingsShowStoredVolumesAndTheEffectsSliderIsHeardAtO
   s.soundSlider->setValue(0.5f);
   EXPECT_FLOAT_EQ(settings.GetFloat("sfx"), 0.5f);
   EXPECT_EQ(plays("Slider"), slides + 1);
-  for (auto& [type, pool] : MenuSoundController::instance()->audioList)
-    for (auto* src : pool->sources) EXPECT_FLOAT_EQ(src->volume, 0.5f);
+  MenuSoundController& sounds = *MenuSoundController::instance();
+  for (auto& [type, at] : sounds.audioList)
+    for (auto& src : sounds.pool[at].sources) EXPECT_FLOAT_EQ(src->volume, 0.5f);
 }
 
 TEST_F(ProfilePanelsTest, StoreLinksGoToTheDeviceAndAFailedOpenIsLogged) {
