@@ -15,7 +15,8 @@ namespace {
 // The cards' grid while they shuffle: five columns, two rows, around the area's centre.
 constexpr int kColumns = 5;
 constexpr Vec2 kCell{180, 300};
-constexpr Vec2 kShuffleCardSize{-70, 260};
+// The card art is 400 x 560; a shuffling card keeps that shape so its name sits on the art's strip.
+constexpr Vec2 kShuffleCardSize{-70, 238};
 }  // namespace
 
 LevelSelectionPanel LevelSelectionPanel::build(const std::vector<std::string>& cardSprites,
@@ -62,11 +63,11 @@ LevelSelectionPanel LevelSelectionPanel::build(const std::vector<std::string>& c
     img->raycastTarget = false;
     // The theme's name on the card's label strip, which stretches with the card.
     GameObject* strip = GameObject::Create("Name", card);
-    strip->transform().anchorMin = {0.12f, 0.79f};
-    strip->transform().anchorMax = {0.88f, 0.9f};
+    strip->transform().anchorMin = {0.13f, 0.78f};
+    strip->transform().anchorMax = {0.87f, 0.88f};
     auto* name = strip->AddComponent<engine::Text>();
     name->text = i < cardNames.size() ? cardNames[i] : std::string();
-    name->fontSize = 22;
+    name->fontSize = 17;
     name->bold = true;
     name->wrap = false;
     name->color = MenuStyle::kInk;

@@ -92,6 +92,8 @@ engine::Routine cardsShuffling::shuffle() {
     // The engine's y axis points down; the authored offset is upwards.
     card->transform().anchoredPosition = {0, -4.5f};
     card->transform().localScale = {1, 1};
+    // Upright, whatever turn the stopped card animation left it in.
+    card->transform().localRotation = 0;
   }
   if (DataController* d = _DataController.get() ? _DataController.get() : DataController::instance())
     d->setSelectedLevels(r);
