@@ -154,7 +154,7 @@ def eyelash_item(kind):
         lash_line(d, ink, lambda t: 2.2 + 1.8 * (1 - t))
         lashes(d, ink, 9, 12, width=1.6)
         lashes(d, ink, 0, 0, lower=True, lower_len=6)
-        for (x, y, r) in [(40, 54, 1.6), (52, 58, 1.2), (64, 58, 1.7), (76, 55, 1.2), (58, 62, 1.0)]:
+        for (x, y, r) in [(38, 59, 1.6), (50, 63, 1.2), (64, 63, 1.7), (78, 60, 1.2), (58, 67, 1.0)]:
             d.circle(x, y, r, fill="#fff4a8")
             d.circle(x, y, r * 0.5, fill="#ffffff")
     return d
@@ -170,18 +170,18 @@ SHADOWS = [("#d98b7a", "#f2c2a8", True), ("#6e6873", "#b9b2bd", False), ("#2a9c9
 def eyeshadow_item(deep, light, shimmer=False, strength=0.85, smoky=False):
     d = Drawing()
     lid = [(x, y - 0.4) for (x, y) in reversed(_UP)]
-    arch = [(22, 30), (28, 20), (42, 11), (60, 8), (78, 11), (90, 20), (95, 33)]
+    arch = [(17, 31), (24, 18), (40, 7), (60, 3), (80, 6), (94, 18), (99, 35)]
     pts = arch + lid[1:]
     g = d.linear([(0, light, 0.0), (40, light, 0.65 * strength), (75, deep, 0.9 * strength),
                   (100, deep, strength)], 0, 0, 0, 100)
     d.shape(pts, fill=g)
     # deeper outer corner
-    outer = [(22, 30), (30, 19), (44, 14), (48, 27), (40, 30), (31, 36)]
+    outer = [(17, 31), (26, 17), (42, 10), (47, 25), (37, 29), (26, 38)]
     d.shape(outer, fill=deep, op=0.45 * strength)
     # inner-corner highlight
-    d.ellipse(87, 36, 5, 4, fill="#ffffff", op=0.35)
+    d.ellipse(90, 38, 5, 4, fill="#ffffff", op=0.35)
     if smoky:
-        low = [(31, 42), (45, 52), (64, 56), (82, 52), (89, 46), (80, 55), (64, 60), (44, 57)]
+        low = [(26, 43), (42, 56), (64, 61), (84, 56), (92, 48), (82, 60), (64, 66), (42, 62)]
         d.shape(low, fill=deep, op=0.55)
     if shimmer:
         for (x, y, r) in [(50, 22, 1.3), (62, 18, 1.0), (72, 22, 1.4), (40, 26, 0.9), (58, 26, 0.9),
@@ -284,11 +284,13 @@ def earring_item(kind):
 # ---------------------------------------------------------------- lipsticks (model frame)
 
 LIPSTICKS = ["#d3232f", "#e8638a", "#ff6f5e", "#c98f7e", "#8c2340", "#f0288c", "#ffa08a", "#6e2450"]
+LIPSTICK_FINISHES = ["matte", "gloss", "ombre", "matte", "satin", "gloss", "gloss", "ombre"]
 
 
-def lipstick_item(color, opacity=1.0, gloss=0.55, with_line=True):
+def lipstick_item(color, finish="satin", opacity=1.0, with_line=True):
     d = Drawing()
-    models._lip_shape(d, color, True, opacity=opacity, with_line=with_line, gloss=gloss)
+    models._lip_shape(d, color, True, opacity=opacity, with_line=with_line, fullness=models.LIPSTICK_FULL,
+                      finish=finish)
     return d
 
 
