@@ -469,7 +469,7 @@ def updo(color):
         h.d.line([(x, 122), (500 + (x - 500) * 1.2, 96), (500 + (x - 500) * 0.5, 80)], h.dark, 1.8, op=0.5)
     # face-framing tendrils, in front of the ears
     for s in (1, -1):
-        tendril(h, [(500 + s * 100, 168), (500 + s * 106, 206), (500 + s * 100, 240), (500 + s * 108, 280)], 6)
+        tendril(h, [(500 + s * 98, 168), (500 + s * 103, 204), (500 + s * 97, 236), (500 + s * 101, 262)], 6)
     h.crown_shine(cy=250, r=150, a0=215, a1=325, clumps=4)
     h.d.circle(480, 40, 8, fill=h.shine, op=0.4)
     return h.pair()
@@ -529,7 +529,7 @@ def messy_bun(color):
         h.d.line([(x, 124), (500 + (x - 500) * 1.2, 98), (500 + (x - 500) * 0.4, 78)], h.dark, 1.8, op=0.5)
     # loose strands in front of the ears
     for s in (1, -1):
-        tendril(h, [(500 + s * 100, 166), (500 + s * 106, 212), (500 + s * 100, 248), (500 + s * 108, 286)], 6)
+        tendril(h, [(500 + s * 98, 166), (500 + s * 103, 204), (500 + s * 97, 236), (500 + s * 101, 262)], 6)
     tendril(h, [(462, 122), (472, 142), (466, 168)], 7)
     h.crown_shine(cy=250, r=150, a0=215, a1=325, clumps=4)
     return h.pair()
