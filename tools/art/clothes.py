@@ -433,9 +433,11 @@ def dress_sequin():
             x += 26
         y += 23
         row += 1
+    # each sequin a small diamond: four straight edges rasterize far quicker than a disc's arcs
     for c in cols:
-        for (x, y) in runs[c]:
-            d.circle(x, y, 5.6, fill=c, op=0.85)
+        if runs[c]:
+            path = "".join("M%d %dl6 6l-6 6l-6-6Z" % (round(x), round(y - 6)) for (x, y) in runs[c])
+            d.path(path, [(x, y) for (x, y) in runs[c]], fill=c, op=0.85)
     d.line([(560, 1400), (574, 1700), (590, 2030)], darker(fab.c, 0.45), 3)
     for (x, y, r) in [(470, 560, 9), (540, 700, 7), (452, 900, 8), (556, 1120, 10), (470, 1320, 7), (540, 1560, 9),
                       (450, 1780, 8), (530, 1950, 7)]:
@@ -605,7 +607,7 @@ def dress_lehenga():
 
     def centre(d2, x, y):
         flower(d2, x, y, 11, None, center="#ff4a6a", part="center")
-    dots(d, skp, None, r=11, gap=92, shape=[petals, centre], y0=820, y1=1900)
+    dots(d, skp, None, r=12, gap=136, shape=[petals, centre], y0=820, y1=1900)
     belt(d, 742, gold, h=16)
     # sheer dupatta over the right shoulder (left of the picture) falling to the floor
     dup = [(330, 450), (372, 432), (410, 470), (408, 700), (392, 1000), (380, 1400), (372, 1800), (330, 2000),
