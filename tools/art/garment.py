@@ -146,7 +146,7 @@ def sleeve(y_end, ease=5, puff=0.0, flare=0.0, cap_from=(582, 426)):
     return pts
 
 
-def leg_tube(y0, y1, ease_out=6, ease_in=4, flare=0.0, step=30, right=True, top_in=None, slant=0.0):
+def leg_tube(y0, y1, ease_out=6, ease_in=4, flare=0.0, step=30, right=True, top_in=None, slant=0.0, flare_in=0.6):
     """One trouser leg from the crotch height down to y1 (right leg unless right is False).
     slant opens the inside of a short leg outwards, as a leg opening wider than the thigh does."""
     outer, inner = [], []
@@ -156,7 +156,7 @@ def leg_tube(y0, y1, ease_out=6, ease_in=4, flare=0.0, step=30, right=True, top_
         t = (yy - y0) / max(1, y1 - y0)
         f = flare * t ** 1.6
         outer.append((rig.leg_out(yy) + ease_out + f, yy))
-        xi = rig.leg_in(yy) - ease_in - f * 0.6
+        xi = rig.leg_in(yy) - ease_in - f * flare_in
         xi = max(xi, 501.0) + slant * (yy - y0)
         inner.append((xi, yy))
         if yy >= y1:
