@@ -21,6 +21,7 @@ import hairstyles  # noqa: E402
 import clothes  # noqa: E402
 import accessories as acc  # noqa: E402
 import catalogue_data  # noqa: E402
+import themes  # noqa: E402
 import svg  # noqa: E402
 from svg import Drawing, mix, lighter, darker, hex_to_rgb, rgb_to_hex  # noqa: E402
 
@@ -241,17 +242,22 @@ def catalogue_drawings():
         put("necklace", "%02d" % i, f)
     for i, (c, kind) in enumerate(makeup.EYEBROWS):
         put("eyebrows", "%02d" % i, lambda c=c, kind=kind: focused(models.eyebrows(c, kind, hairs=True),
-                                                                   (404, 176, 500, 226)))
+                                                                   (404, 168, 500, 218)))
     for i, c in enumerate(makeup.LENSES):
-        put("lens", "%02d" % i, lambda c=c, i=i: makeup.lens(c, sparkle=(i == 3)))
+        put("lens", "%02d" % i, lambda c=c, i=i: makeup.lens(c, sparkle=(i == 3), pattern=makeup.LENS_PATTERNS[i][0],
+                                                             inner=makeup.LENS_PATTERNS[i][1]))
     for i, (deep, light, shimmer) in enumerate(makeup.SHADOWS):
         put("eyeShadow", "%02d" % i,
-            lambda deep=deep, light=light, shimmer=shimmer, i=i: makeup.eyeshadow_item(deep, light, shimmer,
-                                                                                        smoky=(i in (1, 7))))
+            lambda deep=deep, light=light, shimmer=shimmer, i=i: makeup.eyeshadow_item(
+                deep, light, shimmer, style=makeup.SHADOW_STYLES[i]))
     for i, (c, shimmer) in enumerate(makeup.BLUSHES):
         put("blush", "%02d" % i, lambda c=c, shimmer=shimmer: makeup.blush_item(c, shimmer))
     for i in range(4):
         put("nosePins", "%02d" % i, lambda i=i: makeup.nosepin_item(i))
+    # the themed pieces of every level, after the older theme items of each category
+    for cat in ("dress", "top", "bottom", "shoes", "necklace"):
+        for theme, key, name, make in themes.entries(cat, lambda t, cat=cat: (cat, "t_" + t) in out):
+            put(cat, key, make)
     for i, (style, c) in enumerate(hairstyles.ITEMS):
         put("hair", "%02d" % i, lambda style=style, c=c: HairPair(*hairstyles.hair(style, c)))
     for i in range(6):

@@ -40,6 +40,8 @@ SETS = ["dark", "east", "indian", "caucasian"]
 # drawn in the match.
 OUTLINE = 3.2
 
+BROW_LIFT = 7
+
 
 def skin_shade(skin):
     return mix(skin, "#7a3030", 0.22)
@@ -149,11 +151,8 @@ def face(look):
         # cel shade down the side of the face and under the cheekbone
         side = [(500 + s * (x - 500), y) for (x, y) in hr[3:9]]
         inner = [(500 + s * (x - 500 - (10 if 150 < y < 330 else 4)), y + (4 if y > 300 else 0)) for (x, y) in hr[8:2:-1]]
-        d.shape(side + inner, fill=shade, op=0.3)
+        d.shape(side + inner, fill=shade, op=0.2)
         d.line([(500 + s * 92, 296), (500 + s * 78, 312), (500 + s * 62, 318)], shade, 3, op=0.3)
-        # rim light on the far side of the face
-        if s < 0:
-            d.line([(500 + s * (x - 500 - 3), y) for (x, y) in hr[3:7]], lighter(skin, 0.55), 2.4, op=0.6)
         # ear: the rim, the bowl and the lobe
         e = rig.ear(s < 0)
         d.line([(500 + s * 106, 214), (500 + s * 116, 210), (500 + s * 120, 228), (500 + s * 115, 252), (500 + s * 108, 262)],
@@ -292,7 +291,8 @@ def brow_shape(kind=0, left=True):
     else:
         top = [(413, 213), (428, 199), (449, 193), (470, 194), (486, 201)]
         bot = [(487, 209), (470, 204), (449, 203), (429, 208), (415, 216)]
-    pts = top + bot
+    # the brows sit a little above the large eyes, leaving the lid room for shadow
+    pts = [(x, y - BROW_LIFT) for (x, y) in top + bot]
     pts[0] = pts[0] + ("c",)
     return pts if left else mirror(pts)
 
@@ -309,7 +309,8 @@ def eyebrows(color, kind=0, hairs=False):
             for i in range(7):
                 x = 420 + i * 9.5
                 X = x if left else 1000 - x
-                d.line([(X, 212 - i * 1.2), (X + s * 6, 203 - i * 1.4)], lighter(color, 0.35), 1.3, op=0.8)
+                d.line([(X, 212 - BROW_LIFT - i * 1.2), (X + s * 6, 203 - BROW_LIFT - i * 1.4)], lighter(color, 0.35),
+                       1.3, op=0.8)
     return d
 
 
