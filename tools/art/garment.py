@@ -185,12 +185,40 @@ class Fabric:
         return d.linear([(0, lighter(c, self.sheen)), (60, c), (100, darker(c, self.shade))], 0, 0, 0, 100)
 
 
-def draw_parts(d, parts, fabric, sw=2.6, horizontal=True):
-    """Parts (closed point lists, already dense) drawn as one cloth with one outer outline."""
+def cel_shade(d, p, fabric, bust=True):
+    """Flat-edged shading of a cloth part, lit from the upper left: a shadow band down its right
+    side, a rim of light inside its left edge and, over the chest, the shade under the bust."""
+    x0, y0, x1, y1 = bbox(p)
+    right, inner, rim = [], [], []
+    y = y0 + 6
+    while y < y1 - 4:
+        e = x_extent(p, y)
+        if e:
+            w = min(20.0, 0.15 * (e[1] - e[0]))
+            right.append((e[1] - 1.5, y))
+            inner.append((e[1] - 1.5 - w, y))
+            rim.append((e[0] + 4, y))
+        y += 14
+    if len(right) >= 3:
+        d.shape(right + list(reversed(inner)), fill=darker(fabric.c, 0.45), op=0.22, sharp=True)
+        d.line(rim[1:-1], lighter(fabric.c, 0.55), 3, op=0.45)
+    if bust and y0 < 560 and y1 > 660:
+        e = x_extent(p, 610)
+        if e and e[0] < 430 and e[1] > 570:
+            for sx in (1, -1):
+                d.line([(CX + sx * 12, 624), (CX + sx * 50, 640), (CX + sx * 92, 626)], darker(fabric.c, 0.4), 4, op=0.3)
+
+
+def draw_parts(d, parts, fabric, sw=3.0, horizontal=True, cel=True):
+    """Parts (closed point lists, already dense) drawn as one cloth with one outer outline, and
+    cel-shaded unless cel is False."""
     for p in parts:
         d.path(poly(p), p, fabric.line, fabric.line, sw * 2)
     for p in parts:
         d.path(poly(p), p, fabric.fill(d, horizontal))
+    if cel:
+        for p in parts:
+            cel_shade(d, p, fabric)
 
 
 def draw_piece(d, pts, fabric, sw=2.4, horizontal=True, op=None):

@@ -67,7 +67,8 @@ def bg_beach():
     props.palm(s, 40, 1320, 820, lean=1, sw=7)
     props.palm(s, 1050, 1340, 760, lean=-1, sw=7)
     # umbrella and beach bits in the corners
-    props.umbrella(s, 905, 1070, 170, 110, ("#ff5f7a", "#ffffff", "#ff5f7a", "#ffffff", "#ff5f7a"), sw=5, pole_len=450)
+    # the canopy stays inside the picture: its rim ends short of the right edge
+    props.umbrella(s, 870, 1070, 160, 104, ("#ff5f7a", "#ffffff", "#ff5f7a", "#ffffff", "#ff5f7a"), sw=5, pole_len=450)
     for x, y, c in ((90, 1800, "#ff8a5c"), (1000, 1760, "#ffb347")):
         s.path(round_star(x, y, 44, 20), fill=s.shade(c, 0.3), stroke=outline(c), stroke_width=5)
     s.path("M160 1880 C150 1840 190 1820 210 1850 C230 1820 270 1840 260 1880 Z", fill=s.shade("#ffc1d6", 0.3), stroke="#d9809a", stroke_width=4)
