@@ -145,6 +145,38 @@ class FitChecker {
       for (const json& e : entries)
         if (e.is_object() && e.contains("id") && e["id"].is_string()) checkItem(category, e["id"].get<std::string>());
     }
+    checkDerivedLayers(*catalogue);
+  }
+
+  // Every sprite that can fill a derived layer's source (a model's own layer, the default, or a
+  // catalogue item of the category of that name) has its derived sprite: a hair without its back
+  // part would lose its lengths.
+  void checkDerivedLayers(const json& catalogue) {
+    const fs::path file = art_ / "models.json";
+    const auto doc = readJson(file);
+    if (!doc || !doc->contains("derivedLayers") || !(*doc)["derivedLayers"].is_object()) return;
+    for (const auto& [layer, rule] : (*doc)["derivedLayers"].items()) {
+      const std::string from = rule.is_object() ? rule.value("from", "") : "", suffix = rule.is_object() ? rule.value("suffix", "") : "";
+      if (from.empty() || suffix.empty()) {
+        faults_.push_back(shown(file) + ": derivedLayers." + layer + ": needs text fields from and suffix");
+        continue;
+      }
+      std::vector<std::string> sources;
+      for (const char* group : {"modelSets", "defaults"}) {
+        if (!doc->contains(group) || !(*doc)[group].is_object()) continue;
+        for (const auto& [name, v] : (*doc)[group].items()) {
+          if (v.is_object() && v.contains(from) && v[from].is_string()) sources.push_back(v[from].get<std::string>());
+          if (std::string(group) == "defaults" && name == from && v.is_string()) sources.push_back(v.get<std::string>());
+        }
+      }
+      if (catalogue.contains(from) && catalogue[from].is_array())
+        for (const json& e : catalogue[from])
+          if (e.is_object() && e.contains("id") && e["id"].is_string()) sources.push_back(e["id"].get<std::string>());
+      for (const auto& id : sources)
+        if (fs::is_regular_file(fileOf(id)) && !fs::is_regular_file(fileOf(id + suffix)))
+          faults_.push_back(shown(fileOf(id)) + ": has no " + layer + " part " + id + suffix + " (models.json derivedLayers." +
+                            layer + ")");
+    }
   }
 
  private:
