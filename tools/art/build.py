@@ -140,7 +140,7 @@ def icon_for(cat, drawing, size=256):
     ctx = context_for(cat, "#c8906c" if luminance(colour) > 0.6 else "#f6dcc8")
     x0, y0, x1, y1 = whole.focus or whole.bbox
     if cat == "nosePins":
-        x0, y0, x1, y1 = min(x0, 470), min(y0, 262), max(x1, 514), max(y1, 306)
+        x0, y0, x1, y1 = min(x0, 466), min(y0, 262), max(x1, 514), max(y1, 310)
     if cat in ("hair", "headAccessory"):
         x0, y0, x1, y1 = min(x0, 380), min(y0, 80), max(x1, 620), max(y1, 370)
     w, h = x1 - x0, y1 - y0
@@ -165,6 +165,13 @@ def icon_for(cat, drawing, size=256):
         card.extend(pair.back)
         card.extend(ctx)
         card.extend(pair.front)
+    elif cat == "headAccessory":
+        # a head piece is shown on a plain, soft-coloured hairdo
+        back, front = hairstyles.hair("lob", "#9a7a6a")
+        card.extend(back)
+        card.extend(ctx)
+        card.extend(front)
+        card.extend(drawing)
     else:
         card.extend(ctx)
         card.extend(drawing)
@@ -253,7 +260,8 @@ def catalogue_drawings():
     for i, (c, shimmer) in enumerate(makeup.BLUSHES):
         put("blush", "%02d" % i, lambda c=c, shimmer=shimmer: makeup.blush_item(c, shimmer))
     for i in range(4):
-        put("nosePins", "%02d" % i, lambda i=i: makeup.nosepin_item(i))
+        # the icon frames the pin itself; a nath's chain runs on out of the tile
+        put("nosePins", "%02d" % i, lambda i=i: focused(makeup.nosepin_item(i), (464, 268, 512, 316)))
     # the themed pieces of every level, after the older theme items of each category
     for cat in ("dress", "top", "bottom", "shoes", "necklace"):
         for theme, key, name, make in themes.entries(cat, lambda t, cat=cat: (cat, "t_" + t) in out):
