@@ -212,8 +212,10 @@ def cel_shade(d, p, fabric, bust=True):
 def draw_parts(d, parts, fabric, sw=3.0, horizontal=True, cel=True):
     """Parts (closed point lists, already dense) drawn as one cloth with one outer outline, and
     cel-shaded unless cel is False."""
+    # the outline pass is stroke only: the fill pass covers its inside, and an unfilled pass
+    # rasterizes far quicker than a second full-area fill
     for p in parts:
-        d.path(poly(p), p, fabric.line, fabric.line, sw * 2)
+        d.path(poly(p), p, None, fabric.line, sw * 2)
     for p in parts:
         d.path(poly(p), p, fabric.fill(d, horizontal))
     if cel:

@@ -322,8 +322,9 @@ class Drawing:
                 ds.append((s[1], s[2]))
             else:
                 ds.append((smooth(s), s))
+        # stroke only: the fill pass covers the inside, and the picture rasterizes quicker
         for d, pts in ds:
-            self.path(d, pts, outline, outline, sw * 2)
+            self.path(d, pts, None, outline, sw * 2)
         for d, pts in ds:
             self.path(d, pts, fill)
 
