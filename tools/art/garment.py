@@ -209,7 +209,7 @@ def cel_shade(d, p, fabric, bust=True):
                 d.line([(CX + sx * 12, 624), (CX + sx * 50, 640), (CX + sx * 92, 626)], darker(fabric.c, 0.4), 4, op=0.3)
 
 
-def draw_parts(d, parts, fabric, sw=3.0, horizontal=True, cel=True):
+def draw_parts(d, parts, fabric, sw=5.0, horizontal=True, cel=True):
     """Parts (closed point lists, already dense) drawn as one cloth with one outer outline, and
     cel-shaded unless cel is False."""
     # the outline pass is stroke only: the fill pass covers its inside, and an unfilled pass
@@ -223,7 +223,7 @@ def draw_parts(d, parts, fabric, sw=3.0, horizontal=True, cel=True):
             cel_shade(d, p, fabric)
 
 
-def draw_piece(d, pts, fabric, sw=2.4, horizontal=True, op=None):
+def draw_piece(d, pts, fabric, sw=4.0, horizontal=True, op=None):
     d.path(poly(pts), pts, fabric.fill(d, horizontal), fabric.line, sw, op=op)
 
 

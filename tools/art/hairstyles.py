@@ -76,7 +76,7 @@ class Hair:
             return self.d.linear([(0, lighter(c, 0.14)), (45, c), (100, darker(c, 0.16))], 0, 0, 0, 100)
         return self.d.linear([(0, darker(c, 0.12)), (50, lighter(c, 0.1)), (100, darker(c, 0.12))], 0, 0, 100, 0)
 
-    def mass(self, pts, vertical=True, sw=3.2):
+    def mass(self, pts, vertical=True, sw=4.6):
         self.d.shape(pts, fill=self.grad(vertical), stroke=self.line, sw=sw)
 
     def flat(self, pts, color, op=None):
@@ -100,6 +100,9 @@ class Hair:
         """Highlights that follow the round of the head: lit clumps along a ring over the crown,
         each with a jagged lower edge where the strands part."""
         span = (a1 - a0) / clumps
+        r_, g_, b_ = (int(self.c[i:i + 2], 16) for i in (1, 3, 5))
+        if (0.299 * r_ + 0.587 * g_ + 0.114 * b_) / 255 < 0.2:
+            op *= 0.6  # on near-black hair a softer sheen reads as gloss, not as grey patches
         for k in range(clumps):
             b0 = a0 + k * span + span * 0.1
             b1 = b0 + span * (0.78 if k % 2 else 0.9)

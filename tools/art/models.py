@@ -38,7 +38,7 @@ SETS = ["dark", "east", "indian", "caucasian"]
 
 # Outline width of bodies and faces: the weight of the UI kit's outlines at the size a model is
 # drawn in the match.
-OUTLINE = 3.2
+OUTLINE = 5.5
 
 BROW_LIFT = 7
 
