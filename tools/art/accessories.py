@@ -146,8 +146,10 @@ def shoe_strappy(color="#e6bd98"):
 
     def one(d, M):
         heel(d, M, darker(color, 0.15))
-        sole = [(512, 2116, "c"), (568, 2110, "c"), (566, 2128), (550, 2142), (530, 2136), (516, 2128)]
-        d.shape(M(sole), fill=darker(color, 0.2), stroke=f.line, sw=1.8)
+        # the sole hugs the foot from its sides round under the toes, so the foot stands in it
+        sole = [(515, 2096, "c"), (521, 2114), (533, 2122), (548, 2126), (560, 2116), (566, 2098, "c"),
+                (570, 2112), (566, 2130), (550, 2142), (530, 2138), (516, 2128), (512, 2112)]
+        d.shape(M(sole), fill=darker(color, 0.2), stroke=f.line, sw=2.2)
         for (a, b, w) in [((513, 2096), (568, 2086), 10), ((514, 2060), (566, 2046), 7)]:
             mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 + 7)
             d.line(M([a, mid, b]), f.line, w + 3)
