@@ -79,7 +79,7 @@ SqliteSettingsStore::SqliteSettingsStore(const std::string& dataDir, SqliteStore
   fs::create_directories(_dataDir, ec);
   if (fs::is_directory(_path, ec)) {
     stopSaving(_path + " is a directory, not a settings file",
-               "Your progress cannot be saved: the settings file is missing (a folder is in its place).");
+               "A folder is where the game keeps its settings file. You can play, but this session will not be kept.");
     return;
   }
 
@@ -97,7 +97,7 @@ SqliteSettingsStore::SqliteSettingsStore(const std::string& dataDir, SqliteStore
   if (outcome == Outcome::Corrupt) {
     if (recoverFromCorruption()) return;
     stopSaving(_path + " is damaged and stays where it is",
-               "Your progress cannot be saved: the settings file is damaged and cannot be replaced.");
+               "The game's settings file is damaged and cannot be replaced. You can play, but this session will not be kept.");
     return;
   }
   close();
@@ -111,7 +111,7 @@ SqliteSettingsStore::SqliteSettingsStore(const std::string& dataDir, SqliteStore
   }
   if (outcome == Outcome::Busy) {
     stopSaving(_path + " is locked by another program (" + reason + ")",
-               "Your progress cannot be saved this time: another program is using the game's settings file.");
+               "Another program is using the game's settings file. You can play, but this session will not be kept.");
     return;
   }
   if (loadSnapshot()) {
@@ -120,7 +120,7 @@ SqliteSettingsStore::SqliteSettingsStore(const std::string& dataDir, SqliteStore
     return;
   }
   stopSaving(_path + " cannot be read (" + (_lastError.empty() ? reason : _lastError) + ")",
-             "Your progress cannot be saved this time: the game's settings file cannot be read.");
+             "The game's settings file cannot be read. You can play, but this session will not be kept.");
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() {
