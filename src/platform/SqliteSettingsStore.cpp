@@ -311,8 +311,11 @@ SqliteSettingsStore::Outcome SqliteSettingsStore::open(bool readRows) {
   rc = sqlite3_exec(_db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
 
+  // The full check, not the quick one: an index that disagrees with its table passes the quick
+  // check, and then a saved value lands in a second row that reads back as the old one. The
+  // table is small, so the full check costs milliseconds once a run.
   sqlite3_stmt* check = nullptr;
-  rc = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check, nullptr);
+  rc = sqlite3_prepare_v2(_db, "PRAGMA integrity_check(1)", -1, &check, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_finalize(check);
     return fail(rc);

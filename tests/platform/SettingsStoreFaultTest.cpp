@@ -284,6 +284,27 @@ TEST_F(SettingsStoreFaults, DamagedFilesGoAsideWithEveryRowThatStillReads) {
   }
 }
 
+TEST_F(SettingsStoreFaults, AnIndexThatDisagreesWithItsTableGoesAsideAndSavedValuesReadBack) {
+  // Found by fuzzing: a file whose index no longer matches its rows passes a quick check, and a
+  // saved value then went to a second row that read back as the old one.
+  const fs::path input = fs::path(VELMORA_TEST_DIR) / "fuzz/stored_value/index-disagrees-with-table.bin";
+  std::ifstream in(input, std::ios::binary);
+  ASSERT_TRUE(in) << input;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  fs::create_directories(data());
+  std::ofstream(db(), std::ios::binary) << bytes.substr(1);  // the fuzz input's first byte picks the decoder
+  LogCapture log;
+  {
+    SqliteSettingsStore store(data());
+    EXPECT_EQ(store.GetInt("coins"), 250);
+    EXPECT_EQ(store.GetString("username"), "Ada");
+    store.SetInt("coins", 7);
+    store.Flush();
+  }
+  EXPECT_EQ(log.countContaining("moved aside"), 1);
+  EXPECT_EQ(coinsInFile(data()), 7);
+}
+
 TEST_F(SettingsStoreFaults, GarbageAndEmptyFiles) {
   struct Case {
     const char* name;

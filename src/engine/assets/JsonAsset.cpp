@@ -114,8 +114,10 @@ std::optional<nlohmann::json> parseJsonAsset(std::string_view text, std::string&
     const auto [line, column] = placeOfDepth(text, maxDepth);
     error = "parse error at line " + std::to_string(line) + ", column " + std::to_string(column) +
             ": lists and objects nested deeper than " + std::to_string(maxDepth) + " levels";
-  } catch (const nlohmann::json::parse_error& e) {
-    // The library's message carries line and column; drop its "[json.exception...]" tag.
+  } catch (const nlohmann::json::exception& e) {
+    // A syntax error, or a number too large for a double ("1e400"), which the library reports as
+    // out of range rather than as a parse error. Its message carries the place when it knows
+    // it; its "[json.exception...]" tag is dropped.
     std::string what = e.what();
     if (const auto close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
       what = what.substr(close + 2);

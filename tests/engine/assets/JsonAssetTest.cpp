@@ -35,6 +35,10 @@ TEST(JsonAsset, NestingUpToTheLimitParsesAndOneLevelMoreIsRefusedWithItsPlace) {
 
   EXPECT_FALSE(parseJsonAsset("{\"a\": }", error).has_value());
   EXPECT_EQ(error.rfind("parse error at line 1, column 7: ", 0), 0u) << error;
+
+  // A number past the range of a double is refused, not thrown past the loader.
+  EXPECT_FALSE(parseJsonAsset("{\"a\": [177e2700]}", error).has_value());
+  EXPECT_EQ(error, "number overflow parsing '177e2700'");
 }
 
 TEST(JsonAsset, ValuesAreDescribedByTypeAndABoundedExcerpt) {
