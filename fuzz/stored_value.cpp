@@ -17,13 +17,20 @@
 
 namespace {
 
-std::filesystem::path scratch() {
-  // Memory-backed when the machine has it: the store writes and syncs on every input.
-  static const std::filesystem::path dir = [] {
-    std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    return base / ("velmora-fuzz-" + std::to_string(getpid()));
+const std::filesystem::path& scratch() {
+  // Memory-backed when the machine has it: the store writes and syncs on every input. Never
+  // destroyed, so the exit handler that removes it can still read it.
+  static const std::filesystem::path* dir = [] {
+    const std::filesystem::path base =
+        std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    auto* d = new std::filesystem::path(base / ("velmora-fuzz-" + std::to_string(getpid())));
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(scratch(), ec);
+    });
+    return d;
   }();
-  return dir;
+  return *dir;
 }
 
 void checkDate(const std::string& text) {
@@ -36,7 +43,7 @@ void checkDate(const std::string& text) {
 }
 
 void checkSettingsFile(const std::string& bytes) {
-  const std::filesystem::path dir = scratch();
+  const std::filesystem::path& dir = scratch();
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   std::filesystem::create_directories(dir, ec);
@@ -47,7 +54,9 @@ void checkSettingsFile(const std::string& bytes) {
     (void)store.GetString("nextEnergyTime", "");
     store.SetInt("coins", 7);
     store.Flush();
-    if (store.canSave() && store.hasPendingChanges()) std::abort();
+    // A store that cannot save keeps the change and leaves the file alone; one that can, saved it.
+    if (!store.canSave()) return;
+    if (store.hasPendingChanges()) std::abort();
   }
   platform::SqliteSettingsStore reopened(dir.string(), {.openRetrySeconds = 0, .retryIntervalSeconds = 0});
   if (reopened.GetInt("coins", -1) != 7) std::abort();
@@ -56,8 +65,9 @@ void checkSettingsFile(const std::string& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // VELMORA_FUZZ_VERBOSE=1 keeps the store's log lines, to see what a failing input does.
   static const bool quiet = [] {
-    platform::setLogSink([](const std::string&) {});
+    if (!std::getenv("VELMORA_FUZZ_VERBOSE")) platform::setLogSink([](const std::string&) {});
     return true;
   }();
   (void)quiet;

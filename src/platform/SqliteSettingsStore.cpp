@@ -305,11 +305,18 @@ SqliteSettingsStore::Outcome SqliteSettingsStore::open(bool readRows) {
   sqlite3_extended_result_codes(_db, 0);
   sqlite3_busy_timeout(_db, kBusyTimeoutMs);
 
+  // Past a good open, a plain error from these fixed statements comes from the file's content
+  // (an unsupported format number, a schema of another shape): it is garbage, not a fault of the disk.
+  auto failContent = [this](int code) {
+    const Outcome outcome = fail(code);
+    return (code & 0xff) == SQLITE_ERROR ? Outcome::Corrupt : outcome;
+  };
+
   // Fixed pragma texts; nothing of the caller's goes into SQL.
   rc = sqlite3_exec(_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
+  if (rc != SQLITE_OK) return failContent(rc);
   rc = sqlite3_exec(_db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
+  if (rc != SQLITE_OK) return failContent(rc);
 
   // The full check, not the quick one: an index that disagrees with its table passes the quick
   // check, and then a saved value lands in a second row that reads back as the old one. The
@@ -318,7 +325,7 @@ SqliteSettingsStore::Outcome SqliteSettingsStore::open(bool readRows) {
   rc = sqlite3_prepare_v2(_db, "PRAGMA integrity_check(1)", -1, &check, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_finalize(check);
-    return fail(rc);
+    return failContent(rc);
   }
   rc = sqlite3_step(check);
   bool healthy = false;
@@ -327,11 +334,11 @@ SqliteSettingsStore::Outcome SqliteSettingsStore::open(bool readRows) {
     healthy = text && std::strcmp(reinterpret_cast<const char*>(text), "ok") == 0;
   }
   sqlite3_finalize(check);
-  if (rc != SQLITE_ROW) return fail(rc);
+  if (rc != SQLITE_ROW) return failContent(rc);
   if (!healthy) return Outcome::Corrupt;
 
   rc = sqlite3_exec(_db, kSchema, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
+  if (rc != SQLITE_OK) return failContent(rc);
 
   struct Prepared {
     sqlite3_stmt** stmt;

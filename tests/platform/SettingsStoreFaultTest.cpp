@@ -311,8 +311,16 @@ TEST_F(SettingsStoreFaults, GarbageAndEmptyFiles) {
     std::string content;
     const char* logLine;  // expected once, or null for none at all
   };
+  // A database header that names a schema format this build does not know (found by fuzzing).
+  std::string unknownFormat = "SQLite format 3";
+  unknownFormat += '\0';
+  unknownFormat += std::string("\x10\x00\x01\x01\x00\x40\x20\x20", 8);
+  unknownFormat += std::string(20, '\0');
+  unknownFormat += std::string("\x00\x00\x00\x09", 4);
+  unknownFormat.resize(4096, '\0');
   const Case cases[] = {
       {"corrupt header", std::string(4096, 'G'), "moved aside"},
+      {"unknown schema format", unknownFormat, "moved aside"},
       {"zero length", "", nullptr},
   };
   for (const Case& c : cases) {
