@@ -240,7 +240,9 @@ SqliteSettingsStore::Outcome SqliteSettingsStore::classify(int rc) const {
       return Outcome::Busy;
     case SQLITE_READONLY:
     case SQLITE_PERM:
-      return Outcome::ReadOnly;
+      // With the folder and the file writable, it is the file's own header that refuses writes
+      // (a format version newer than this build writes): damaged as far as the game can tell.
+      return readOnlyPart().empty() ? Outcome::Corrupt : Outcome::ReadOnly;
     case SQLITE_FULL:
       return Outcome::Full;
     default:
@@ -300,7 +302,7 @@ SqliteSettingsStore::Outcome SqliteSettingsStore::open(bool readRows) {
   // A file the process may not write opens read-only without a word; saving would fail later.
   if (sqlite3_db_readonly(_db, "main") == 1) {
     _lastError = "the file is read-only";
-    return Outcome::ReadOnly;
+    return classify(SQLITE_READONLY);
   }
   sqlite3_extended_result_codes(_db, 0);
   sqlite3_busy_timeout(_db, kBusyTimeoutMs);

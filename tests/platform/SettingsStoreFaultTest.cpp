@@ -250,6 +250,15 @@ TEST_F(SettingsStoreFaults, DamagedFilesGoAsideWithEveryRowThatStillReads) {
        },
        true},
       {"cut file", [](const std::string& file) { fs::resize_file(file, fs::file_size(file) / 2); }, false},
+      // Found by fuzzing: a header naming an unknown write format (and the rollback journal)
+      // opens read-only in a writable folder.
+      {"header refuses writes", [](const std::string& file) {
+         std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+         f.seekp(18);
+         f.put('\x26');
+         f.put('\x01');
+       },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -273,7 +282,7 @@ TEST_F(SettingsStoreFaults, DamagedFilesGoAsideWithEveryRowThatStillReads) {
         EXPECT_EQ(store.GetInt("coins"), 250);
       }
     }
-    EXPECT_EQ(log.countContaining("moved aside"), 1);
+    EXPECT_EQ(log.countContaining("moved aside"), 1) << (log.lines().empty() ? "" : log.lines().front());
     bool movedAside = false;
     for (const auto& entry : fs::directory_iterator(data))
       movedAside |= entry.path().filename().string().rfind("settings.db.corrupt-", 0) == 0;
