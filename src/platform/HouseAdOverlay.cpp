@@ -137,8 +137,22 @@ bool HouseAdOverlay::handlePointer(engine::PointerPhase phase, float refX, float
   return false;
 }
 
+namespace {
+size_t signatureOf(const std::vector<SimulatedAdNetwork::VisibleBanner>& banners) {
+  size_t h = banners.size();
+  for (const auto& b : banners)
+    h = h * 1000003u ^ (std::hash<std::string>{}(b.unitId) + static_cast<size_t>(b.position));
+  return h;
+}
+}  // namespace
+
+bool HouseAdOverlay::changed() {
+  return !_drewAnything || _tracked || _drewFullScreen || _bannerSignature != _drawnBannerSignature;
+}
+
 void HouseAdOverlay::update(double unscaledDelta) {
   track();
+  if (!_tracked) _bannerSignature = signatureOf(_network.visibleBanners());
   if (!_tracked) return;
   _elapsed += unscaledDelta;
   if (_tracked->kind() == AdKind::Rewarded && _elapsed + kTimeTolerance >= kRewardDelay) _tracked->earnReward();
@@ -315,9 +329,13 @@ void HouseAdOverlay::draw(SDL_Renderer* renderer, const engine::ScreenMapping& m
       drawCloseButton(renderer, mapping, true);
     }
   } else {
-    for (const auto& banner : _network.visibleBanners())
+    const auto banners = _network.visibleBanners();
+    for (const auto& banner : banners)
       drawCard(renderer, AdKind::Banner, toPixels(mapping, bannerRect(banner.position)), 56.0f * mapping.scale);
+    _drawnBannerSignature = signatureOf(banners);
   }
+  _drewFullScreen = _tracked != nullptr;
+  _drewAnything = true;
   SDL_SetRenderDrawBlendMode(renderer, previous);
 }
 

@@ -37,6 +37,8 @@ class HouseAdOverlay : public engine::Overlay {
   bool handlePointer(engine::PointerPhase phase, float refX, float refY) override;
   void update(double unscaledDelta) override;
   void draw(SDL_Renderer* renderer, const engine::ScreenMapping& mapping) override;
+  /// True while a full-screen advert shows (it counts down) and when the banners on screen differ from the last draw.
+  bool changed() override;
 
   /// Frees the cached textures; call it while their renderer is still alive, before destroying it.
   void releaseGraphics();
@@ -72,6 +74,11 @@ class HouseAdOverlay : public engine::Overlay {
 
   std::shared_ptr<FullScreenSession> _tracked;
   double _elapsed = 0.0;
+  // What the last draw showed, so a still screen is not redrawn for the overlay's sake.
+  size_t _bannerSignature = 0;
+  size_t _drawnBannerSignature = 0;
+  bool _drewFullScreen = false;
+  bool _drewAnything = false;
 
   SDL_Renderer* _renderer = nullptr;
   std::map<std::tuple<std::string, int, int>, SDL_Texture*> _creatives;

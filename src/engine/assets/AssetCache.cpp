@@ -442,6 +442,7 @@ struct AssetCache::Impl {
   bool async = false;
   // Bumped when a renderer's textures are released, so late results for it are dropped.
   uint64_t generation = 1;
+  uint64_t textureVersion = 0;
   std::unique_ptr<RasterWorkers> workers;
 
   SpriteEntry& entry(std::string_view id) {
@@ -585,6 +586,7 @@ struct AssetCache::Impl {
         return;  // everything left is in use this frame
       }
       ++stats.evictions;
+      ++textureVersion;
     }
   }
 
@@ -727,6 +729,7 @@ struct AssetCache::Impl {
 
   // Makes the texture of a picture: into an atlas page when small, else its own.
   bool upload(bool text, SDL_Renderer* r, SDL_Surface* s, CachedTexture& tex, AtlasPage*& page, size_t& bytes) {
+    ++textureVersion;
     size_t& used = text ? stats.textBytes : stats.spriteBytes;
     auto& pages = text ? textPages : spritePages;
     size_t pageBytes = 0;
@@ -751,6 +754,7 @@ struct AssetCache::Impl {
   }
 
   void releaseAll(SDL_Renderer* renderer) {
+    ++textureVersion;
     for (auto& [id, e] : sprites)
       std::erase_if(e.variants, [&](SpriteVariant& v) {
         if (renderer && v.renderer != renderer) return false;
@@ -973,6 +977,8 @@ void AssetCache::setBudget(size_t spriteBytes, size_t textBytes) {
 }
 
 AssetCache::Stats AssetCache::stats() const { return impl_->stats; }
+
+uint64_t AssetCache::textureVersion() const { return impl_->textureVersion; }
 
 std::vector<std::pair<int, int>> AssetCache::cachedSizes(std::string_view id) const {
   std::vector<std::pair<int, int>> out;

@@ -91,6 +91,10 @@ class AssetCache {
   /// Memory bounds of the sprite and text textures, in bytes.
   void setBudget(size_t spriteBytes, size_t textBytes);
 
+  /// Changes whenever a texture is made, refilled or destroyed: a frame drawing the same
+  /// calls may still look different after it.
+  uint64_t textureVersion() const;
+
   /// Counters for tests and benchmarks.
   struct Stats {
     size_t spriteTextures = 0;
