@@ -40,6 +40,11 @@ struct FieldInfo {
   std::function<size_t(Component*)> count;
   /// Containers of references: element i.
   std::function<Object*(Component*, size_t)> element;
+  /// Reference fields (weak, raw, containers of them, action lists): points the field of a copy
+  /// made by Instantiate at the copies of targets inside the copied tree.
+  std::function<void(Component*, const CloneMap&)> remap;
+  /// A reference the scene must set: the scene check fails while it reads as null.
+  bool required = false;
 };
 
 /// An operation (method) callable by name with loosely typed arguments.
@@ -47,6 +52,8 @@ struct OperationInfo {
   std::string name;
   size_t arity = 0;
   std::function<bool(Component*, const std::vector<Value>&, std::string&)> invoke;
+  /// Whether arguments would convert to the parameters, without calling (the scene check's test).
+  std::function<bool(const std::vector<Value>&, std::string&)> accepts;
 };
 
 /// Everything the inspector knows of one component class.
@@ -202,8 +209,13 @@ class ClassBuilder {
       };
     } else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Object, std::remove_pointer_t<D>>) {
       f.ref = [member](Component* c) -> Object* { return static_cast<T*>(c)->*member; };
+      f.remap = [member](Component* c, const CloneMap& m) {
+        auto& p = static_cast<T*>(c)->*member;
+        p = m.remap(p);
+      };
     } else if constexpr (detail::IsWeak<D>::value) {
       f.ref = [member](Component* c) -> Object* { return (static_cast<T*>(c)->*member).get(); };
+      f.remap = [member](Component* c, const CloneMap& m) { m.remap(static_cast<T*>(c)->*member); };
     } else if constexpr (detail::Container<D>) {
       f.count = [member](Component* c) { return static_cast<size_t>((static_cast<T*>(c)->*member).size()); };
       using E = std::decay_t<decltype(*std::begin(std::declval<D&>()))>;
@@ -222,6 +234,18 @@ class ClassBuilder {
           auto it = std::begin(cont);
           std::advance(it, static_cast<long>(i));
           return it->get();
+        };
+      }
+      if constexpr (requires(D& d, const CloneMap& m) { d.remap(m); }) {
+        // Lists that know their own references (a control's actions and their targets).
+        f.remap = [member](Component* c, const CloneMap& m) { (static_cast<T*>(c)->*member).remap(m); };
+      } else if constexpr (detail::IsWeak<E>::value) {
+        f.remap = [member](Component* c, const CloneMap& m) {
+          for (auto& w : static_cast<T*>(c)->*member) m.remap(w);
+        };
+      } else if constexpr (std::is_pointer_v<E> && std::is_base_of_v<Object, std::remove_pointer_t<E>>) {
+        f.remap = [member](Component* c, const CloneMap& m) {
+          for (auto& p : static_cast<T*>(c)->*member) p = m.remap(p);
         };
       }
     } else {
@@ -271,6 +295,9 @@ class ClassBuilder {
       }
       return callWith(static_cast<T*>(c), fn, args, err, std::index_sequence_for<P...>{});
     };
+    o.accepts = [](const std::vector<Value>& args, std::string& err) {
+      return acceptsArgs<std::decay_t<P>...>(args, err, std::index_sequence_for<P...>{});
+    };
     info_.operations.push_back(std::move(o));
     return *this;
   }
@@ -286,7 +313,16 @@ class ClassBuilder {
       }
       return callWith(static_cast<T*>(c), fn, args, err, std::index_sequence_for<P...>{});
     };
+    o.accepts = [](const std::vector<Value>& args, std::string& err) {
+      return acceptsArgs<std::decay_t<P>...>(args, err, std::index_sequence_for<P...>{});
+    };
     info_.operations.push_back(std::move(o));
+    return *this;
+  }
+
+  /// Marks the field registered last as a reference the scene must set.
+  ClassBuilder& required() {
+    if (!info_.fields.empty()) info_.fields.back().required = true;
     return *this;
   }
 
@@ -308,6 +344,17 @@ class ClassBuilder {
     (self->*fn)(std::get<I>(converted)...);
     return true;
   }
+  template <class... P, size_t... I>
+  static bool acceptsArgs(const std::vector<Value>& args, std::string& err, std::index_sequence<I...>) {
+    if (args.size() != sizeof...(P)) {
+      err = "takes " + std::to_string(sizeof...(P)) + " argument(s), got " + std::to_string(args.size());
+      return false;
+    }
+    std::tuple<P...> converted;
+    bool ok = true;
+    ((ok = ok && detail::convert(args[I], std::get<I>(converted), err)), ...);
+    return ok;
+  }
   ClassInfo& info_;
 };
 
@@ -325,6 +372,7 @@ class Inspector {
     ClassBuilder<T> b(*info);
     describe(b);
     classes_[name] = std::move(info);
+    remapCache_.clear();
   }
   template <class E>
   void registerEnum(const std::string& name, std::vector<std::pair<int, std::string>> values) {
@@ -338,8 +386,13 @@ class Inspector {
   /// The class info whose class the component is (exact name first).
   const ClassInfo* classOf(const Component* c) const;
   std::vector<std::string> classNames() const;
+  /// Points every registered reference field of a copy (of its class and of every registered
+  /// class it derives from) at the copies inside the copied tree.
+  void remapReferences(Component* copy, const CloneMap& map) const;
 
  private:
+  /// The remapping fields of each dynamic type, gathered once.
+  mutable std::map<std::type_index, std::vector<const FieldInfo*>> remapCache_;
   std::map<std::string, std::unique_ptr<ClassInfo>> classes_;
   std::map<std::type_index, EnumInfo> enums_;
   std::map<std::string, std::type_index> enumNames_;

@@ -21,11 +21,6 @@ platform::LocalDateTime EnergySystem::parseTime(const std::string& text) {
 
 void EnergySystem::Start() { Load(); }
 
-void EnergySystem::remapReferences(const engine::CloneMap& map) {
-  map.remap(textEnergy);
-  map.remap(textTimer);
-}
-
 void EnergySystem::Load() {
   auto& p = prefs();
   totalEnergy = p.GetInt("totalEnergy", 10);
@@ -108,7 +103,9 @@ void EnergySystem::UseEnergy() {
 using velmora::EnergySystem;
 ENGINE_INSPECT(EnergySystem) {
   cls.field("textEnergy", &EnergySystem::textEnergy)
+      .required()
       .field("textTimer", &EnergySystem::textTimer)
+      .required()
       .field("maxEnergy", &EnergySystem::maxEnergy)
       .field("totalEnergy", &EnergySystem::totalEnergy)
       .property("nextEnergyTime", [](EnergySystem& e) { return e.nextEnergyTime.toString(); })
