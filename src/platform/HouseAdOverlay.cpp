@@ -146,8 +146,19 @@ size_t signatureOf(const std::vector<SimulatedAdNetwork::VisibleBanner>& banners
 }
 }  // namespace
 
+size_t HouseAdOverlay::fullScreenSignature() const {
+  if (!_tracked) return 0;
+  // A card is still but for its close button; a rewarded one also counts down (its bar moves
+  // every frame and its label every second).
+  size_t h = std::hash<const void*>{}(_tracked.get()) * 31u + (closeEnabled() ? 1u : 0u);
+  if (_tracked->kind() == AdKind::Rewarded)
+    h = (h * 31u + (_tracked->rewardEarned() ? 1u : 0u)) * 1000003u + static_cast<size_t>(_elapsed * 240.0);
+  return h;
+}
+
 bool HouseAdOverlay::changed() {
-  return !_drewAnything || _tracked || _drewFullScreen || _bannerSignature != _drawnBannerSignature;
+  return !_drewAnything || fullScreenSignature() != _drawnFullScreen ||
+         (!_tracked && _bannerSignature != _drawnBannerSignature);
 }
 
 void HouseAdOverlay::update(double unscaledDelta) {
@@ -334,7 +345,7 @@ void HouseAdOverlay::draw(SDL_Renderer* renderer, const engine::ScreenMapping& m
       drawCard(renderer, AdKind::Banner, toPixels(mapping, bannerRect(banner.position)), 56.0f * mapping.scale);
     _drawnBannerSignature = signatureOf(banners);
   }
-  _drewFullScreen = _tracked != nullptr;
+  _drawnFullScreen = fullScreenSignature();
   _drewAnything = true;
   SDL_SetRenderDrawBlendMode(renderer, previous);
 }

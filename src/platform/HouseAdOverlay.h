@@ -37,7 +37,7 @@ class HouseAdOverlay : public engine::Overlay {
   bool handlePointer(engine::PointerPhase phase, float refX, float refY) override;
   void update(double unscaledDelta) override;
   void draw(SDL_Renderer* renderer, const engine::ScreenMapping& mapping) override;
-  /// True while a full-screen advert shows (it counts down) and when the banners on screen differ from the last draw.
+  /// True when the full-screen advert's picture or the banners on screen differ from the last draw.
   bool changed() override;
 
   /// Frees the cached textures; call it while their renderer is still alive, before destroying it.
@@ -58,6 +58,8 @@ class HouseAdOverlay : public engine::Overlay {
   };
 
   void track();
+  /// Changes whenever the full-screen advert's picture does (0: none shows).
+  size_t fullScreenSignature() const;
   bool closeEnabled() const;
   void drawCard(SDL_Renderer* r, AdKind kind, const SDL_FRect& px, float textScale);
   SDL_Texture* creativeTexture(SDL_Renderer* r, const std::string& id, int w, int h);
@@ -77,7 +79,7 @@ class HouseAdOverlay : public engine::Overlay {
   // What the last draw showed, so a still screen is not redrawn for the overlay's sake.
   size_t _bannerSignature = 0;
   size_t _drawnBannerSignature = 0;
-  bool _drewFullScreen = false;
+  size_t _drawnFullScreen = 0;
   bool _drewAnything = false;
 
   SDL_Renderer* _renderer = nullptr;

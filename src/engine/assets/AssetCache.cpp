@@ -348,7 +348,10 @@ Raster rasterize(const SpriteEntry& e, int kw, int kh) {
 // shown from a quarter-size raster while the full one is made on a worker thread.
 constexpr int kAsyncMinPixels = 256 * 256;
 
-/// Rasterizes big sprites on worker threads; results are picked up on the main thread.
+/// Rasterizes sprites on worker threads; results are picked up on the main thread. The queue
+/// and results live in a block the threads share, so destroying the workers (at exit, or when
+/// the renderer goes) drops what is queued and abandons what is being rasterized at once: a
+/// thread still busy finishes its one raster into the shared block and then ends by itself.
 class RasterWorkers {
  public:
   struct Job {
@@ -362,68 +365,80 @@ class RasterWorkers {
 
   ~RasterWorkers() {
     {
-      std::lock_guard lock(mutex_);
-      stop_ = true;
+      std::lock_guard lock(shared_->mutex);
+      shared_->stop = true;
+      shared_->queue.clear();
+      for (auto& j : shared_->done)
+        if (j.raster.pixels) SDL_FreeSurface(j.raster.pixels);
+      shared_->done.clear();
     }
-    wake_.notify_all();
-    for (auto& t : threads_) t.join();
-    for (auto& j : done_)
-      if (j.raster.pixels) SDL_FreeSurface(j.raster.pixels);
+    shared_->wake.notify_all();
+    for (auto& t : threads_) t.detach();
   }
 
   void push(Job job) {
     {
-      std::lock_guard lock(mutex_);
+      std::lock_guard lock(shared_->mutex);
       if (threads_.empty()) {
         unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
-        for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { run(); });
+        for (unsigned i = 0; i < n; ++i) threads_.emplace_back([s = shared_] { run(*s); });
       }
-      queue_.push_back(std::move(job));
+      shared_->queue.push_back(std::move(job));
     }
-    wake_.notify_one();
+    shared_->wake.notify_one();
   }
 
-  /// Moves the finished jobs out.
-  std::vector<Job> takeFinished() {
-    std::lock_guard lock(mutex_);
-    std::vector<Job> out;
-    out.swap(done_);
-    return out;
+  /// Moves the finished jobs into out (which keeps its storage between calls).
+  void takeFinished(std::vector<Job>& out) {
+    out.clear();
+    std::lock_guard lock(shared_->mutex);
+    if (shared_->done.empty()) return;
+    out.swap(shared_->done);
   }
 
   bool idle() {
-    std::lock_guard lock(mutex_);
-    return queue_.empty() && busy_ == 0;
+    std::lock_guard lock(shared_->mutex);
+    return shared_->queue.empty() && shared_->busy == 0;
   }
 
  private:
-  void run() {
+  struct Shared {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Job> queue;
+    std::vector<Job> done;
+    int busy = 0;
+    bool stop = false;
+    ~Shared() {
+      for (auto& j : done)
+        if (j.raster.pixels) SDL_FreeSurface(j.raster.pixels);
+    }
+  };
+
+  static void run(Shared& s) {
     for (;;) {
       Job job;
       {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
-        if (stop_) return;
-        job = std::move(queue_.front());
-        queue_.pop_front();
-        ++busy_;
+        std::unique_lock lock(s.mutex);
+        s.wake.wait(lock, [&] { return s.stop || !s.queue.empty(); });
+        if (s.stop) return;
+        job = std::move(s.queue.front());
+        s.queue.pop_front();
+        ++s.busy;
       }
       job.raster = rasterizeData(&job.svg, nullptr, false, job.kw, job.kh);
-      {
-        std::lock_guard lock(mutex_);
-        --busy_;
-        done_.push_back(std::move(job));
+      std::lock_guard lock(s.mutex);
+      --s.busy;
+      if (s.stop) {
+        if (job.raster.pixels) SDL_FreeSurface(job.raster.pixels);
+        return;
       }
+      s.done.push_back(std::move(job));
     }
   }
 
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Job> queue_;
-  std::vector<Job> done_;
+  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
   std::vector<std::thread> threads_;
-  int busy_ = 0;
-  bool stop_ = false;
 };
 
 }  // namespace
@@ -444,6 +459,7 @@ struct AssetCache::Impl {
   uint64_t generation = 1;
   uint64_t textureVersion = 0;
   std::unique_ptr<RasterWorkers> workers;
+  std::vector<RasterWorkers::Job> finished;
 
   SpriteEntry& entry(std::string_view id) {
     auto it = sprites.find(id);
@@ -669,7 +685,8 @@ struct AssetCache::Impl {
   // Swaps finished full rasters in for their previews.
   void collectFinished() {
     if (!workers) return;
-    for (auto& job : workers->takeFinished()) {
+    workers->takeFinished(finished);
+    for (auto& job : finished) {
       auto it = sprites.find(std::string_view(job.id));
       SpriteVariant* v = it == sprites.end() || job.generation != generation
                              ? nullptr
@@ -953,6 +970,13 @@ void AssetCache::beginFrame() {
 void AssetCache::setBackgroundRasterization(bool on) { impl_->async = on; }
 
 bool AssetCache::backgroundIdle() const { return !impl_->workers || impl_->workers->idle(); }
+
+void AssetCache::cancelBackgroundWork() {
+  impl_->workers.reset();
+  // Stand-ins whose full raster was dropped stay as they are; a later miss asks again.
+  for (auto& [id, e] : impl_->sprites)
+    for (auto& v : e.variants) v.preview = false;
+}
 
 void AssetCache::releaseRenderer(SDL_Renderer* renderer) {
   if (!renderer) return;

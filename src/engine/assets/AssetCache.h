@@ -84,6 +84,9 @@ class AssetCache {
   void setBackgroundRasterization(bool on);
   /// True when no background rasterization is queued or running.
   bool backgroundIdle() const;
+  /// Drops every queued background rasterization and abandons the ones running (at exit, or
+  /// before a renderer goes): nothing waits for a raster in flight.
+  void cancelBackgroundWork();
   /// Destroys every texture made for a renderer (call before destroying the renderer).
   void releaseRenderer(SDL_Renderer* renderer);
   /// Destroys every texture and forgets every sprite file.

@@ -25,6 +25,7 @@ class SdlBackend : public Backend {
       Screen::resolutionHook = nullptr;
       Input::get().textInputHook = nullptr;
     }
+    AssetCache::get().cancelBackgroundWork();
     if (renderer_) {
       RenderSystem::forget(renderer_);
       AssetCache::get().releaseRenderer(renderer_);
