@@ -43,6 +43,7 @@ struct AtlasPage {
   };
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
+  int side = AssetCache::kAtlasPageSize;
   std::vector<Shelf> shelves;
   int nextY = 0;
   uint64_t lastUse = 0;
@@ -262,7 +263,7 @@ SDL_Surface* extruded(SDL_Surface* s) {
 // Finds room for a w x h block in a page: the lowest shelf tall enough without wasting much of
 // its height, else a new shelf.
 bool placeOnPage(AtlasPage& page, int w, int h, SDL_Point& at) {
-  const int size = AssetCache::kAtlasPageSize;
+  const int size = page.side;
   AtlasPage::Shelf* best = nullptr;
   for (auto& shelf : page.shelves)
     if (shelf.height >= h && shelf.height <= h + h / 4 + 8 && shelf.x + w <= size && (!best || shelf.height < best->height))
@@ -537,7 +538,11 @@ struct AssetCache::Impl {
         break;
       }
     if (!page) {
-      const int size = AssetCache::kAtlasPageSize;
+      // A phone-sized target draws everything at half the reference size or less, so a smaller
+      // page holds as many pictures; the untouched part of a big page is memory for nothing.
+      int ow = 0, oh = 0;
+      SDL_GetRendererOutputSize(r, &ow, &oh);
+      const int size = std::max(ow, oh) <= 1280 ? AssetCache::kAtlasPageSize / 2 : AssetCache::kAtlasPageSize;
       SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
       if (!t) return false;
       // The page is not cleared: nothing samples outside a picture's area and its copied edge.
@@ -546,6 +551,7 @@ struct AssetCache::Impl {
       auto p = std::make_unique<AtlasPage>();
       p->renderer = r;
       p->texture = t;
+      p->side = size;
       p->bytes = static_cast<size_t>(size) * size * 4;
       newBytes = p->bytes;
       page = p.get();
