@@ -542,7 +542,9 @@ struct AssetCache::Impl {
       // page holds as many pictures; the untouched part of a big page is memory for nothing.
       int ow = 0, oh = 0;
       SDL_GetRendererOutputSize(r, &ow, &oh);
-      const int size = std::max(ow, oh) <= 1280 ? AssetCache::kAtlasPageSize / 2 : AssetCache::kAtlasPageSize;
+      int size = std::max(ow, oh) <= 1280 ? AssetCache::kAtlasPageSize / 2 : AssetCache::kAtlasPageSize;
+      // Texts are small and few on a screen: their pages are a quarter of the area.
+      if (&pages == &textPages) size /= 2;
       SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
       if (!t) return false;
       // The page is not cleared: nothing samples outside a picture's area and its copied edge.

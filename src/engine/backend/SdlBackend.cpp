@@ -6,6 +6,7 @@
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCache.h"
+#include "engine/assets/Fonts.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/SdlSupport.h"
 #include "engine/render/RenderSystem.h"
@@ -38,6 +39,8 @@ class SdlBackend : public Backend {
   }
 
   bool init(const BackendConfig& config, std::string& error) override {
+    // Looking for the fonts overlaps opening the window; the splash's first texts wait for it.
+    FontLibrary::get().discoverInBackground();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // Touches arrive as finger events; the mouse events SDL would make of them are not wanted.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
