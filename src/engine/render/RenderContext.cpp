@@ -139,6 +139,12 @@ bool RenderContext::drawSprite(std::string_view id, const Rect& local, Color c, 
   }
   const CachedTexture* t = AssetCache::get().sprite(renderer_, id, pw, ph);
   if (!t) return false;
+  if (t->pending) {
+    // Its raster is being made on a worker: a background shows its own colour meanwhile.
+    if (t->hasPlaceholder)
+      fillRect(local, {t->placeholder.r * c.r, t->placeholder.g * c.g, t->placeholder.b * c.b, c.a});
+    return true;
+  }
   if (!t->texture || t->fullWidth <= 0 || t->fullHeight <= 0) return true;  // nothing visible
   // The part to show and the trimmed texture, both as fractions of the full raster.
   Rect p = part ? *part : Rect{0, 0, 1, 1};

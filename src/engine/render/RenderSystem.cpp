@@ -93,6 +93,7 @@ void RenderSystem::render(World& world, SDL_Renderer* renderer, const ScreenMapp
 
 bool RenderSystem::renderIfChanged(World& world, SDL_Renderer* renderer, const ScreenMapping& mapping) {
   PresentState& st = presentState();
+  AssetCache::get().setScreen(renderer, mapping.scale);
   record(world, renderer, mapping, st.recorded);
   bool changed = st.dirty || st.renderer != renderer || !sameMapping(st.mapping, mapping) ||
                  st.textures != AssetCache::get().textureVersion() || !st.recorded.sameAs(st.presented);
