@@ -30,6 +30,10 @@ void DrawList::replay(SDL_Renderer* renderer) const {
         SDL_RenderFillRectF(renderer, &d);
         break;
       }
+      case DrawCommand::kClear:
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(renderer);
+        break;
       case DrawCommand::kFillQuad: {
         SDL_Vertex v[4];
         for (int i = 0; i < 4; ++i) {

@@ -9,7 +9,7 @@ namespace engine {
 /// One recorded draw call in window pixels. The layout has no padding, so two commands compare
 /// equal exactly when their bytes do.
 struct DrawCommand {
-  enum Kind : uint8_t { kClip, kFill, kFillQuad, kCopy };
+  enum Kind : uint8_t { kClip, kFill, kFillQuad, kCopy, kClear };
   uint8_t kind = kFill;
   /// SDL_RendererFlip bits of a copy.
   uint8_t flip = 0;

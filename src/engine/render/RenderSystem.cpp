@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Camera.h"
 #include "engine/Overlays.h"
@@ -120,8 +121,10 @@ void RenderSystem::forget(SDL_Renderer* renderer) {
 
 void RenderSystem::draw(SDL_Renderer* renderer, const DrawList& list, const ScreenMapping& mapping) {
   SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
+  if (list.commands().empty() || list.commands().front().kind != DrawCommand::kClear) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  }
   list.replay(renderer);
   SDL_RenderSetClipRect(renderer, nullptr);
   for (Overlay* o : overlays()) o->draw(renderer, mapping);
@@ -163,6 +166,11 @@ void RenderSystem::record(World& world, SDL_Renderer* renderer, const ScreenMapp
     fill.dst[1] = mapping.offsetY;
     fill.dst[2] = kRefWidth * mapping.scale;
     fill.dst[3] = kRefHeight * mapping.scale;
+    // With no bars to leave black, clearing to the colour is cheaper than a fill (and on a
+    // software GL spares compiling a pipeline for the first frame).
+    if (std::fabs(mapping.offsetX) < 0.5f && std::fabs(mapping.offsetY) < 0.5f &&
+        fill.dst[2] >= mapping.pixelWidth - 0.5f && fill.dst[3] >= mapping.pixelHeight - 0.5f)
+      fill.kind = DrawCommand::kClear;
     list.push(fill);
   }
 
