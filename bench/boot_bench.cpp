@@ -9,7 +9,15 @@
 
 namespace {
 
-using Rig = GameRig;
+/// The game's rig as in a window: big sprites are rasterized on the raster workers, never on
+/// the frame.
+struct Rig : GameRig {
+  Rig() { engine::AssetCache::get().setBackgroundRasterization(true); }
+  ~Rig() {
+    engine::AssetCache::get().cancelBackgroundWork();
+    engine::AssetCache::get().setBackgroundRasterization(false);
+  }
+};
 
 void sceneFrame(benchmark::State& state, const char* scene) {
   Rig rig;
@@ -39,6 +47,7 @@ void BM_MainMenuFirstFrameAfterSplash(benchmark::State& state) {
   for (int i = 0; i < 3; ++i) rig.frame();
   for (auto _ : state) {
     state.PauseTiming();
+    engine::AssetCache::get().cancelBackgroundWork();
     engine::AssetCache::get().releaseRenderer(rig.renderer);
     rig.world.loadSceneNow("Splash");
     rig.frame();
@@ -49,9 +58,34 @@ void BM_MainMenuFirstFrameAfterSplash(benchmark::State& state) {
   }
 }
 
+/// From the menu's request for the match to the match's first frame (its art not yet cached):
+/// the main thread's share is what a level start costs the frame.
+void BM_LevelFirstFrameAfterMenu(benchmark::State& state) {
+  Rig rig;
+  if (!rig.renderer) {
+    state.SkipWithError((std::string("no window or renderer: ") + SDL_GetError()).c_str());
+    return;
+  }
+  rig.world.loadSceneNow("Splash");
+  rig.world.loadSceneNow("MainMenu");
+  for (int i = 0; i < 3; ++i) rig.frame();
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::AssetCache::get().cancelBackgroundWork();
+    engine::AssetCache::get().releaseRenderer(rig.renderer);
+    rig.world.loadSceneNow("MainMenu");
+    rig.frame();
+    state.ResumeTiming();
+    rig.world.LoadScene("Game1");
+    rig.frame();
+    rig.frame();
+  }
+}
+
 BENCHMARK(BM_SplashFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MainMenuFirstFrameAfterSplash)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LevelFirstFrameAfterMenu)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -21,6 +21,9 @@ struct Window {
   std::string name;
 
   explicit Window(bool software) {
+    // Unless told otherwise SDL shows a software renderer's frames through an OpenGL texture,
+    // whose driver allocates on its own; the software path is measured on its own.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software ? "0" : "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
     window = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -59,14 +62,16 @@ void renderMatch(benchmark::State& state, bool software) {
     SDL_RenderPresent(w.renderer);
   }
   auto before = engine::AssetCache::get().stats();
-  uint64_t allocs = bench::allocations();
+  // Counted around each frame, so the benchmark library's own bookkeeping is left out.
+  uint64_t allocs = 0;
   for (auto _ : state) {
+    uint64_t before = bench::allocations();
     engine::RenderSystem::render(world, w.renderer, mapping);
     SDL_RenderPresent(w.renderer);
+    allocs += bench::allocations() - before;
   }
   auto after = engine::AssetCache::get().stats();
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::allocations() - allocs) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
   state.counters["rasterizations"] = static_cast<double>(after.rasterizations - before.rasterizations);
   state.SetLabel(w.name);
 }

@@ -12,7 +12,6 @@
 #include <ostream>
 #include <random>
 #include <sstream>
-#include <thread>
 
 #include "ads/AdUnits.h"
 #include "app/CommandLine.h"
@@ -188,13 +187,12 @@ int runGame(const Options& o, std::ostream& out, std::ostream& err) {
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
   }
-  using clock = std::chrono::steady_clock;
-  const auto framePeriod = std::chrono::microseconds(1000000 / 60);
   host.deferAudioUntilFirstFrame();
   host.boot();
-  auto frameStart = clock::now();
   bool first = true;
   while (host.running()) {
+    // The backend paces the loop: vsync on a presented frame, else a sleep to the deadline. A
+    // still screen is not redrawn, but the frame and its timers run all the same.
     backend->renderAndPresent(*host.world());
     if (o.exitAfterFirstFrame) break;
     if (first) {
@@ -202,10 +200,6 @@ int runGame(const Options& o, std::ostream& out, std::ostream& err) {
       host.openAudio();
       first = false;
     }
-    // Vsync paces a windowed run; this keeps any run, headless or without vsync, at 60 fps or less.
-    auto next = frameStart + framePeriod;
-    if (clock::now() < next) std::this_thread::sleep_until(next);
-    frameStart = clock::now();
     if (!backend->pollEvents() || g_stopRequested) break;
     host.frame(backend->frameDelta());
   }

@@ -27,6 +27,9 @@ class Overlay {
   virtual void update(double unscaledDelta) = 0;
   /// Draws it above everything else.
   virtual void draw(SDL_Renderer* renderer, const ScreenMapping& mapping) = 0;
+  /// True when its next draw would differ from its last one (a still screen is not redrawn
+  /// unless something on it changed). The default redraws every frame.
+  virtual bool changed() { return true; }
 };
 
 /// Registers an overlay (not owned); drawn in registration order above the scenes.

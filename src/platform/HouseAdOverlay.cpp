@@ -95,8 +95,33 @@ bool HouseAdOverlay::handlePointer(engine::PointerPhase phase, float refX, float
   return false;
 }
 
+namespace {
+size_t signatureOf(const std::vector<SimulatedAdNetwork::VisibleBanner>& banners) {
+  size_t h = banners.size();
+  for (const auto& b : banners)
+    h = h * 1000003u ^ (std::hash<std::string>{}(b.unitId) + static_cast<size_t>(b.position));
+  return h;
+}
+}  // namespace
+
+size_t HouseAdOverlay::fullScreenSignature() const {
+  if (!_tracked) return 0;
+  // A card is still but for its close button; a rewarded one also counts down (its bar moves
+  // every frame and its label every second).
+  size_t h = std::hash<const void*>{}(_tracked.get()) * 31u + (closeEnabled() ? 1u : 0u);
+  if (_tracked->kind() == AdKind::Rewarded)
+    h = (h * 31u + (_tracked->rewardEarned() ? 1u : 0u)) * 1000003u + static_cast<size_t>(_elapsed * 240.0);
+  return h;
+}
+
+bool HouseAdOverlay::changed() {
+  return !_drewAnything || fullScreenSignature() != _drawnFullScreen ||
+         (!_tracked && _bannerSignature != _drawnBannerSignature);
+}
+
 void HouseAdOverlay::update(double unscaledDelta) {
   track();
+  if (!_tracked) _bannerSignature = signatureOf(_network.visibleBanners());
   if (!_tracked) return;
   _elapsed += unscaledDelta;
   if (_tracked->kind() == AdKind::Rewarded && _elapsed + kTimeTolerance >= kRewardDelay) _tracked->earnReward();
@@ -216,9 +241,13 @@ void HouseAdOverlay::draw(SDL_Renderer* renderer, const engine::ScreenMapping& m
       drawCloseButton(renderer, mapping, true);
     }
   } else {
-    for (const auto& banner : _network.visibleBanners())
+    const auto banners = _network.visibleBanners();
+    for (const auto& banner : banners)
       drawCard(renderer, AdKind::Banner, toPixels(mapping, bannerRect(banner.position)), 56.0f * mapping.scale);
+    _drawnBannerSignature = signatureOf(banners);
   }
+  _drawnFullScreen = fullScreenSignature();
+  _drewAnything = true;
   SDL_SetRenderDrawBlendMode(renderer, previous);
 }
 

@@ -37,6 +37,8 @@ class HouseAdOverlay : public engine::Overlay {
   bool handlePointer(engine::PointerPhase phase, float refX, float refY) override;
   void update(double unscaledDelta) override;
   void draw(SDL_Renderer* renderer, const engine::ScreenMapping& mapping) override;
+  /// True when the full-screen advert's picture or the banners on screen differ from the last draw.
+  bool changed() override;
 
   /// Frees the cached textures; call it while their renderer is still alive, before destroying it.
   void releaseGraphics();
@@ -50,6 +52,8 @@ class HouseAdOverlay : public engine::Overlay {
 
  private:
   void track();
+  /// Changes whenever the full-screen advert's picture does (0: none shows).
+  size_t fullScreenSignature() const;
   bool closeEnabled() const;
   void drawCard(SDL_Renderer* r, AdKind kind, const SDL_FRect& px, float textScale);
   SDL_Texture* creativeTexture(SDL_Renderer* r, const std::string& id, int w, int h);
@@ -64,6 +68,11 @@ class HouseAdOverlay : public engine::Overlay {
 
   std::shared_ptr<FullScreenSession> _tracked;
   double _elapsed = 0.0;
+  // What the last draw showed, so a still screen is not redrawn for the overlay's sake.
+  size_t _bannerSignature = 0;
+  size_t _drawnBannerSignature = 0;
+  size_t _drawnFullScreen = 0;
+  bool _drewAnything = false;
 
   SDL_Renderer* _renderer = nullptr;
   std::map<std::tuple<std::string, int, int>, SDL_Texture*> _creatives;

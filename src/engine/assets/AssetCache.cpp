@@ -43,6 +43,7 @@ struct AtlasPage {
   };
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
+  int side = AssetCache::kAtlasPageSize;
   std::vector<Shelf> shelves;
   int nextY = 0;
   uint64_t lastUse = 0;
@@ -56,11 +57,14 @@ struct SpriteVariant {
   AtlasPage* page = nullptr;  // null: a texture of its own
   size_t bytes = 0;
   uint64_t lastUse = 0;
-  bool preview = false;  // a quarter-size stand-in while the full raster is made
+  bool preview = false;  // pending: the full raster is being made on a worker
 };
 
 struct SpriteEntry {
   bool resolved = false;
+  bool hasBackdrop = false;  // its first shape is an opaque rectangle over the whole picture
+  Color backdrop;
+  std::vector<std::pair<int, int>> queuedAhead;  // raster sizes asked for by prefetchAhead, not yet in
   bool failed = false;
   bool svg = false;
   bool blank = false;  // an SVG without shapes: draws nothing
@@ -182,6 +186,49 @@ bool svgSize(const std::string& data, Vec2& size) {
   return true;
 }
 
+// Reads "#rgb" or "#rrggbb".
+bool readHexColour(std::string_view v, Color& out) {
+  auto hex = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  if (v.empty() || v[0] != '#' || (v.size() != 4 && v.size() != 7)) return false;
+  int c[6];
+  for (size_t i = 1; i < v.size(); ++i)
+    if ((c[i - 1] = hex(v[i])) < 0) return false;
+  if (v.size() == 4) out = Color::rgba(c[0] * 17, c[1] * 17, c[2] * 17);
+  else out = Color::rgba(c[0] * 16 + c[1], c[2] * 16 + c[3], c[4] * 16 + c[5]);
+  return true;
+}
+
+// A background's colour: the solid fill of a first shape that is a rectangle covering the whole
+// document. A picture drawn while its raster is made shows this instead of nothing.
+bool backdropColour(const std::string& data, Vec2 size, Color& out) {
+  size_t first = std::string::npos;
+  for (const char* tag : {"<path", "<rect", "<circle", "<ellipse", "<line", "<polyline", "<polygon"})
+    first = std::min(first, data.find(tag));
+  if (first == std::string::npos || data.compare(first, 5, "<rect") != 0) return false;
+  size_t end = data.find('>', first);
+  if (end == std::string::npos) return false;
+  std::string_view tag(data.data() + first, end - first);
+  auto covers = [&](const char* name, float whole) {
+    std::string_view v = attribute(tag, name);
+    if (v == "100%") return true;
+    float f = 0;
+    return readNumber(v, f) && f >= whole - 0.5f;
+  };
+  auto at0 = [&](const char* name) {
+    std::string_view v = attribute(tag, name);
+    float f = 0;
+    return v.empty() || v == "0" || (std::from_chars(v.data(), v.data() + v.size(), f).ec == std::errc() && f <= 0.5f);
+  };
+  return covers("width", size.x) && covers("height", size.y) && at0("x") && at0("y") &&
+         attribute(tag, "opacity").empty() && attribute(tag, "fill-opacity").empty() &&
+         readHexColour(attribute(tag, "fill"), out);
+}
+
 // The smallest rectangle holding every pixel that is not fully transparent (empty when none).
 SDL_Rect visibleBounds(SDL_Surface* s) {
   SDL_Rect all{0, 0, s->w, s->h};
@@ -262,7 +309,7 @@ SDL_Surface* extruded(SDL_Surface* s) {
 // Finds room for a w x h block in a page: the lowest shelf tall enough without wasting much of
 // its height, else a new shelf.
 bool placeOnPage(AtlasPage& page, int w, int h, SDL_Point& at) {
-  const int size = AssetCache::kAtlasPageSize;
+  const int size = page.side;
   AtlasPage::Shelf* best = nullptr;
   for (auto& shelf : page.shelves)
     if (shelf.height >= h && shelf.height <= h + h / 4 + 8 && shelf.x + w <= size && (!best || shelf.height < best->height))
@@ -348,7 +395,10 @@ Raster rasterize(const SpriteEntry& e, int kw, int kh) {
 // shown from a quarter-size raster while the full one is made on a worker thread.
 constexpr int kAsyncMinPixels = 256 * 256;
 
-/// Rasterizes big sprites on worker threads; results are picked up on the main thread.
+/// Rasterizes sprites on worker threads; results are picked up on the main thread. The queue
+/// and results live in a block the threads share, so destroying the workers (at exit, or when
+/// the renderer goes) drops what is queued and abandons what is being rasterized at once: a
+/// thread still busy finishes its one raster into the shared block and then ends by itself.
 class RasterWorkers {
  public:
   struct Job {
@@ -357,73 +407,86 @@ class RasterWorkers {
     SDL_Renderer* renderer = nullptr;
     uint64_t generation = 0;
     int kw = 0, kh = 0;
+    bool ahead = false;
     Raster raster;
   };
 
   ~RasterWorkers() {
     {
-      std::lock_guard lock(mutex_);
-      stop_ = true;
+      std::lock_guard lock(shared_->mutex);
+      shared_->stop = true;
+      shared_->queue.clear();
+      for (auto& j : shared_->done)
+        if (j.raster.pixels) SDL_FreeSurface(j.raster.pixels);
+      shared_->done.clear();
     }
-    wake_.notify_all();
-    for (auto& t : threads_) t.join();
-    for (auto& j : done_)
-      if (j.raster.pixels) SDL_FreeSurface(j.raster.pixels);
+    shared_->wake.notify_all();
+    for (auto& t : threads_) t.detach();
   }
 
   void push(Job job) {
     {
-      std::lock_guard lock(mutex_);
+      std::lock_guard lock(shared_->mutex);
       if (threads_.empty()) {
         unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
-        for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { run(); });
+        for (unsigned i = 0; i < n; ++i) threads_.emplace_back([s = shared_] { run(*s); });
       }
-      queue_.push_back(std::move(job));
+      shared_->queue.push_back(std::move(job));
     }
-    wake_.notify_one();
+    shared_->wake.notify_one();
   }
 
-  /// Moves the finished jobs out.
-  std::vector<Job> takeFinished() {
-    std::lock_guard lock(mutex_);
-    std::vector<Job> out;
-    out.swap(done_);
-    return out;
+  /// Moves the finished jobs into out (which keeps its storage between calls).
+  void takeFinished(std::vector<Job>& out) {
+    out.clear();
+    std::lock_guard lock(shared_->mutex);
+    if (shared_->done.empty()) return;
+    out.swap(shared_->done);
   }
 
   bool idle() {
-    std::lock_guard lock(mutex_);
-    return queue_.empty() && busy_ == 0;
+    std::lock_guard lock(shared_->mutex);
+    return shared_->queue.empty() && shared_->busy == 0;
   }
 
  private:
-  void run() {
+  struct Shared {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Job> queue;
+    std::vector<Job> done;
+    int busy = 0;
+    bool stop = false;
+    ~Shared() {
+      for (auto& j : done)
+        if (j.raster.pixels) SDL_FreeSurface(j.raster.pixels);
+    }
+  };
+
+  static void run(Shared& s) {
     for (;;) {
       Job job;
       {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
-        if (stop_) return;
-        job = std::move(queue_.front());
-        queue_.pop_front();
-        ++busy_;
+        std::unique_lock lock(s.mutex);
+        s.wake.wait(lock, [&] { return s.stop || !s.queue.empty(); });
+        if (s.stop) return;
+        job = std::move(s.queue.front());
+        s.queue.pop_front();
+        ++s.busy;
       }
       job.raster = rasterizeData(&job.svg, nullptr, false, job.kw, job.kh);
-      {
-        std::lock_guard lock(mutex_);
-        --busy_;
-        done_.push_back(std::move(job));
+      std::lock_guard lock(s.mutex);
+      --s.busy;
+      if (s.stop) {
+        if (job.raster.pixels) SDL_FreeSurface(job.raster.pixels);
+        return;
       }
+      s.done.push_back(std::move(job));
     }
   }
 
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Job> queue_;
-  std::vector<Job> done_;
+  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
   std::vector<std::thread> threads_;
-  int busy_ = 0;
-  bool stop_ = false;
 };
 
 }  // namespace
@@ -442,7 +505,11 @@ struct AssetCache::Impl {
   bool async = false;
   // Bumped when a renderer's textures are released, so late results for it are dropped.
   uint64_t generation = 1;
+  uint64_t textureVersion = 0;
+  SDL_Renderer* screen = nullptr;
+  float screenScale = 1.0f;
   std::unique_ptr<RasterWorkers> workers;
+  std::vector<RasterWorkers::Job> finished;
 
   SpriteEntry& entry(std::string_view id) {
     auto it = sprites.find(id);
@@ -483,6 +550,7 @@ struct AssetCache::Impl {
         e.size = {static_cast<float>(probe->w), static_cast<float>(probe->h)};
         SDL_FreeSurface(probe);
       }
+      e.hasBackdrop = backdropColour(e.data, e.size, e.backdrop);
       return;
     }
     if (fileExists(pngPath)) {
@@ -520,7 +588,13 @@ struct AssetCache::Impl {
         break;
       }
     if (!page) {
-      const int size = AssetCache::kAtlasPageSize;
+      // A phone-sized target draws everything at half the reference size or less, so a smaller
+      // page holds as many pictures; the untouched part of a big page is memory for nothing.
+      int ow = 0, oh = 0;
+      SDL_GetRendererOutputSize(r, &ow, &oh);
+      int size = std::max(ow, oh) <= 1280 ? AssetCache::kAtlasPageSize / 2 : AssetCache::kAtlasPageSize;
+      // Texts are small and few on a screen: their pages are a quarter of the area.
+      if (&pages == &textPages) size /= 2;
       SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
       if (!t) return false;
       // The page is not cleared: nothing samples outside a picture's area and its copied edge.
@@ -529,6 +603,7 @@ struct AssetCache::Impl {
       auto p = std::make_unique<AtlasPage>();
       p->renderer = r;
       p->texture = t;
+      p->side = size;
       p->bytes = static_cast<size_t>(size) * size * 4;
       newBytes = p->bytes;
       page = p.get();
@@ -585,6 +660,7 @@ struct AssetCache::Impl {
         return;  // everything left is in use this frame
       }
       ++stats.evictions;
+      ++textureVersion;
     }
   }
 
@@ -631,6 +707,9 @@ struct AssetCache::Impl {
     v.tex.height = r.visible.h;
     v.tex.trimX = r.visible.x;
     v.tex.trimY = r.visible.y;
+    v.tex.pending = preview;
+    v.tex.hasPlaceholder = preview && e.hasBackdrop;
+    v.tex.placeholder = e.backdrop;
     bool ok = true;
     if (r.pixels) {
       ok = upload(false, renderer, r.pixels, v.tex, v.page, v.bytes);
@@ -648,13 +727,19 @@ struct AssetCache::Impl {
     return &e.variants.back().tex;
   }
 
+  static bool queuedAheadFor(const SpriteEntry& e, int kw, int kh) {
+    return std::find(e.queuedAhead.begin(), e.queuedAhead.end(), std::make_pair(kw, kh)) != e.queuedAhead.end();
+  }
+
   bool wantsPreview(const SpriteEntry& e, int kw, int kh) const {
     return async && e.svg && !e.blank && kw * kh >= kAsyncMinPixels;
   }
 
-  void queueFull(std::string_view id, const SpriteEntry& e, SDL_Renderer* renderer, int kw, int kh) {
+  void queueFull(std::string_view id, const SpriteEntry& e, SDL_Renderer* renderer, int kw, int kh,
+                 bool ahead = false) {
     if (!workers) workers = std::make_unique<RasterWorkers>();
     RasterWorkers::Job job;
+    job.ahead = ahead;
     job.id = std::string(id);
     job.svg = e.data;
     job.renderer = renderer;
@@ -667,13 +752,28 @@ struct AssetCache::Impl {
   // Swaps finished full rasters in for their previews.
   void collectFinished() {
     if (!workers) return;
-    for (auto& job : workers->takeFinished()) {
+    workers->takeFinished(finished);
+    for (auto& job : finished) {
       auto it = sprites.find(std::string_view(job.id));
+      if (job.ahead && it != sprites.end()) {
+        std::erase(it->second.queuedAhead, std::make_pair(job.kw, job.kh));
+        // Asked for ahead of need: it becomes a variant of its own, or fills the pending one a
+        // draw made meanwhile (below).
+        if (job.generation == generation && !it->second.failed && !find(it->second, job.renderer, job.kw, job.kh)) {
+          install(job.renderer, job.id, it->second, job.kw, job.kh, job.raster);
+          continue;
+        }
+      }
       SpriteVariant* v = it == sprites.end() || job.generation != generation
                              ? nullptr
                              : find(it->second, job.renderer, job.kw, job.kh);
       if (!v || !v->preview || !job.raster.error.empty() || !job.raster.pixels) {
-        if (v) v->preview = false;
+        if (v) {
+          // A picture with nothing visible is done too; one that failed is logged.
+          v->preview = false;
+          v->tex.pending = false;
+          if (!job.raster.error.empty()) fail(job.id, it->second, job.raster.error);
+        }
         if (job.raster.pixels) SDL_FreeSurface(job.raster.pixels);
         continue;
       }
@@ -700,6 +800,7 @@ struct AssetCache::Impl {
       tex.trimX = job.raster.visible.x;
       tex.trimY = job.raster.visible.y;
       tex.opaque = job.raster.opaque && !page;
+      tex.pending = false;
       v->tex = tex;
       v->page = page;
       v->bytes = bytes;
@@ -707,11 +808,16 @@ struct AssetCache::Impl {
     }
   }
 
-  // A miss: the full raster, or with background rasterization a quarter-size stand-in now and
-  // the full one later.
+  // A miss: the full raster, or with background rasterization for a big sprite a pending
+  // variant now and the full raster from a worker later.
   Raster rasterFor(const SpriteEntry& e, int kw, int kh, bool& preview) {
     preview = wantsPreview(e, kw, kh);
-    return preview ? rasterize(e, std::max(8, kw / 4), std::max(8, kh / 4)) : rasterize(e, kw, kh);
+    if (!preview) return rasterize(e, kw, kh);
+    // Nothing is rasterized here: the variant stands pending until a worker has the pixels.
+    Raster pending;
+    pending.fullWidth = kw;
+    pending.fullHeight = kh;
+    return pending;
   }
 
   static std::vector<SpriteVariant>& spriteVariants(SpriteEntry& e) { return e.variants; }
@@ -727,6 +833,7 @@ struct AssetCache::Impl {
 
   // Makes the texture of a picture: into an atlas page when small, else its own.
   bool upload(bool text, SDL_Renderer* r, SDL_Surface* s, CachedTexture& tex, AtlasPage*& page, size_t& bytes) {
+    ++textureVersion;
     size_t& used = text ? stats.textBytes : stats.spriteBytes;
     auto& pages = text ? textPages : spritePages;
     size_t pageBytes = 0;
@@ -751,6 +858,7 @@ struct AssetCache::Impl {
   }
 
   void releaseAll(SDL_Renderer* renderer) {
+    ++textureVersion;
     for (auto& [id, e] : sprites)
       std::erase_if(e.variants, [&](SpriteVariant& v) {
         if (renderer && v.renderer != renderer) return false;
@@ -838,7 +946,7 @@ const CachedTexture* AssetCache::sprite(SDL_Renderer* renderer, std::string_view
   bool preview = false;
   Raster r = m.rasterFor(e, kw, kh, preview);
   const CachedTexture* t = m.install(renderer, id, e, kw, kh, r, preview);
-  if (t && preview) m.queueFull(id, e, renderer, kw, kh);
+  if (t && preview && !(renderer == m.screen && Impl::queuedAheadFor(e, kw, kh))) m.queueFull(id, e, renderer, kw, kh);
   return t;
 }
 
@@ -884,8 +992,30 @@ void AssetCache::prefetch(SDL_Renderer* renderer, const std::vector<SpriteReques
     for (auto& t : pool) t.join();
   }
   for (auto& j : jobs)
-    if (m.install(renderer, j.id, *j.entry, j.kw, j.kh, j.raster, j.preview) && j.preview)
+    if (m.install(renderer, j.id, *j.entry, j.kw, j.kh, j.raster, j.preview) && j.preview &&
+        !(renderer == m.screen && Impl::queuedAheadFor(*j.entry, j.kw, j.kh)))
       m.queueFull(j.id, *j.entry, renderer, j.kw, j.kh);
+}
+
+void AssetCache::prefetchAhead(const std::vector<SpriteRequest>& requests) {
+  Impl& m = *impl_;
+  if (!m.async || !m.screen) return;
+  for (auto& q : requests) {
+    if (q.id.empty() || !(q.pixelWidth > 0.5f) || !(q.pixelHeight > 0.5f)) continue;
+    SpriteEntry& e = m.entry(q.id);
+    if (!e.resolved) m.resolve(q.id, e);
+    if (e.failed || !e.svg || e.blank) continue;
+    int kw, kh;
+    rasterKey(e, q.pixelWidth * m.screenScale, q.pixelHeight * m.screenScale, kw, kh);
+    if (m.find(e, m.screen, kw, kh) || Impl::queuedAheadFor(e, kw, kh)) continue;
+    e.queuedAhead.emplace_back(kw, kh);
+    m.queueFull(q.id, e, m.screen, kw, kh, true);
+  }
+}
+
+void AssetCache::setScreen(SDL_Renderer* renderer, float mappingScale) {
+  impl_->screen = renderer;
+  impl_->screenScale = mappingScale;
 }
 
 const CachedTexture* AssetCache::text(SDL_Renderer* renderer, std::string_view str, bool bold, int pixelSize,
@@ -950,17 +1080,37 @@ void AssetCache::setBackgroundRasterization(bool on) { impl_->async = on; }
 
 bool AssetCache::backgroundIdle() const { return !impl_->workers || impl_->workers->idle(); }
 
+void AssetCache::cancelBackgroundWork() {
+  Impl& m = *impl_;
+  m.workers.reset();
+  // Pending variants are forgotten (they hold no texture), so a later draw asks again.
+  for (auto& [id, e] : m.sprites) {
+    e.queuedAhead.clear();
+    std::erase_if(e.variants, [&](const SpriteVariant& v) {
+      if (!v.preview) return false;
+      if (!v.page && v.tex.texture) SDL_DestroyTexture(v.tex.texture);
+      m.stats.spriteBytes -= v.bytes;
+      --m.stats.spriteTextures;
+      return true;
+    });
+  }
+}
+
 void AssetCache::releaseRenderer(SDL_Renderer* renderer) {
   if (!renderer) return;
   impl_->collectFinished();
   ++impl_->generation;
   impl_->releaseAll(renderer);
+  // Rasters still in flight are dropped when they arrive; what was asked for ahead is asked anew.
+  for (auto& [id, e] : impl_->sprites) e.queuedAhead.clear();
+  if (impl_->screen == renderer) impl_->screen = nullptr;
 }
 
 void AssetCache::clear() {
   Impl& m = *impl_;
   ++m.generation;
   m.releaseAll(nullptr);
+  m.screen = nullptr;
   for (auto& [id, e] : m.sprites)
     if (e.png) SDL_FreeSurface(e.png);
   m.sprites.clear();
@@ -973,6 +1123,8 @@ void AssetCache::setBudget(size_t spriteBytes, size_t textBytes) {
 }
 
 AssetCache::Stats AssetCache::stats() const { return impl_->stats; }
+
+uint64_t AssetCache::textureVersion() const { return impl_->textureVersion; }
 
 std::vector<std::pair<int, int>> AssetCache::cachedSizes(std::string_view id) const {
   std::vector<std::pair<int, int>> out;

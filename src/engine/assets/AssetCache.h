@@ -27,9 +27,15 @@ struct CachedTexture {
   int trimY = 0;
   /// Every pixel opaque and the texture its own: it may be drawn without blending.
   bool opaque = false;
+  /// Still being rasterized on a worker thread: nothing to draw yet but, when `hasPlaceholder`,
+  /// a flat `placeholder` colour over the sprite's rectangle (a background's own colour).
+  bool pending = false;
+  bool hasPlaceholder = false;
+  Color placeholder;
 };
 
-/// A sprite wanted at a drawn pixel size (for AssetCache::prefetch).
+/// A sprite wanted at a size: drawn pixels for AssetCache::prefetch, reference pixels (the
+/// 1080 x 1920 screen) for AssetCache::prefetchAhead.
 struct SpriteRequest {
   std::string id;
   float pixelWidth = 0;
@@ -39,7 +45,8 @@ struct SpriteRequest {
 /// Textures of sprites and texts, per renderer. A sprite id names `art/<id>.svg` (or `.png`)
 /// under the asset root; an SVG is rasterized at the size it is drawn, rounded up to
 /// `kSizeStep` pixels so nearby sizes share one texture. Pictures up to `kAtlasItemMax` pixels a
-/// side are packed into shared atlas pages; larger ones get a texture of their own. Texts are rendered white once per
+/// side are packed into shared atlas pages (`kAtlasPageSize` a side, half that on targets up to
+/// 1280 pixels long); larger ones get a texture of their own. Texts are rendered white once per
 /// string, font, size, wrap width and alignment, and tinted when drawn. Both caches are bounded
 /// in memory and drop the least recently used textures first. A missing or malformed file is
 /// logged once (naming the id and the path) and draws as nothing. Main thread only.
@@ -68,8 +75,19 @@ class AssetCache {
   /// malformed. A hit is a lookup only.
   const CachedTexture* sprite(SDL_Renderer* renderer, std::string_view id, float pixelWidth, float pixelHeight);
   /// Makes sure every requested sprite is cached, rasterizing the missing ones on several
-  /// threads at once (a scene's first frame needs dozens).
+  /// threads at once (a scene's first frame needs dozens). With background rasterization on,
+  /// big sprites are left to the raster workers instead (they show as pending until done).
   void prefetch(SDL_Renderer* renderer, const std::vector<SpriteRequest>& requests);
+  /// Asks for sprites the game is about to show (the next scene's background and art, the next
+  /// panel's pictures) to be rasterized on the raster workers now, at the size they will be
+  /// drawn on the screen: each request's size is in reference pixels and is scaled by the
+  /// screen's mapping. Returns at once; what is done is turned into textures at the start of a
+  /// later frame, so the scene that draws them finds them cached. Does nothing without
+  /// background rasterization (headless runs rasterize what they draw, when they draw it).
+  void prefetchAhead(const std::vector<SpriteRequest>& requests);
+  /// The renderer and mapping scale of the screen (the render system sets them each frame);
+  /// prefetchAhead rasterizes for them.
+  void setScreen(SDL_Renderer* renderer, float mappingScale);
   /// A text rendered white at pixelSize, wrapped at wrapWidth pixels (0: only at newlines) with
   /// lines aligned left (0), centre (1) or right (2); null for an empty text or without a font.
   const CachedTexture* text(SDL_Renderer* renderer, std::string_view text, bool bold, int pixelSize,
@@ -78,18 +96,26 @@ class AssetCache {
   /// Marks the start of a frame: textures used in the current frame are never evicted, and
   /// full rasters finished in the background replace their stand-ins.
   void beginFrame();
-  /// With it on, a big sprite first shows from a quarter-size raster while the full one is made
-  /// on a worker thread (a window's first frame comes sooner). Off by default, so headless
-  /// screenshots are always drawn from full rasters.
+  /// With it on, a big sprite missing from the cache is rasterized on a worker thread and shows
+  /// as pending (a background draws its own flat colour) for the few frames that takes: no
+  /// frame waits for a big raster. Off by default, so headless screenshots are always drawn
+  /// from full rasters.
   void setBackgroundRasterization(bool on);
   /// True when no background rasterization is queued or running.
   bool backgroundIdle() const;
+  /// Drops every queued background rasterization and abandons the ones running (at exit, or
+  /// before a renderer goes): nothing waits for a raster in flight.
+  void cancelBackgroundWork();
   /// Destroys every texture made for a renderer (call before destroying the renderer).
   void releaseRenderer(SDL_Renderer* renderer);
   /// Destroys every texture and forgets every sprite file.
   void clear();
   /// Memory bounds of the sprite and text textures, in bytes.
   void setBudget(size_t spriteBytes, size_t textBytes);
+
+  /// Changes whenever a texture is made, refilled or destroyed: a frame drawing the same
+  /// calls may still look different after it.
+  uint64_t textureVersion() const;
 
   /// Counters for tests and benchmarks.
   struct Stats {

@@ -49,6 +49,7 @@ FontLibrary& FontLibrary::get() {
 }
 
 FontLibrary::~FontLibrary() {
+  if (discovery_.joinable()) discovery_.join();
   closeAll();
   // Hands fontconfig's configuration back at exit (leak checkers count it otherwise).
   if (discovered_) FcFini();
@@ -61,10 +62,28 @@ void FontLibrary::closeAll() {
   fonts_.clear();
 }
 
-void FontLibrary::discover() {
+void FontLibrary::discoverInBackground() {
+  if (discovered_) return;
   discovered_ = true;
+  discovery_ = std::thread([this] { discover(); });
+}
+
+void FontLibrary::awaitDiscovery() {
+  if (!discovered_) {
+    discovered_ = true;
+    discover();
+  }
+  if (discovery_.joinable()) discovery_.join();
+  // What the search had to say is logged here, on the main thread.
+  if (!discoveryError_.empty()) logError(discoveryError_);
+  if (!discoveryWarning_.empty()) logWarning(discoveryWarning_);
+  discoveryError_.clear();
+  discoveryWarning_.clear();
+}
+
+void FontLibrary::discover() {
   if (!FcInit()) {
-    logError("fonts: fontconfig could not be initialised");
+    discoveryError_ = "fonts: fontconfig could not be initialised";
     return;
   }
   for (const char* family : {"Quicksand", "DejaVu Sans"}) {
@@ -86,17 +105,18 @@ void FontLibrary::discover() {
   if (matchFont("sans-serif", any)) {
     family_ = any.family;
     regular_ = bold_ = any.file;
-    logWarning("fonts: neither Quicksand nor DejaVu Sans is installed; using ", any.family, " (", any.file, ")");
+    discoveryWarning_ =
+        "fonts: neither Quicksand nor DejaVu Sans is installed; using " + any.family + " (" + any.file + ")";
   }
 }
 
 const std::string& FontLibrary::path(bool bold) {
-  if (!discovered_) discover();
+  awaitDiscovery();
   return bold ? bold_ : regular_;
 }
 
 const std::string& FontLibrary::family() {
-  if (!discovered_) discover();
+  awaitDiscovery();
   return family_;
 }
 

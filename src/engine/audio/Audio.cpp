@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCache.h"
+#include "engine/audio/MixerAudio.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/audio/WavInfo.h"
 
@@ -34,13 +35,15 @@ AudioState& state() {
 
 std::string soundsDir() { return AssetCache::root() + "/sounds"; }
 
-bool mixerOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
+bool mixerOpen() { return MixerLibrary::open(); }
 
 // Seconds of sound in a decoded chunk, at the mixer's output format.
 double chunkSeconds(const Mix_Chunk* chunk) {
   int freq = 0, channels = 0;
   Uint16 format = 0;
-  if (!chunk || !Mix_QuerySpec(&freq, &format, &channels) || freq <= 0 || channels <= 0) return 0;
+  if (!chunk || !mixerOpen() || !MixerLibrary::loaded()->QuerySpec(&freq, &format, &channels) || freq <= 0 ||
+      channels <= 0)
+    return 0;
   int bytes = SDL_AUDIO_BITSIZE(format) / 8;
   return bytes > 0 ? static_cast<double>(chunk->alen) / (double(freq) * channels * bytes) : 0;
 }
@@ -70,12 +73,12 @@ std::shared_ptr<AudioClip> loadFile(const std::string& request, const std::strin
       return nullptr;
     }
     clip->length = info.seconds;
-    if (mixerOpen()) clip->chunk = Mix_LoadWAV(file.c_str());
+    if (mixerOpen()) clip->chunk = MixerLibrary::loadChunk(file.c_str());
   } else if (ext == ".ogg") {
     if (mixerOpen()) {
-      Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+      Mix_Chunk* chunk = MixerLibrary::loadChunk(file.c_str());
       if (!chunk) {
-        logError("audio: '", file, "': ", Mix_GetError());
+        logError("audio: '", file, "': ", SDL_GetError());
         return nullptr;
       }
       clip->chunk = chunk;
@@ -99,7 +102,7 @@ AudioClip::AudioClip() { state().liveClips.insert(this); }
 
 AudioClip::~AudioClip() {
   // A chunk is only ever set while a mixer is open: the mixer frees them all before it closes.
-  if (chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
+  if (chunk) MixerLibrary::loaded()->FreeChunk(static_cast<Mix_Chunk*>(chunk));
   state().liveClips.erase(this);
 }
 
@@ -137,7 +140,7 @@ void AudioClip::clearCache() {
 void AudioClip::releaseAllChunks() {
   for (AudioClip* c : state().liveClips)
     if (c->chunk) {
-      Mix_FreeChunk(static_cast<Mix_Chunk*>(c->chunk));
+      MixerLibrary::loaded()->FreeChunk(static_cast<Mix_Chunk*>(c->chunk));
       c->chunk = nullptr;
     }
 }

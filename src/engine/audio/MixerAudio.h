@@ -1,4 +1,7 @@
 #pragma once
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -6,6 +9,32 @@
 #include "engine/audio/PlayHistory.h"
 
 namespace engine {
+
+/// The SDL_mixer calls the engine makes, bound when the library is first loaded. The game does
+/// not link the mixer: it and the codec libraries it pulls in load after the first frame, when
+/// the sound device opens, so they cost start-up nothing.
+struct MixerLibrary {
+  int(SDLCALL* OpenAudio)(int, Uint16, int, int) = nullptr;
+  void(SDLCALL* CloseAudio)() = nullptr;
+  void(SDLCALL* Quit)() = nullptr;
+  int(SDLCALL* AllocateChannels)(int) = nullptr;
+  int(SDLCALL* QuerySpec)(int*, Uint16*, int*) = nullptr;
+  Mix_Chunk*(SDLCALL* LoadWAV_RW)(SDL_RWops*, int) = nullptr;
+  void(SDLCALL* FreeChunk)(Mix_Chunk*) = nullptr;
+  int(SDLCALL* PlayChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
+  int(SDLCALL* HaltChannel)(int) = nullptr;
+  int(SDLCALL* Volume)(int, int) = nullptr;
+  int(SDLCALL* Playing)(int) = nullptr;
+
+  /// Loads the library (once); null with a message when it or one of its calls is missing.
+  static const MixerLibrary* load(std::string& error);
+  /// The library if it has been loaded, else null (never loads it).
+  static const MixerLibrary* loaded();
+  /// Whether a loaded mixer has its device open.
+  static bool open();
+  /// Decodes a WAV (or OGG) file into a chunk of the open mixer; null with SDL's error set.
+  static Mix_Chunk* loadChunk(const char* file);
+};
 
 /// Sound through SDL_mixer (44.1 kHz stereo, 32 channels); also records what played.
 class MixerAudio : public AudioDevice {

@@ -27,8 +27,13 @@ class Backend {
   virtual bool pollEvents() = 0;
   /// Seconds since the previous frame (headless: a fixed 1/60).
   virtual double frameDelta() = 0;
-  /// Draws the loaded scenes and the overlays and presents them (headless: does nothing).
-  virtual void renderAndPresent(World& world) = 0;
+  /// Ends a frame: draws and presents the loaded scenes and the overlays when the picture would
+  /// differ from the last presented one, then waits out the rest of the frame with one pacing
+  /// source (vsync when the renderer has it, else a sleep to the 60 Hz deadline). True when a
+  /// frame was presented (headless: never; it only paces).
+  virtual bool renderAndPresent(World& world) = 0;
+  /// Frames presented since init.
+  virtual uint64_t framesPresented() const { return 0; }
   /// Draws the current frame into a PNG file (both backends).
   virtual bool screenshot(World& world, const std::string& path, std::string& error) = 0;
   /// The reference-to-pixel mapping of the current window.

@@ -41,7 +41,15 @@ class HeadlessBackend : public Backend {
 
   bool pollEvents() override { return true; }
   double frameDelta() override { return 1.0 / 60.0; }
-  void renderAndPresent(World&) override {}
+  // Nothing is shown, so nothing is drawn; a headless game still runs at 60 frames a second.
+  bool renderAndPresent(World&) override {
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 deadline = lastFrame_ + freq / 60;
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (lastFrame_ && now < deadline) SDL_Delay(static_cast<Uint32>((deadline - now) * 1000 / freq));
+    lastFrame_ = SDL_GetPerformanceCounter();
+    return false;
+  }
 
   bool screenshot(World& world, const std::string& path, std::string& error) override {
     if (!ensureTarget(error)) return false;
@@ -87,6 +95,7 @@ class HeadlessBackend : public Backend {
 
   void releaseTarget() {
     if (renderer_) {
+      RenderSystem::forget(renderer_);
       AssetCache::get().releaseRenderer(renderer_);
       SDL_DestroyRenderer(renderer_);
       renderer_ = nullptr;
@@ -100,6 +109,7 @@ class HeadlessBackend : public Backend {
   int width_ = 540, height_ = 960;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  Uint64 lastFrame_ = 0;
   bool librariesUp_ = false;
   bool hooked_ = false;
 };

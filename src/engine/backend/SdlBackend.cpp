@@ -6,6 +6,7 @@
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCache.h"
+#include "engine/assets/Fonts.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/SdlSupport.h"
 #include "engine/render/RenderSystem.h"
@@ -25,7 +26,9 @@ class SdlBackend : public Backend {
       Screen::resolutionHook = nullptr;
       Input::get().textInputHook = nullptr;
     }
+    AssetCache::get().cancelBackgroundWork();
     if (renderer_) {
+      RenderSystem::forget(renderer_);
       AssetCache::get().releaseRenderer(renderer_);
       SDL_DestroyRenderer(renderer_);
     }
@@ -36,6 +39,8 @@ class SdlBackend : public Backend {
   }
 
   bool init(const BackendConfig& config, std::string& error) override {
+    // Looking for the fonts overlaps opening the window; the splash's first texts wait for it.
+    FontLibrary::get().discoverInBackground();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // Touches arrive as finger events; the mouse events SDL would make of them are not wanted.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -84,7 +89,7 @@ class SdlBackend : public Backend {
     hooked_ = true;
     updateMapping();
     lastCounter_ = SDL_GetPerformanceCounter();
-    lastPresent_ = lastCounter_;
+    frameMark_ = lastCounter_;
     return true;
   }
 
@@ -106,12 +111,20 @@ class SdlBackend : public Backend {
     return std::clamp(dt, 0.0, 0.25);
   }
 
-  void renderAndPresent(World& world) override {
-    RenderSystem::render(world, renderer_, mapping_);
-    if (!vsync_) pace();
-    SDL_RenderPresent(renderer_);
-    lastPresent_ = SDL_GetPerformanceCounter();
+  bool renderAndPresent(World& world) override {
+    bool drew = RenderSystem::renderIfChanged(world, renderer_, mapping_);
+    // A skipped frame has no present for vsync to hold, so it sleeps like a frame without vsync.
+    if (!drew || !vsync_) waitForFrame();
+    if (drew) {
+      SDL_RenderPresent(renderer_);
+      ++presented_;
+      if (vsync_) checkVsync();
+    }
+    frameMark_ = SDL_GetPerformanceCounter();
+    return drew;
   }
+
+  uint64_t framesPresented() const override { return presented_; }
 
   bool screenshot(World& world, const std::string& path, std::string& error) override {
     RenderSystem::render(world, renderer_, mapping_);
@@ -173,6 +186,8 @@ class SdlBackend : public Backend {
     switch (e.type) {
       case SDL_QUIT: quit_ = true; break;
       case SDL_WINDOWEVENT:
+        // Exposed, resized, restored, shown: whatever the window manager did, draw afresh.
+        RenderSystem::invalidate();
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_RESIZED: updateMapping(); break;
@@ -228,19 +243,33 @@ class SdlBackend : public Backend {
     }
   }
 
-  // Without vsync the loop would spin; hold each frame to about 1/60 s.
-  void pace() {
+  // Holds a frame to about 1/60 s from the end of the previous one.
+  void waitForFrame() {
     double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / freq;
+    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameMark_) / freq;
     double wait = 1.0 / 60.0 - elapsed;
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+  }
+
+  // Some drivers report vsync and then present at once (a virtual display): after a run of
+  // frames presented far faster than any display refreshes, the sleep paces instead.
+  void checkVsync() {
+    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    double interval = static_cast<double>(SDL_GetPerformanceCounter() - frameMark_) / freq;
+    fastPresents_ = interval < 1.0 / 240.0 ? fastPresents_ + 1 : 0;
+    if (fastPresents_ >= 8) {
+      vsync_ = false;
+      logDebug("the renderer's vsync does not hold presents; frames are paced by a sleep");
+    }
   }
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   ScreenMapping mapping_;
   float pixelsPerUnitX_ = 1.0f, pixelsPerUnitY_ = 1.0f;
-  Uint64 lastCounter_ = 0, lastPresent_ = 0;
+  Uint64 lastCounter_ = 0, frameMark_ = 0;
+  uint64_t presented_ = 0;
+  int fastPresents_ = 0;
   bool first_ = true;
   bool vsync_ = false;
   bool quit_ = false;

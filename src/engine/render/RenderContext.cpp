@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/AssetCache.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 namespace {
@@ -26,8 +27,8 @@ float quantizeScale(float s) {
   return std::min(4.0f, std::ceil(s * 2.0f - 1e-4f) * 0.5f);
 }
 
-RenderContext::RenderContext(SDL_Renderer* renderer, const ScreenMapping& mapping)
-    : renderer_(renderer), mapping_(mapping) {}
+RenderContext::RenderContext(SDL_Renderer* renderer, const ScreenMapping& mapping, DrawList* list)
+    : renderer_(renderer), mapping_(mapping), list_(list) {}
 
 float RenderContext::matrixScale() const {
   return std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
@@ -36,43 +37,67 @@ float RenderContext::matrixScale() const {
 float RenderContext::rasterScale() const { return mapping_.scale * quantizeScale(matrixScale()); }
 
 void RenderContext::fillRect(const Rect& local, Color c) {
-  if (collect) return;
+  if (collect || !list_) return;
   float a = c.a * alpha;
   if (a <= 0.0f || local.w == 0 || local.h == 0) return;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  DrawCommand cmd;
+  cmd.r = toByte(c.r);
+  cmd.g = toByte(c.g);
+  cmd.b = toByte(c.b);
+  cmd.a = toByte(a);
   if (axisAligned(matrix)) {
     Vec2 p0 = toPixels(matrix.apply({local.x, local.y}));
     Vec2 p1 = toPixels(matrix.apply({local.x + local.w, local.y + local.h}));
-    SDL_FRect r{std::round(std::min(p0.x, p1.x)), std::round(std::min(p0.y, p1.y)), 0, 0};
-    r.w = std::round(std::max(p0.x, p1.x)) - r.x;
-    r.h = std::round(std::max(p0.y, p1.y)) - r.y;
-    SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), toByte(a));
-    SDL_RenderFillRectF(renderer_, &r);
+    float x = std::round(std::min(p0.x, p1.x)), y = std::round(std::min(p0.y, p1.y));
+    cmd.kind = DrawCommand::kFill;
+    cmd.dst[0] = x;
+    cmd.dst[1] = y;
+    cmd.dst[2] = std::round(std::max(p0.x, p1.x)) - x;
+    cmd.dst[3] = std::round(std::max(p0.y, p1.y)) - y;
+    list_->push(cmd);
     return;
   }
   // Rotated: two triangles through the geometry API.
-  SDL_Color col{toByte(c.r), toByte(c.g), toByte(c.b), toByte(a)};
+  cmd.kind = DrawCommand::kFillQuad;
   Vec2 corners[4] = {{local.x, local.y}, {local.x + local.w, local.y}, {local.x + local.w, local.y + local.h},
                      {local.x, local.y + local.h}};
-  SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) {
     Vec2 p = toPixels(matrix.apply(corners[i]));
-    v[i].position = {p.x, p.y};
-    v[i].color = col;
-    v[i].tex_coord = {0, 0};
+    cmd.quad[i * 2] = p.x;
+    cmd.quad[i * 2 + 1] = p.y;
   }
-  const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+  list_->push(cmd);
 }
 
 void RenderContext::drawTexture(SDL_Texture* texture, const SDL_Rect* src, const Rect& local, Color c, bool flipX,
                                 bool opaque) {
-  if (collect) return;
+  if (collect || !list_) return;
   float a = c.a * alpha;
   if (!texture || a <= 0.0f || local.w == 0 || local.h == 0) return;
-  SDL_SetTextureColorMod(texture, toByte(c.r), toByte(c.g), toByte(c.b));
-  SDL_SetTextureAlphaMod(texture, toByte(a));
-  SDL_SetTextureBlendMode(texture, opaque && toByte(a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  DrawCommand cmd;
+  cmd.kind = DrawCommand::kCopy;
+  cmd.texture = texture;
+  cmd.r = toByte(c.r);
+  cmd.g = toByte(c.g);
+  cmd.b = toByte(c.b);
+  cmd.a = toByte(a);
+  cmd.blend = opaque && cmd.a == 255 ? 0 : 1;
+  if (src) {
+    cmd.hasRect = 1;
+    cmd.rect[0] = src->x;
+    cmd.rect[1] = src->y;
+    cmd.rect[2] = src->w;
+    cmd.rect[3] = src->h;
+  }
+  auto emit = [&](const SDL_FRect& dst, float angle, int flip) {
+    cmd.dst[0] = dst.x;
+    cmd.dst[1] = dst.y;
+    cmd.dst[2] = dst.w;
+    cmd.dst[3] = dst.h;
+    cmd.angle = angle;
+    cmd.flip = static_cast<uint8_t>(flip);
+    list_->push(cmd);
+  };
   int flip = flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
   if (axisAligned(matrix)) {
     Vec2 p0 = toPixels(matrix.apply({local.x, local.y}));
@@ -84,8 +109,7 @@ void RenderContext::drawTexture(SDL_Texture* texture, const SDL_Rect* src, const
     // own size samples one to one.
     SDL_FRect dst{std::round(p0.x), std::round(p0.y), std::round(p1.x - p0.x), std::round(p1.y - p0.y)};
     if (dst.w <= 0 || dst.h <= 0) return;
-    if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, texture, src, &dst);
-    else SDL_RenderCopyExF(renderer_, texture, src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    emit(dst, 0.0f, flip);
     return;
   }
   // Rotated: place the unrotated rectangle around the transformed centre and let SDL turn it.
@@ -96,8 +120,8 @@ void RenderContext::drawTexture(SDL_Texture* texture, const SDL_Rect* src, const
   float w = std::fabs(local.w) * sx * mapping_.scale, h = std::fabs(local.h) * sy * mapping_.scale;
   SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
   // With a mirrored matrix the rotation is read off the unmirrored axis.
-  double angle = det < 0 ? std::atan2(-matrix.b, -matrix.a) * kRadToDeg : std::atan2(matrix.b, matrix.a) * kRadToDeg;
-  SDL_RenderCopyExF(renderer_, texture, src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  float angle = det < 0 ? std::atan2(-matrix.b, -matrix.a) * kRadToDeg : std::atan2(matrix.b, matrix.a) * kRadToDeg;
+  emit(dst, angle, flip);
 }
 
 bool RenderContext::drawSprite(std::string_view id, const Rect& local, Color c, bool flipX, const Rect* part) {
@@ -115,6 +139,12 @@ bool RenderContext::drawSprite(std::string_view id, const Rect& local, Color c, 
   }
   const CachedTexture* t = AssetCache::get().sprite(renderer_, id, pw, ph);
   if (!t) return false;
+  if (t->pending) {
+    // Its raster is being made on a worker: a background shows its own colour meanwhile.
+    if (t->hasPlaceholder)
+      fillRect(local, {t->placeholder.r * c.r, t->placeholder.g * c.g, t->placeholder.b * c.b, c.a});
+    return true;
+  }
   if (!t->texture || t->fullWidth <= 0 || t->fullHeight <= 0) return true;  // nothing visible
   // The part to show and the trimmed texture, both as fractions of the full raster.
   Rect p = part ? *part : Rect{0, 0, 1, 1};
@@ -166,7 +196,15 @@ void RenderContext::setClip(const Rect* ref) {
   // SDL treats an empty clip rectangle as "no clipping", so an empty area clips to one pixel
   // outside the target instead.
   if (px.w <= 0 || px.h <= 0) px = {-2, -2, 1, 1};
-  SDL_RenderSetClipRect(renderer_, &px);
+  if (!list_) return;
+  DrawCommand cmd;
+  cmd.kind = DrawCommand::kClip;
+  cmd.hasRect = 1;
+  cmd.rect[0] = px.x;
+  cmd.rect[1] = px.y;
+  cmd.rect[2] = px.w;
+  cmd.rect[3] = px.h;
+  list_->push(cmd);
 }
 
 }  // namespace engine

@@ -11,14 +11,17 @@
 namespace engine {
 
 struct SpriteRequest;
+class DrawList;
 
 /// What a graphic draws with: the renderer, the reference-to-pixel mapping, and the placement
 /// of the object being drawn (its matrix to reference space, its rectangle, the opacity of the
-/// canvas groups above it). Primitives take rectangles in the object's own space.
+/// canvas groups above it). Primitives take rectangles in the object's own space and are
+/// recorded into a draw list (textures are made on the renderer as they are needed), which the
+/// render system replays.
 class RenderContext {
  public:
-  /// A context drawing on renderer with a reference-to-pixel mapping.
-  RenderContext(SDL_Renderer* renderer, const ScreenMapping& mapping);
+  /// A context recording into list (may be null: draw nothing) with textures of renderer.
+  RenderContext(SDL_Renderer* renderer, const ScreenMapping& mapping, DrawList* list = nullptr);
 
   /// The renderer drawn on.
   SDL_Renderer* renderer() const { return renderer_; }
@@ -66,6 +69,7 @@ class RenderContext {
  private:
   SDL_Renderer* renderer_;
   ScreenMapping mapping_;
+  DrawList* list_;
   bool clipSet_ = false;
   Rect clip_{};
 };

@@ -1,11 +1,13 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Camera.h"
 #include "engine/Overlays.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCache.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SceneLayout.h"
 #include "engine/ui/Graphic.h"
@@ -33,6 +35,25 @@ struct PrefetchState {
 PrefetchState& prefetchState() {
   static PrefetchState s;
   return s;
+}
+
+// What the last presented frame showed, to tell whether the next one would differ.
+struct PresentState {
+  DrawList recorded;
+  DrawList presented;
+  SDL_Renderer* renderer = nullptr;
+  ScreenMapping mapping;
+  uint64_t textures = 0;
+  bool dirty = true;
+};
+PresentState& presentState() {
+  static PresentState s;
+  return s;
+}
+
+bool sameMapping(const ScreenMapping& a, const ScreenMapping& b) {
+  return a.scale == b.scale && a.offsetX == b.offsetX && a.offsetY == b.offsetY && a.pixelWidth == b.pixelWidth &&
+         a.pixelHeight == b.pixelHeight;
 }
 
 Uint8 toByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -65,6 +86,52 @@ ScreenMapping RenderSystem::letterbox(int w, int h) {
 }
 
 void RenderSystem::render(World& world, SDL_Renderer* renderer, const ScreenMapping& mapping) {
+  // A frame drawn on request (a screenshot, a benchmark) does not change what the window shows.
+  DrawList& list = presentState().recorded;
+  record(world, renderer, mapping, list);
+  draw(renderer, list, mapping);
+}
+
+bool RenderSystem::renderIfChanged(World& world, SDL_Renderer* renderer, const ScreenMapping& mapping) {
+  PresentState& st = presentState();
+  AssetCache::get().setScreen(renderer, mapping.scale);
+  record(world, renderer, mapping, st.recorded);
+  bool changed = st.dirty || st.renderer != renderer || !sameMapping(st.mapping, mapping) ||
+                 st.textures != AssetCache::get().textureVersion() || !st.recorded.sameAs(st.presented);
+  for (Overlay* o : overlays()) changed = o->changed() || changed;
+  if (!changed) return false;
+  draw(renderer, st.recorded, mapping);
+  std::swap(st.recorded, st.presented);
+  st.renderer = renderer;
+  st.mapping = mapping;
+  st.textures = AssetCache::get().textureVersion();
+  st.dirty = false;
+  return true;
+}
+
+void RenderSystem::invalidate() { presentState().dirty = true; }
+
+void RenderSystem::forget(SDL_Renderer* renderer) {
+  PresentState& st = presentState();
+  if (st.renderer != renderer) return;
+  st.renderer = nullptr;
+  st.presented.clear();
+  st.dirty = true;
+}
+
+void RenderSystem::draw(SDL_Renderer* renderer, const DrawList& list, const ScreenMapping& mapping) {
+  SDL_RenderSetClipRect(renderer, nullptr);
+  if (list.commands().empty() || list.commands().front().kind != DrawCommand::kClear) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  }
+  list.replay(renderer);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  for (Overlay* o : overlays()) o->draw(renderer, mapping);
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void RenderSystem::record(World& world, SDL_Renderer* renderer, const ScreenMapping& mapping, DrawList& list) {
   AssetCache& cache = AssetCache::get();
   cache.beginFrame();
   SceneLayout& layout = frameLayout();
@@ -82,26 +149,33 @@ void RenderSystem::render(World& world, SDL_Renderer* renderer, const ScreenMapp
   }
   uint64_t rasterizedBefore = cache.stats().rasterizations;
 
-  SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  RenderContext ctx(renderer, mapping);
+  list.clear();
+  RenderContext ctx(renderer, mapping, &list);
   ctx.setClip(nullptr);
   // The first active camera's colour fills the screen; the scenes draw over it.
   if (const Camera* cam = layout.camera()) {
     Color c = cam->backgroundColor;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, toByte(c.r), toByte(c.g), toByte(c.b), 255);
-    SDL_FRect area{mapping.offsetX, mapping.offsetY, kRefWidth * mapping.scale, kRefHeight * mapping.scale};
-    SDL_RenderFillRectF(renderer, &area);
+    DrawCommand fill;
+    fill.kind = DrawCommand::kFill;
+    fill.blend = 0;
+    fill.r = toByte(c.r);
+    fill.g = toByte(c.g);
+    fill.b = toByte(c.b);
+    fill.a = 255;
+    fill.dst[0] = mapping.offsetX;
+    fill.dst[1] = mapping.offsetY;
+    fill.dst[2] = kRefWidth * mapping.scale;
+    fill.dst[3] = kRefHeight * mapping.scale;
+    // With no bars to leave black, clearing to the colour is cheaper than a fill (and on a
+    // software GL spares compiling a pipeline for the first frame).
+    if (std::fabs(mapping.offsetX) < 0.5f && std::fabs(mapping.offsetY) < 0.5f &&
+        fill.dst[2] >= mapping.pixelWidth - 0.5f && fill.dst[3] >= mapping.pixelHeight - 0.5f)
+      fill.kind = DrawCommand::kClear;
+    list.push(fill);
   }
 
   drawScenes(ctx, layout);
   pre.missed = cache.stats().rasterizations != rasterizedBefore;
-
-  ctx.setClip(nullptr);
-  for (Overlay* o : overlays()) o->draw(renderer, mapping);
-  SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 SDL_Surface* RenderSystem::renderToSurface(World& world, int width, int height, std::string* error) {

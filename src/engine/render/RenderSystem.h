@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class DrawList;
 class World;
 
 /// Draws a world: the sprite renderers of the loaded scenes (persistent scene first, then load
@@ -17,10 +18,24 @@ class RenderSystem {
   /// The letterbox of the 1080 x 1920 reference screen in a target of this pixel size: uniform
   /// scale min(w/1080, h/1920), centred.
   static ScreenMapping letterbox(int pixelWidth, int pixelHeight);
-  /// Clears the target (black bars, the camera colour inside) and draws one frame; does not present.
+  /// Clears the target (black bars, the camera colour inside) and draws one frame; does not
+  /// present. Always draws (screenshots, benchmarks).
   static void render(World& world, SDL_Renderer* renderer, const ScreenMapping& mapping);
+  /// Draws the frame only when it would differ from the last one this call drew: a different
+  /// draw list (anything moved, appeared, changed colour, sprite or text), a texture made or
+  /// replaced, an overlay that changed, a new target or mapping, or invalidate(). True when it
+  /// drew (present then); false when the screen is still.
+  static bool renderIfChanged(World& world, SDL_Renderer* renderer, const ScreenMapping& mapping);
+  /// Makes the next renderIfChanged draw (input, window events: exposed, resized, restored).
+  static void invalidate();
+  /// Forgets the last presented frame of a renderer about to be destroyed.
+  static void forget(SDL_Renderer* renderer);
   /// Renders a frame into a new surface with SDL's software renderer (null with a message on failure).
   static SDL_Surface* renderToSurface(World& world, int width, int height, std::string* error = nullptr);
+
+ private:
+  static void record(World& world, SDL_Renderer* renderer, const ScreenMapping& mapping, DrawList& list);
+  static void draw(SDL_Renderer* renderer, const DrawList& list, const ScreenMapping& mapping);
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Overlays.h"
 #include "engine/World.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SceneLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -238,6 +239,8 @@ void Input::process() {
   // Events queued while these are handled (a click that queues a tap) wait for the next frame.
   scratch_.clear();
   scratch_.swap(queue_);
+  // Input may change what shows in ways the draw list does not see (a press held on a control).
+  if (!scratch_.empty()) RenderSystem::invalidate();
   InputImpl& impl = InputImpl::get();
   for (auto& e : scratch_) impl.handle(*this, e);
   scratch_.clear();

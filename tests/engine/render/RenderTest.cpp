@@ -272,7 +272,7 @@ TEST_F(RenderTest, SmallSpritesShareAtlasPagesAndEachLandsInItsPlace) {
   EXPECT_TRUE(near(at(s, 168, 869), 20, 30, 60));
 }
 
-TEST_F(RenderTest, BigSpritesShowAQuickStandInUntilTheFullRasterArrives) {
+TEST_F(RenderTest, BigSpritesArePendingUntilAWorkerHasRasterizedThem) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
   ASSERT_NE(r, nullptr);
@@ -281,25 +281,61 @@ TEST_F(RenderTest, BigSpritesShowAQuickStandInUntilTheFullRasterArrives) {
   auto waitIdle = [&] {
     for (int i = 0; i < 1000 && !cache.backgroundIdle(); ++i) SDL_Delay(5);
   };
-  // 960 x 960 pixels: first a 240 x 240 stand-in under the full size's key.
+  // 960 x 960 pixels: nothing rasterized on this thread; a background shows its own colour.
+  uint64_t before = cache.stats().rasterizations;
   const CachedTexture* t = cache.sprite(r, "t/red", 540, 960);
   ASSERT_NE(t, nullptr);
-  EXPECT_NEAR(t->fullWidth, 240, 1);
-  EXPECT_EQ(cache.cachedSizes("t/red"), (std::vector<std::pair<int, int>>{{960, 960}}));
+  EXPECT_TRUE(t->pending);
+  EXPECT_TRUE(t->hasPlaceholder);
+  EXPECT_NEAR(t->placeholder.r, 1.0f, 0.01f);
+  EXPECT_NEAR(t->placeholder.g, 0.0f, 0.01f);
+  EXPECT_EQ(cache.stats().rasterizations, before);
+  // A picture that does not fill its frame has no colour to show meanwhile.
+  const CachedTexture* patch = cache.sprite(r, "t/patch", 1000, 2000);
+  ASSERT_NE(patch, nullptr);
+  EXPECT_TRUE(patch->pending);
+  EXPECT_FALSE(patch->hasPlaceholder);
   waitIdle();
   cache.beginFrame();
   t = cache.sprite(r, "t/red", 540, 960);
+  EXPECT_FALSE(t->pending);
   EXPECT_NEAR(t->fullWidth, 960, 1);
+  EXPECT_NE(t->texture, nullptr);
   // Small sprites never wait.
   EXPECT_NEAR(cache.sprite(r, "t/red", 100, 100)->fullWidth, 104, 1);
 
+  // Asked for ahead of need at a reference size, a sprite is ready when the screen draws it.
+  cache.setScreen(r, 0.5f);
+  cache.prefetchAhead({{"t/wide", 2000, 500}, {"t/wide", 2000, 500}, {"t/missing", 100, 100}});
+  EXPECT_EQ(logged("t/missing"), 1u);
+  waitIdle();
+  cache.beginFrame();
+  EXPECT_EQ(cache.cachedSizes("t/wide"), (std::vector<std::pair<int, int>>{{1000, 256}}));
+  const CachedTexture* wide = cache.sprite(r, "t/wide", 1000, 250);
+  ASSERT_NE(wide, nullptr);
+  EXPECT_FALSE(wide->pending);
+  EXPECT_EQ(cache.cachedSizes("t/wide").size(), 1u);
+
   // A renderer released while its raster is being made gets nothing back later.
-  cache.sprite(r, "t/wide", 2000, 500);
+  cache.sprite(r, "t/patch", 500, 1000);
   cache.releaseRenderer(r);
   waitIdle();
   cache.beginFrame();
-  EXPECT_TRUE(cache.cachedSizes("t/wide").empty());
+  EXPECT_TRUE(cache.cachedSizes("t/patch").empty());
+
+  // Cancelled work is dropped at once; the pending picture is asked for again by its next draw.
+  SDL_Renderer* r2 = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(cache.sprite(r2, "t/patch", 500, 1000), nullptr);
+  cache.cancelBackgroundWork();
+  EXPECT_TRUE(cache.backgroundIdle());
+  EXPECT_TRUE(cache.cachedSizes("t/patch").empty());
+  EXPECT_TRUE(cache.sprite(r2, "t/patch", 500, 1000)->pending);
+  waitIdle();
+  cache.beginFrame();
+  EXPECT_FALSE(cache.sprite(r2, "t/patch", 500, 1000)->pending);
   cache.setBackgroundRasterization(false);
+  cache.releaseRenderer(r2);
+  SDL_DestroyRenderer(r2);
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(target);
 }

@@ -1,0 +1,67 @@
+#include "engine/render/DrawList.h"
+
+#include <cstring>
+
+namespace engine {
+
+// The byte comparison below is only sound while the command has no padding.
+static_assert(sizeof(DrawCommand) == 8 + sizeof(void*) + 16 + 16 + 4 + 32 + 4, "DrawCommand must have no padding");
+
+bool DrawList::sameAs(const DrawList& other) const {
+  return commands_.size() == other.commands_.size() &&
+         (commands_.empty() ||
+          std::memcmp(commands_.data(), other.commands_.data(), commands_.size() * sizeof(DrawCommand)) == 0);
+}
+
+void DrawList::assign(const DrawList& other) { commands_.assign(other.commands_.begin(), other.commands_.end()); }
+
+void DrawList::replay(SDL_Renderer* renderer) const {
+  for (const DrawCommand& c : commands_) {
+    switch (c.kind) {
+      case DrawCommand::kClip: {
+        SDL_Rect clip{c.rect[0], c.rect[1], c.rect[2], c.rect[3]};
+        SDL_RenderSetClipRect(renderer, c.hasRect ? &clip : nullptr);
+        break;
+      }
+      case DrawCommand::kFill: {
+        SDL_FRect d{c.dst[0], c.dst[1], c.dst[2], c.dst[3]};
+        SDL_SetRenderDrawBlendMode(renderer, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &d);
+        break;
+      }
+      case DrawCommand::kClear:
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(renderer);
+        break;
+      case DrawCommand::kFillQuad: {
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i) {
+          v[i].position = {c.quad[i * 2], c.quad[i * 2 + 1]};
+          v[i].color = {c.r, c.g, c.b, c.a};
+          v[i].tex_coord = {0, 0};
+        }
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, nullptr, v, 4, idx, 6);
+        break;
+      }
+      case DrawCommand::kCopy: {
+        SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(c.texture, c.a);
+        SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_Rect src{c.rect[0], c.rect[1], c.rect[2], c.rect[3]};
+        SDL_FRect d{c.dst[0], c.dst[1], c.dst[2], c.dst[3]};
+        const SDL_Rect* s = c.hasRect ? &src : nullptr;
+        if (c.flip == SDL_FLIP_NONE && c.angle == 0) SDL_RenderCopyF(renderer, c.texture, s, &d);
+        else
+          SDL_RenderCopyExF(renderer, c.texture, s, &d, static_cast<double>(c.angle), nullptr,
+                            static_cast<SDL_RendererFlip>(c.flip));
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+}  // namespace engine
