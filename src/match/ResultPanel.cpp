@@ -1,5 +1,7 @@
 #include "match/ResultPanel.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "match/MatchStyle.h"
 #include "scenes/SceneKit.h"
@@ -18,6 +20,8 @@ ResultPanel ResultPanel::build(engine::GameObject* veilParent, engine::GameObjec
   veil->raycastTarget = true;  // the models and the wardrobe are not pressable behind the result
 
   p.panel = node(parent, prefix + "Panel", kTop, {0, 170}, {900, 860});
+  p.panel->AddComponent<engine::CanvasGroup>();
+  p.panel->AddComponent<engine::Animator>()->controller = "match/ResultPanel";
   image(p.panel, "Card", "ui/panel", kCenter, {0, 0}, {900, 860}, false)->raycastTarget = true;
   image(p.panel, "Ribbon", "ui/panel_header", kTop, {0, -40}, {760, 180});
   p.title = text(p.panel, "Title", won ? "You win!" : "So close!", kTop, {0, 0}, {720, 120}, st::kTitleSize);

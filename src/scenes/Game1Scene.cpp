@@ -43,6 +43,14 @@ constexpr SetInfo kSets[] = {
 
 constexpr float kGirlHeight = 1250;
 
+// The halo a winning model glows with; unseen until the result animations raise it.
+void glow(GameObject* parent, engine::Vec2 pos, engine::Vec2 size, int order) {
+  auto* r = node(parent, "Glow", kTop, pos, size)->AddComponent<engine::SpriteRenderer>();
+  r->sprite = "fx/win_glow";
+  r->order = order;
+  r->color.a = 0;
+}
+
 }  // namespace
 
 void buildGame1Scene(engine::Scene&) {
@@ -64,12 +72,17 @@ void buildGame1Scene(engine::Scene&) {
   bg->order = -1000;
 
   GameObject* playerSlot = node(stage, "PlayerSlot", kTop, {0, 150});
-  GameObject* aiSlot = node(stage, "AISlot", kTop, {260, 330});
-  ModelFigure::Spec aiSpec{"AIModel", modelSetSprites("model1"), 300, kGirlHeight * 0.88f, false};
-  ModelFigure opponent = ModelFigure::build(aiSlot, aiSpec);
-  auto* aiAnimator = opponent.root->AddComponent<engine::Animator>();
+  glow(playerSlot, {0, -60}, {1000, 1420}, 50);
+  GameObject* aiSlot = node(stage, "AISlot", kTop, {250, 330});
+  // The opponent model: the object its animator moves, holding the figure (scaled to fit) and
+  // its halo.
+  GameObject* aiModel = node(aiSlot, "AIModel", kTop, {0, 0});
+  glow(aiModel, {0, -50}, {860, 1220}, 299);
+  ModelFigure::Spec aiSpec{"AIFigure", modelSetSprites("model1"), 300, kGirlHeight * 0.86f, false};
+  ModelFigure opponent = ModelFigure::build(aiModel, aiSpec);
+  auto* aiAnimator = aiModel->AddComponent<engine::Animator>();
   aiAnimator->controller = "match/AI";
-  opponent.root->SetActive(false);
+  aiModel->SetActive(false);
 
   // The match screens.
   GameObject* screens = GameObject::Create("GameCanvas", match);
