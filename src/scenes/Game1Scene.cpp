@@ -158,15 +158,16 @@ void buildGame1Scene(engine::Scene&) {
 
   auto* scoreCard = card.root->AddComponent<ScoreCard>();
   kit::bind(scoreCard, "ScoreCard", card);
-  auto* levelRewards = rewards.RewardsPanel->AddComponent<LevelesRewards>();
+  // The rewards component stays awake while its panel is hidden, so the result's button finds it.
+  auto* levelRewards = box(screens, "LevelesRewards", Place::fill())->AddComponent<LevelesRewards>();
   kit::bind(levelRewards, "RewardsPanel", rewards, [](LevelesRewards& l, const RewardsHandles& h) {
     l.RewardsPanel = h.RewardsPanel;
     l.levelsReward = h.levelsReward;
     l.particlesEffect1W = h.particlesEffect1W;
     l.particlesEffect2W = h.particlesEffect2W;
-    l.level10 = {"rewards/level10", "items/dress/05", "items/shoes/04"};
-    l.level20 = {"rewards/level20", "items/dress/07", "items/purse/04"};
-    l.level30 = {"rewards/level30", "items/dress/08", "items/necklace/05"};
+    l.level10 = {"rewards/level10", "icons/dress/05", "icons/shoes/04"};
+    l.level20 = {"rewards/level20", "icons/dress/07", "icons/purse/04"};
+    l.level30 = {"rewards/level30", "icons/dress/08", "icons/necklace/05"};
   });
 
   // Start-up objects, inactive until the chosen set's registry wakes them.
