@@ -1,5 +1,6 @@
 // The frame loop: Update and routines of 2,000 objects with 500 running routines, and the same
-// with the match-shaped UI on top; heap allocations of a frame in which nothing changes.
+// with the match-shaped UI on top; heap allocations of a frame in which nothing changes. And
+// copying a row of twelve item buttons from one template, with its references remapped.
 #include <benchmark/benchmark.h>
 
 #include "AllocCounter.h"
@@ -7,7 +8,10 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
 
 namespace {
 

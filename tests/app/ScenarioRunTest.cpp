@@ -68,11 +68,53 @@ TEST_F(ScenarioRun, AFailingLineFailsTheRunAndTheSummaryStillComesLast) {
   std::filesystem::remove_all(kept);
 }
 
-TEST_F(ScenarioRun, AMissingScenarioFileIsABadArgument) {
-  std::ostringstream o, e;
-  EXPECT_EQ(app::runMain({"--headless", "--scenario", (dir.path() / "none.scn").string()}, o, e), 2);
-  EXPECT_NE(e.str().find("cannot read the scenario file"), std::string::npos);
-  EXPECT_NE(e.str().find("none.scn"), std::string::npos);
+std::string fileText(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST_F(ScenarioRun, AdvertEventsGoToTheLogFileAndReachStderrOnlyWithDebug) {
+  const std::string event = "HandleRewardBasedVideoLoaded event received";
+  for (bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "--debug" : "default");
+    const std::string data = (dir.path() / (debug ? "debug" : "plain")).string();
+    std::vector<std::string> extra{"--data-dir", data};
+    if (debug) extra.push_back("--debug");
+    // The ad manager sets up its rewarded tiers half a second into the splash.
+    int status = runScript("boot\nwait 2\nexpect ads.loads:rewarded:high == 1\n", extra);
+    EXPECT_EQ(status, 0) << out.str() << err.str();
+    EXPECT_EQ(out.str().find(event), std::string::npos) << out.str();
+    EXPECT_EQ(err.str().find(event) != std::string::npos, debug) << err.str();
+    EXPECT_NE(fileText(std::filesystem::path(data) / "velmora.log").find("debug: " + event), std::string::npos);
+  }
+}
+
+TEST_F(ScenarioRun, AScenarioFileThatCannotBeReadIsABadArgument) {
+  const auto folder = dir.path() / "folder.scn";
+  std::filesystem::create_directories(folder);
+  const auto locked = dir.path() / "locked.scn";
+  std::ofstream(locked) << "boot\n";
+  std::filesystem::permissions(locked, std::filesystem::perms::none);
+  const bool rootReadsAnything = static_cast<bool>(std::ifstream(locked));
+  const struct {
+    std::filesystem::path file;
+    const char* reason;
+  } cases[] = {
+      {dir.path() / "none.scn", "No such file or directory"},
+      {folder, "it is a folder"},
+      {locked, "Permission denied"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    if (c.file == locked && rootReadsAnything) continue;  // permissions do not stop the superuser
+    std::ostringstream o, e;
+    EXPECT_EQ(app::runMain({"--headless", "--scenario", c.file.string()}, o, e), 2);
+    EXPECT_NE(e.str().find("cannot read the scenario file '" + c.file.string() + "': " + c.reason), std::string::npos)
+        << e.str();
+    EXPECT_EQ(o.str(), "") << "nothing ran, so no summary";
+  }
 }
 
 }  // namespace

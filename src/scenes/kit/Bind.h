@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Object.h"
@@ -69,13 +70,15 @@ bool present(const std::vector<engine::Weak<T>>& list) {
 /// Checks that every handle of a panel's handle struct names a live object, reporting each
 /// missing one (panel and handle by name) to the log and to the scene check; a list of handles
 /// counts as missing when empty or when one of its entries is. True when all are there.
-template <class Handles>
-bool checkHandles(const std::string& panel, const Handles& handles, const engine::Object* controller = nullptr) {
+template <class Handles, class Controller = engine::Object>
+bool checkHandles(const std::string& panel, const Handles& handles, const Controller* controller = nullptr) {
+  const engine::Object* named = nullptr;
+  if constexpr (std::is_base_of_v<engine::Object, Controller>) named = controller;
   bool ok = true;
   handles.forEachHandle([&](const char* name, const auto& h) {
     if (detail::present(h)) return;
     ok = false;
-    BindFaults::report({panel, name, detail::describe(controller), detail::objectPath(controller)});
+    BindFaults::report({panel, name, detail::describe(named), detail::objectPath(named)});
   });
   return ok;
 }
