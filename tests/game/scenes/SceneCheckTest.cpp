@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Build.h"
+#include "hosting/Build.h"
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/InputField.h"
