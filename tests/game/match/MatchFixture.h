@@ -30,6 +30,11 @@ class MatchFixture : public GameFixture {
     world.loadSceneNow("Game1");
     frames(1);
   }
+  /// Loads the match scene again on the same profile, as a restart does.
+  void reloadMatch() {
+    world.loadSceneNow("Game1");
+    frames(1);
+  }
   velmora::GameController& match() { return *velmora::GameController::instance(); }
   velmora::DataController& profile() { return *velmora::DataController::instance(); }
   /// Records the player's look as the item handlers do: points under a category's key.
