@@ -16,7 +16,7 @@ struct MatchStyle {
     int scoreFont = 96;
     engine::Vec2 versusBadge{120, 120};
     /// The result card, its reward line and the balance line.
-    engine::Vec2 resultCard{900, 900};
+    engine::Vec2 resultCard{860, 760};
     engine::Vec2 rewardLine{600, 120};
     engine::Vec2 rewardCoin{110, 110};
     int rewardFont = 96;
@@ -24,6 +24,8 @@ struct MatchStyle {
     /// The score card below the totals, a row of it and the icon in a row.
     engine::Vec2 scoreCard{1040, 660};
     engine::Vec2 cardCell{240, 86};
+    /// The score card's inset from its frame's edges, left and right.
+    float cardInset = 60;
     engine::Vec2 cardIcon{64, 64};
     int cardFont = 36;
     /// The item buy panel over the item list, and its two buttons.
@@ -35,7 +37,7 @@ struct MatchStyle {
     engine::Vec2 previewButton{150, 150};
     /// The player's model while dressing (its height); the opponent is drawn at versusScale of it.
     float girlHeight = 1250;
-    float versusScale = 0.86f;
+    float versusScale = 1.0f;
   } size;
 
   struct Places {

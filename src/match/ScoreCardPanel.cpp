@@ -20,9 +20,9 @@ ScoreCardHandles buildScoreCardPanel(engine::GameObject* mount) {
   engine::GameObject* root = box(mount, "ScoreCard", Place::fill());
   root->AddComponent<engine::Image>()->sprite = s.sprite.panelSmall;
   h.root = root;
-  engine::LayoutGroup* body = column(root, "Body", Place::fill(Padding::symmetric(s.gap.loose, s.gap.normal)),
+  engine::LayoutGroup* body = column(root, "Body", Place::fill(Padding::symmetric(m.size.cardInset, s.gap.normal)),
                                      {.spacing = s.gap.tight, .expand = true});
-  const float width = m.size.scoreCard.x - 2 * s.gap.loose;
+  const float width = m.size.scoreCard.x - 2 * m.size.cardInset;
 
   engine::LayoutGroup* head = row(body->gameObject(), "Head", Place::sized({width, 56}));
   label(head->gameObject(), "Title", Place::sized({width - 200, 56}), "Your points", s.font.body, m.color.ink)->alignment =
@@ -59,13 +59,12 @@ ScoreCardHandles buildScoreCardPanel(engine::GameObject* mount) {
                          m.size.cardFont - 10, m.color.soft);
   h.aiCategories->alignment = engine::Text::Align::Left;
   h.aiCategories->wrap = false;
-  engine::LayoutGroup* rival = row(body->gameObject(), "Rival", Place::sized({width, m.size.cardIcon.y}),
-                                   {.spacing = s.gap.tight});
+  // The pieces flow from the left; the total keeps the right end whatever the plan draws.
+  engine::GameObject* rival = box(body->gameObject(), "Rival", Place::sized({width, m.size.cardIcon.y}));
+  engine::LayoutGroup* pieces = row(rival, "Pieces", Place::fill(), {.spacing = s.gap.tight});
   for (int i = 0; i < kMostDraws; ++i)
-    h.aiIcons.push_back(picture(rival->gameObject(), "Piece" + std::to_string(i), Place::sized(m.size.cardIcon), ""));
-  const float rest = width - kMostDraws * (m.size.cardIcon.x + s.gap.tight);
-  h.aiTotal = label(rival->gameObject(), "AITotal", Place::sized({rest, m.size.cardIcon.y}), "0", s.font.counter,
-                    m.color.ink);
+    h.aiIcons.push_back(picture(pieces->gameObject(), "Piece" + std::to_string(i), Place::sized(m.size.cardIcon), ""));
+  h.aiTotal = label(rival, "AITotal", Place::at(kRight, {200, m.size.cardIcon.y}), "0", s.font.counter, m.color.ink);
   h.aiTotal->alignment = engine::Text::Align::Right;
   return h;
 }

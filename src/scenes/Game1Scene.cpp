@@ -32,6 +32,7 @@
 #include "match/RewardsPanel.h"
 #include "match/ScoreCard.h"
 #include "match/ScoreCardPanel.h"
+#include "match/ScreenPrefetch.h"
 #include "match/SelectedModel.h"
 #include "match/StageBackdrop.h"
 #include "match/SubmitPanel.h"
@@ -169,6 +170,11 @@ void buildGame1Scene(engine::Scene&) {
     l.level20 = {"rewards/level20", "icons/dress/07", "icons/purse/04"};
     l.level30 = {"rewards/level30", "icons/dress/08", "icons/necklace/05"};
   });
+
+  // The screens hidden at the start are made ready over the match's first frames.
+  auto* prefetch = GameObject::Create("ScreenPrefetch")->AddComponent<ScreenPrefetch>();
+  prefetch->roots = {aiModel, submit.root, win.root, win.background, lose.root, lose.background, preview.root,
+                     rewards.RewardsPanel};
 
   // Start-up objects, inactive until the chosen set's registry wakes them.
   GameObject* controllerObject = GameObject::Create("GameController");
