@@ -56,7 +56,7 @@ ScoreCardHandles buildScoreCardPanel(engine::GameObject* mount) {
   label(plan->gameObject(), "Title", Place::sized({240, 44}), "Rival's plan", s.font.caption, m.color.ink)->alignment =
       engine::Text::Align::Left;
   h.aiCategories = label(plan->gameObject(), "Categories", Place::sized({width - 240 - s.gap.normal, 44}), "",
-                         m.size.cardFont - 10, m.color.soft);
+                         m.size.cardFont - 14, m.color.soft);
   h.aiCategories->alignment = engine::Text::Align::Left;
   h.aiCategories->wrap = false;
   // The pieces flow from the left; the total keeps the right end whatever the plan draws.
