@@ -29,6 +29,7 @@
 #include "match/PreviewPanel.h"
 #include "match/References.h"
 #include "match/ResultPanel.h"
+#include "match/RivalBadge.h"
 #include "match/RewardsPanel.h"
 #include "match/ScoreCard.h"
 #include "match/ScoreCardPanel.h"
@@ -170,6 +171,14 @@ void buildGame1Scene(engine::Scene&) {
     l.level20 = {"rewards/level20", "icons/dress/07", "icons/purse/04"};
     l.level30 = {"rewards/level30", "icons/dress/08", "icons/necklace/05"};
   });
+
+  // The opponent's name on the top bar and on her score plate, her avatar as the top bar shows it.
+  auto* barBadge = gameplay.generalButtons->AddComponent<RivalBadge>();
+  barBadge->names = {gameplay.aiName};
+  auto* plateBadge = submit.root->AddComponent<RivalBadge>();
+  plateBadge->names = {submit.aiName};
+  plateBadge->source = gameplay.aiAvatar;
+  plateBadge->avatars = {submit.aiAvatar};
 
   // The screens hidden at the start are made ready over the match's first frames.
   auto* prefetch = GameObject::Create("ScreenPrefetch")->AddComponent<ScreenPrefetch>();
