@@ -1,5 +1,6 @@
 #include "match/ModelFigure.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/fx/SparkleEmitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -121,6 +122,11 @@ ModelFigure ModelFigure::build(GameObject* parent, const Spec& spec, const Model
   // The model blinks now and then; the closed eyes are drawn only while it does.
   for (const char* eye : {"closedEye", "closedEye2"})
     if (engine::SpriteRenderer* r = f.renderer(eye)) r->gameObject()->SetActive(false);
+  if (!spec.blink.empty()) {
+    auto* blinker = f.root->AddComponent<engine::Animator>();
+    blinker->controller = "match/Blink";
+    blinker->Play(spec.blink);
+  }
 
   if (!spec.effects) return f;
   f.fx = GameObject::Create("Effects", f.root);

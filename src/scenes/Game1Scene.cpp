@@ -125,7 +125,7 @@ void buildGame1Scene(engine::Scene&) {
   const float aiHeight = m.size.girlHeight * m.size.versusScale;
   glow(aiModel, aiHeight, kOpponentOrder - 1);
   ModelFigure opponent =
-      ModelFigure::build(aiModel, {"AIFigure", modelSetSprites("model1"), kOpponentOrder, aiHeight, false});
+      ModelFigure::build(aiModel, {"AIFigure", modelSetSprites("model1"), kOpponentOrder, aiHeight, false, "BlinkSlow"});
   auto* aiAnimator = aiModel->AddComponent<engine::Animator>();
   aiAnimator->controller = "match/AI";
   aiModel->SetActive(false);
