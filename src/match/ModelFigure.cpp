@@ -119,9 +119,10 @@ ModelFigure ModelFigure::build(GameObject* parent, const Spec& spec, const Model
     }
     extras(layer, false);
   }
-  // The model blinks now and then; the closed eyes are drawn only while it does.
+  // The model blinks now and then; the closed eyes show only while it does. The blink fades
+  // them in and out rather than switching their objects, which would wake and stop components.
   for (const char* eye : {"closedEye", "closedEye2"})
-    if (engine::SpriteRenderer* r = f.renderer(eye)) r->gameObject()->SetActive(false);
+    if (engine::SpriteRenderer* r = f.renderer(eye)) r->color.a = 0;
   if (!spec.blink.empty()) {
     auto* blinker = f.root->AddComponent<engine::Animator>();
     blinker->controller = "match/Blink";
