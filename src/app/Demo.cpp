@@ -3,15 +3,14 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <set>
-#include <vector>
 
 #include "app/GameHost.h"
 #include "app/LogFile.h"
-#include "engine/Log.h"
 #include "engine/Inspector.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/backend/Backend.h"
 
@@ -19,7 +18,68 @@ namespace app {
 namespace {
 
 constexpr int kFramesPerScene = 120;  // two seconds at 60 frames per second
+constexpr int kFramesPerPanel = 40;
 constexpr int kMaxBuildPositions = 64;
+
+// The panels a scene's screenshots show besides the scene itself: each is opened, in order, by
+// an operation called through the inspector (its class's instance), and then pictured; a step
+// without a shot name only closes what the next one must not show.
+struct PanelShot {
+  const char* scene;
+  const char* shot;
+  const char* cls;
+  const char* op;
+  const char* arg;
+  /// Seconds to wait before the shot instead of the usual pause, plus the value of an int
+  /// field for waits the game draws at random (the match's countdown).
+  double seconds = 0;
+  const char* secondsField = nullptr;
+};
+const PanelShot kPanelShots[] = {
+    {"MainMenu", "hub", "MenuController", "hideFirstTimePanel", nullptr},
+    {"MainMenu", "profile", "MenuController", "showUserProfilePanel", nullptr},
+    {"MainMenu", "settings", "MenuController", "showSettingPanel", nullptr},
+    {"MainMenu", "stats", "MenuController", "showStatsPanel", nullptr},
+    {"MainMenu", "shop", "MenuController", "showShopOfferPanel", nullptr},
+    {"MainMenu", "daily", "MenuController", "showDailyOfferPanel", nullptr},
+    {"MainMenu", "premium", "MenuController", "showPremiumOfferPanel", nullptr},
+    {"MainMenu", "exit", "MenuController", "showExitPanel", nullptr},
+    {"MainMenu", nullptr, "ExitController", "hide", nullptr},
+    {"MainMenu", "rate-us", "RateUsController", "display", nullptr},
+    {"MainMenu", nullptr, "RateUsController", "hide", nullptr},
+    {"MainMenu", "levels", "LevelMenuController", "display", nullptr},
+    {"MainMenu", nullptr, "LevelMenuController", "hide", nullptr},
+    {"MainMenu", "decor", "MenuController", "showDecor", nullptr},
+    {"MainMenu", "model", "MenuController", "showModelSelectionPanel", "playBtn"},
+    {"MainMenu", "shuffle", "ModelSelectionController", "hide", nullptr},
+    // The match: the preview, then the submission's countdown, reveal and score card, then the
+    // result (a step without an operation only waits for its shot).
+    {"Game1", "preview", "GameController", "ShowPreviewPanel", nullptr, 1.0},
+    {"Game1", "submit", "GameController", "showSubmitPanel", nullptr, 1.8, "GameController.countdownLength"},
+    {"Game1", "result", nullptr, nullptr, nullptr, 5.0},
+};
+
+double intField(const char* name) {
+  const std::string field(name);
+  const size_t dot = field.rfind('.');
+  const engine::ClassInfo* cls = dot == std::string::npos ? nullptr : engine::Inspector::get().find(field.substr(0, dot));
+  engine::Component* target = cls && cls->instance ? cls->instance() : nullptr;
+  const engine::FieldInfo* f = cls ? cls->field(field.substr(dot + 1)) : nullptr;
+  auto v = target && f && f->get ? f->get(target) : std::nullopt;
+  auto n = v ? engine::valueToNumber(*v) : std::nullopt;
+  return n ? *n : 0;
+}
+
+bool callOperation(const PanelShot& p) {
+  const engine::ClassInfo* cls = engine::Inspector::get().find(p.cls);
+  engine::Component* target = cls && cls->instance ? cls->instance() : nullptr;
+  const engine::OperationInfo* op = cls ? cls->operation(p.op, p.arg ? 1 : 0) : nullptr;
+  if (!target || !op) return false;
+  std::vector<engine::Value> args;
+  if (p.arg) args.emplace_back(std::string(p.arg));
+  std::string error;
+  return op->invoke(target, args, error);
+}
 
 std::string fileName(int number, const std::string& scene) {
   std::string safe;
@@ -27,54 +87,6 @@ std::string fileName(int number, const std::string& scene) {
   char prefix[16];
   std::snprintf(prefix, sizeof prefix, "%02d-", number);
   return prefix + safe + ".png";
-}
-
-// Screens a scene shows only after a player's taps: each step runs an operation on its class's
-// instance, as the screen's button would, and is photographed some seconds later (plus the
-// value of an int field, for waits the game draws at random).
-struct TourStep {
-  const char* operation;
-  const char* extraSecondsField;
-  double seconds;
-  const char* label;
-};
-const std::vector<TourStep>* tourOf(const std::string& scene) {
-  static const std::vector<TourStep> match = {
-      {"GameController.ShowPreviewPanel", "", 1.0, "preview"},
-      // The countdown's length, its last second, then the reveal and the score card.
-      {"GameController.showSubmitPanel", "GameController.countdownLength", 1.8, "submit"},
-      {"", "", 5.0, "result"},
-  };
-  return scene == "Game1" ? &match : nullptr;
-}
-
-// "Class.member" split at its last dot; the class's inspector entry and its instance.
-engine::Component* instanceFor(const std::string& name, std::string& member, const engine::ClassInfo*& info) {
-  const size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return nullptr;
-  info = engine::Inspector::get().find(name.substr(0, dot));
-  member = name.substr(dot + 1);
-  return info && info->instance ? info->instance() : nullptr;
-}
-
-void runStep(const std::string& operation) {
-  std::string op;
-  const engine::ClassInfo* info = nullptr;
-  engine::Component* target = instanceFor(operation, op, info);
-  const engine::OperationInfo* o = info ? info->operation(op, 0) : nullptr;
-  std::string error;
-  if (!target || !o || !o->invoke(target, {}, error)) engine::logError("demo: cannot run ", operation, " ", error);
-}
-
-double intField(const std::string& field) {
-  std::string name;
-  const engine::ClassInfo* info = nullptr;
-  engine::Component* target = instanceFor(field, name, info);
-  const engine::FieldInfo* f = info ? info->field(name) : nullptr;
-  if (!target || !f || !f->get) return 0;
-  auto v = f->get(target);
-  auto n = v ? engine::valueToNumber(*v) : std::nullopt;
-  return n ? *n : 0;
 }
 
 }  // namespace
@@ -92,13 +104,13 @@ int runDemo(GameHost& host, const std::string& folder, std::ostream& out, LogFil
   int failures = 0;
   std::set<std::string> visited;
 
-  auto capture = [&](int frames = kFramesPerScene, const std::string& label = {}) {
+  auto capture = [&](int frames, const std::string& suffix) {
     engine::World& w = *host.world();
     for (int i = 0; i < frames && host.running(); ++i) host.frame(1.0 / 60);
     if (!host.running()) return;
     std::string scene = host.world()->activeSceneName();
     visited.insert(scene);
-    std::string path = absolute + "/" + fileName(shots + 1, label.empty() ? scene : scene + "-" + label);
+    std::string path = absolute + "/" + fileName(shots + 1, suffix.empty() ? scene : scene + "-" + suffix);
     std::string error;
     if (host.backend().screenshot(w, path, error)) {
       ++shots;
@@ -109,7 +121,21 @@ int runDemo(GameHost& host, const std::string& folder, std::ostream& out, LogFil
     }
   };
 
-  capture();
+  auto captureScene = [&] {
+    capture(kFramesPerScene, "");
+    const std::string scene = host.world()->activeSceneName();
+    for (const PanelShot& p : kPanelShots) {
+      if (scene != p.scene || !host.running()) continue;
+      if (p.cls && !callOperation(p)) {
+        engine::logWarning("demo: cannot call ", p.cls, ".", p.op, " on ", scene);
+        continue;
+      }
+      const double wait = p.seconds + (p.secondsField ? intField(p.secondsField) : 0);
+      if (p.shot) capture(wait > 0 ? static_cast<int>(wait * 60 + 0.5) : kFramesPerPanel, p.shot);
+    }
+  };
+
+  captureScene();
   for (int position = 0; position < kMaxBuildPositions && host.running(); ++position) {
     // The world can only be asked for a position by loading it: the first miss ends the build
     // and its "no such scene" line is expected, so it is kept out of the log.
@@ -121,15 +147,7 @@ int runDemo(GameHost& host, const std::string& folder, std::ostream& out, LogFil
     while (host.running() && host.world()->loadsCompleted() == before) host.frame(1.0 / 60);
     if (!host.running()) break;
     if (visited.count(host.world()->activeSceneName())) continue;
-    capture();
-    if (const std::vector<TourStep>* tour = tourOf(host.world()->activeSceneName())) {
-      for (const TourStep& step : *tour) {
-        if (!host.running()) break;
-        if (*step.operation) runStep(step.operation);
-        const double extra = *step.extraSecondsField ? intField(step.extraSecondsField) : 0;
-        capture(static_cast<int>((step.seconds + extra) * 60 + 0.5), step.label);
-      }
-    }
+    captureScene();
   }
   host.quit();
   out << "demo: " << shots << " screenshot(s) in " << absolute << "\n";

@@ -17,6 +17,7 @@
 #include "platform/RecordingAnalytics.h"
 #include "platform/Services.h"
 #include "platform/SqliteSettingsStore.h"
+#include "platform/StoreNoticeOverlay.h"
 #include "platform/SystemDevice.h"
 
 namespace app {
@@ -46,6 +47,7 @@ GameHost::GameHost(HostConfig config, engine::Backend& backend) : config_(std::m
 
 GameHost::~GameHost() {
   quit();
+  if (storeNotice_) engine::removeOverlay(storeNotice_.get());
   platform::services() = platform::Services{};
 }
 
@@ -58,6 +60,11 @@ void GameHost::openStore() {
   store_.reset();  // closing flushes what the previous session or the script left pending
   store_ = std::make_unique<platform::SqliteSettingsStore>(config_.dataDir);
   platform::services().settings = store_.get();
+  if (!store_->canSave() && !storeNotice_) {
+    storeNotice_ = std::make_unique<platform::StoreNoticeOverlay>(config_.assetDir, "Progress can't be saved",
+                                                                  store_->notice());
+    engine::addOverlay(storeNotice_.get());
+  }
 }
 
 void GameHost::makeDevice() {
@@ -173,6 +180,7 @@ void GameHost::quit() {
       for (AdTier t : {AdTier::High, AdTier::Medium, AdTier::Low}) earlierLoads_[{k, t}] += scripted_->loads(k, t);
   }
   if (house_) house_->overlay().releaseGraphics();
+  if (storeNotice_) storeNotice_->releaseGraphics();
   s.ads = nullptr;
   s.analytics = nullptr;
   s.device = nullptr;

@@ -24,6 +24,7 @@ class SystemDevice;
 class HouseAdNetwork;
 class JsonlAnalytics;
 class RecordingAnalytics;
+class StoreNoticeOverlay;
 }  // namespace platform
 
 namespace app {
@@ -98,6 +99,8 @@ class GameHost {
   engine::Backend& backend_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<platform::SqliteSettingsStore> store_;
+  // Told once a run, when the store cannot save.
+  std::unique_ptr<platform::StoreNoticeOverlay> storeNotice_;
   std::unique_ptr<platform::SystemDevice> device_;
   std::unique_ptr<platform::ScriptedAdNetwork> scripted_;
   std::unique_ptr<platform::HouseAdNetwork> house_;

@@ -1,28 +1,46 @@
 #include "audio/SoundLibrary.h"
 
 #include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "ads/AdUnits.h"
 #include "engine/Log.h"
+#include "engine/assets/JsonAsset.h"
 
 namespace velmora {
+namespace {
+
+}  // namespace
+
+nlohmann::json parseSoundManifest(const std::string& text, const std::string& source) {
+  std::string error;
+  auto doc = engine::parseJsonAsset(text, error);
+  if (!doc) {
+    engine::logError(source, ": malformed sound manifest (", error, "); the game plays no sounds");
+    return nlohmann::json::object();
+  }
+  if (!doc->is_object()) {
+    engine::logError(source, ": expected an object of sound groups, found ", engine::describeJsonValue(*doc),
+                     "; the game plays no sounds");
+    return nlohmann::json::object();
+  }
+  return std::move(*doc);
+}
+
 namespace {
 
 const nlohmann::json& manifest() {
   static nlohmann::json data = [] {
     std::string path = assetRoot() + "/sounds/sounds.json";
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
       engine::logError(path, ": cannot open the sound manifest; the game plays no sounds");
       return nlohmann::json::object();
     }
-    try {
-      return nlohmann::json::parse(in);
-    } catch (const std::exception& e) {
-      engine::logError(path, ": malformed sound manifest (", e.what(), "); the game plays no sounds");
-      return nlohmann::json::object();
-    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseSoundManifest(text.str(), path);
   }();
   return data;
 }

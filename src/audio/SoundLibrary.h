@@ -3,9 +3,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/Audio.h"
 
 namespace velmora {
+
+/// Parses the sound manifest's text (`source` names it in messages); a fault is logged and
+/// yields an empty manifest, so the game plays no sounds rather than stopping.
+nlohmann::json parseSoundManifest(const std::string& text, const std::string& source);
 
 /// The authored sound manifest (assets/sounds/sounds.json): the clips of every named sound.
 class SoundLibrary {

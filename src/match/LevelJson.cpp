@@ -1,5 +1,7 @@
 #include "match/LevelJson.h"
 
+#include "engine/assets/JsonAsset.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -25,19 +27,7 @@ bool isSpriteId(std::string_view id) {
   return !segmentStart;
 }
 
-std::string describeJson(const nlohmann::json& value) {
-  std::string shown = value.dump();
-  constexpr size_t kMax = 40;
-  if (shown.size() > kMax) shown = shown.substr(0, kMax) + "...";
-  switch (value.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::object: return "an object";
-    case nlohmann::json::value_t::array: return "a list";
-    case nlohmann::json::value_t::string: return "text " + shown;
-    case nlohmann::json::value_t::boolean: return shown;
-    default: return "number " + shown;
-  }
-}
+std::string describeJson(const nlohmann::json& value) { return engine::describeJsonValue(value); }
 
 std::optional<std::string> readTextFile(const std::string& path, std::vector<std::string>& errors) {
   std::ifstream in(path, std::ios::binary);
@@ -56,17 +46,10 @@ std::optional<std::string> readTextFile(const std::string& path, std::vector<std
 
 std::optional<nlohmann::json> parseJsonText(const std::string& text, const std::string& source,
                                             std::vector<std::string>& errors) {
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    // The library's message carries line and column; drop its "[json.exception...]" tag.
-    std::string what = e.what();
-    if (const auto close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos) {
-      what = what.substr(close + 2);
-    }
-    errors.push_back(source + ": not valid JSON: " + what);
-    return std::nullopt;
-  }
+  std::string error;
+  auto doc = engine::parseJsonAsset(text, error);
+  if (!doc) errors.push_back(source + ": not valid JSON: " + error);
+  return doc;
 }
 
 JsonFieldReader::JsonFieldReader(const nlohmann::json& object, std::string path, const std::string& source,

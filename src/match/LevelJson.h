@@ -20,13 +20,14 @@ namespace velmora {
 /// True for a well-formed sprite id: segments of letters, digits, '_' and '-' joined by '/'.
 bool isSpriteId(std::string_view id);
 
-/// A short, single-line rendering of a JSON value for fault messages ("string \"abc\"", "number 1.5").
+/// A value for fault messages: its type and a bounded, single-line excerpt ("text \"abc\"", "number 1.5").
 std::string describeJson(const nlohmann::json& value);
 
 /// Reads a file's text; on failure returns none and appends "<path>: cannot be read (...)".
 std::optional<std::string> readTextFile(const std::string& path, std::vector<std::string>& errors);
 
-/// Parses JSON text; on a syntax error returns none and appends "<source>: line L, column C: ...".
+/// Parses JSON text with the asset nesting limit; on a fault returns none and appends
+/// "<source>: not valid JSON: line L, column C: ...".
 std::optional<nlohmann::json> parseJsonText(const std::string& text, const std::string& source,
                                             std::vector<std::string>& errors);
 

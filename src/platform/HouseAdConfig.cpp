@@ -2,6 +2,10 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+
+#include "engine/assets/JsonAsset.h"
 #include <sstream>
 
 #include "platform/Log.h"
@@ -32,9 +36,18 @@ HouseAdConfig HouseAdConfig::load(const std::string& path) {
     logMessage("ads: " + path + " not found; using the default house advert settings");
     return config;
   }
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    logMessage("ads: " + path + ": not a JSON object; using the default house advert settings");
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string error;
+  const std::optional<nlohmann::json> parsed = engine::parseJsonAsset(text.str(), error);
+  if (!parsed) {
+    logMessage("ads: " + path + ": not a JSON object (" + error + "); using the default house advert settings");
+    return config;
+  }
+  const nlohmann::json& doc = *parsed;
+  if (!doc.is_object()) {
+    logMessage("ads: " + path + ": not a JSON object (found " + engine::describeJsonValue(doc) +
+               "); using the default house advert settings");
     return config;
   }
 

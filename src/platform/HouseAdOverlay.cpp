@@ -1,7 +1,6 @@
 #include "platform/HouseAdOverlay.h"
 
 #include <SDL_image.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,23 +22,10 @@ constexpr std::size_t kMaxCachedTextures = 48;
 // routines, a microsecond of rounding counts as reached.
 constexpr double kTimeTolerance = 1e-6;
 
-SDL_FRect toPixels(const engine::ScreenMapping& m, const SDL_FRect& ref) {
-  return {m.offsetX + ref.x * m.scale, m.offsetY + ref.y * m.scale, ref.w * m.scale, ref.h * m.scale};
-}
+SDL_FRect toPixels(const engine::ScreenMapping& m, const SDL_FRect& ref) { return overlayToPixels(m, ref); }
 
 bool contains(const SDL_FRect& r, float x, float y) {
   return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h;
-}
-
-void fillGradient(SDL_Renderer* r, const SDL_FRect& px, SDL_Color top, SDL_Color bottom) {
-  const SDL_Vertex v[4] = {
-      {{px.x, px.y}, top, {0, 0}},
-      {{px.x + px.w, px.y}, top, {0, 0}},
-      {{px.x + px.w, px.y + px.h}, bottom, {0, 0}},
-      {{px.x, px.y + px.h}, bottom, {0, 0}},
-  };
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(r, nullptr, v, 4, indices, 6);
 }
 
 // A line of the given thickness as a quad, for the close cross.
@@ -58,42 +44,14 @@ void thickLine(SDL_Renderer* r, float x0, float y0, float x1, float y1, float th
   SDL_RenderGeometry(r, nullptr, v, 4, indices, 6);
 }
 
-// The content's own font comes first; without one the system's bold sans serif will do.
-std::string systemSansFont() {
-  // A configuration of our own, destroyed after the lookup: the library's shared default one is
-  // never freed.
-  std::string path;
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (!config) return path;
-  if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:bold"))) {
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
-      FcChar8* file = nullptr;
-      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-        path = reinterpret_cast<const char*>(file);
-      FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-  }
-  FcConfigDestroy(config);
-  return path;
-}
-
 }  // namespace
 
 HouseAdOverlay::HouseAdOverlay(SimulatedAdNetwork& network, const HouseAdConfig& config,
                                std::string assetDir, std::string title)
-    : _network(network), _config(config), _assetDir(std::move(assetDir)), _title(std::move(title)) {}
+    : _network(network), _config(config), _assetDir(std::move(assetDir)), _title(std::move(title)), _text(_assetDir) {}
 
-HouseAdOverlay::~HouseAdOverlay() {
-  // Textures belong to the renderer and go with it; fonts are ours, unless the library already shut down.
-  if (TTF_WasInit()) {
-    for (auto& [size, f] : _fonts) TTF_CloseFont(f);
-    if (_ttfStartedHere) TTF_Quit();
-  }
-}
+// Textures belong to the renderer and go with it; the fonts go with the text drawer.
+HouseAdOverlay::~HouseAdOverlay() = default;
 
 SDL_FRect HouseAdOverlay::bannerRect(AdPosition position) {
   const float w = BannerView::kWidth * kBannerScale;
@@ -148,77 +106,20 @@ void HouseAdOverlay::useRenderer(SDL_Renderer* r) {
   if (r == _renderer) return;
   // The old renderer may be gone already, taking its textures with it: forget them, never free them.
   _creatives.clear();
-  _texts.clear();
   _renderer = r;
 }
 
 void HouseAdOverlay::releaseGraphics() {
   for (auto& [key, texture] : _creatives)
     if (texture) SDL_DestroyTexture(texture);
-  for (auto& [key, t] : _texts)
-    if (t.texture) SDL_DestroyTexture(t.texture);
   _creatives.clear();
-  _texts.clear();
+  _text.releaseGraphics();
   _renderer = nullptr;
-}
-
-TTF_Font* HouseAdOverlay::font(int pixelSize) {
-  if (!_fontSearched) {
-    _fontSearched = true;
-    std::error_code ec;
-    std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(_assetDir + "/fonts", ec)) {
-      const std::string ext = entry.path().extension().string();
-      if (ext == ".ttf" || ext == ".otf") found.push_back(entry.path().string());
-    }
-    std::sort(found.begin(), found.end());
-    if (!found.empty()) {
-      _fontPath = found.front();
-    } else {
-      _fontPath = systemSansFont();
-    }
-  }
-  if (_fontPath.empty()) return nullptr;
-  if (auto it = _fonts.find(pixelSize); it != _fonts.end()) return it->second;
-  if (!TTF_WasInit()) {
-    if (TTF_Init() != 0) return nullptr;
-    _ttfStartedHere = true;
-  }
-  TTF_Font* f = TTF_OpenFont(_fontPath.c_str(), pixelSize);
-  if (!f) logMessage("ads: cannot open font " + _fontPath + ": " + TTF_GetError());
-  _fonts[pixelSize] = f;
-  return f;
-}
-
-HouseAdOverlay::TextTexture HouseAdOverlay::text(SDL_Renderer* r, const std::string& s, int pixelSize) {
-  const auto key = std::make_pair(s, pixelSize);
-  if (auto it = _texts.find(key); it != _texts.end()) return it->second;
-  if (_texts.size() >= kMaxCachedTextures) {
-    for (auto& [k, t] : _texts)
-      if (t.texture) SDL_DestroyTexture(t.texture);
-    _texts.clear();
-  }
-  TextTexture result;
-  if (TTF_Font* f = font(pixelSize)) {
-    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255})) {
-      result.texture = SDL_CreateTextureFromSurface(r, surface);
-      result.w = surface->w;
-      result.h = surface->h;
-      SDL_FreeSurface(surface);
-    }
-  }
-  _texts[key] = result;
-  return result;
 }
 
 void HouseAdOverlay::drawText(SDL_Renderer* r, const std::string& s, int pixelSize, float centreX,
                               float centreY) {
-  if (s.empty() || pixelSize < 4) return;
-  TextTexture t = text(r, s, pixelSize);
-  if (!t.texture) return;
-  const SDL_FRect dst{centreX - t.w * 0.5f, centreY - t.h * 0.5f, static_cast<float>(t.w),
-                      static_cast<float>(t.h)};
-  SDL_RenderCopyF(r, t.texture, nullptr, &dst);
+  _text.draw(r, s, pixelSize, centreX, centreY);
 }
 
 SDL_Texture* HouseAdOverlay::creativeTexture(SDL_Renderer* r, const std::string& id, int w, int h) {
@@ -252,7 +153,7 @@ SDL_Texture* HouseAdOverlay::creativeTexture(SDL_Renderer* r, const std::string&
 }
 
 void HouseAdOverlay::drawCard(SDL_Renderer* r, AdKind kind, const SDL_FRect& px, float titleSize) {
-  fillGradient(r, px, SDL_Color{236, 98, 146, 255}, SDL_Color{118, 72, 196, 255});
+  fillOverlayGradient(r, px, SDL_Color{236, 98, 146, 255}, SDL_Color{118, 72, 196, 255});
   const int w = static_cast<int>(std::lround(px.w));
   const int h = static_cast<int>(std::lround(px.h));
   if (SDL_Texture* creative = creativeTexture(r, _config.creative(kind), w, h)) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <map>
 #include <memory>
@@ -9,6 +8,7 @@
 
 #include "engine/Overlay.h"
 #include "platform/HouseAdConfig.h"
+#include "platform/OverlayText.h"
 #include "platform/SimulatedAdNetwork.h"
 
 namespace platform {
@@ -49,20 +49,12 @@ class HouseAdOverlay : public engine::Overlay {
   double elapsed() const { return _elapsed; }
 
  private:
-  struct TextTexture {
-    SDL_Texture* texture = nullptr;
-    int w = 0;
-    int h = 0;
-  };
-
   void track();
   bool closeEnabled() const;
   void drawCard(SDL_Renderer* r, AdKind kind, const SDL_FRect& px, float textScale);
   SDL_Texture* creativeTexture(SDL_Renderer* r, const std::string& id, int w, int h);
-  TextTexture text(SDL_Renderer* r, const std::string& s, int pixelSize);
   void drawText(SDL_Renderer* r, const std::string& s, int pixelSize, float centreX, float centreY);
   void drawCloseButton(SDL_Renderer* r, const engine::ScreenMapping& m, bool bright);
-  TTF_Font* font(int pixelSize);
   void useRenderer(SDL_Renderer* r);
 
   SimulatedAdNetwork& _network;
@@ -75,11 +67,7 @@ class HouseAdOverlay : public engine::Overlay {
 
   SDL_Renderer* _renderer = nullptr;
   std::map<std::tuple<std::string, int, int>, SDL_Texture*> _creatives;
-  std::map<std::pair<std::string, int>, TextTexture> _texts;
-  std::map<int, TTF_Font*> _fonts;
-  std::string _fontPath;
-  bool _fontSearched = false;
-  bool _ttfStartedHere = false;
+  OverlayText _text;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -55,21 +56,37 @@ bool readDigits(std::string_view text, std::size_t pos, std::size_t width, int& 
 
 std::string LocalDateTime::toString() const {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute,
-                second);
+  // A year beyond 9999 (a device clock set far ahead) keeps all its digits and a year before 0
+  // its sign, so whatever is written parses back.
+  const long long y = year;
+  std::snprintf(buf, sizeof buf, "%s%04lld-%02d-%02d %02d:%02d:%02d", y < 0 ? "-" : "", y < 0 ? -y : y, month,
+                day, hour, minute, second);
   return buf;
 }
 
 std::optional<LocalDateTime> LocalDateTime::parse(std::string_view text) {
-  // Fixed layout: YYYY-MM-DD?HH:MM:SS with '?' a space or 'T'.
-  if (text.size() != 19) return std::nullopt;
-  if (text[4] != '-' || text[7] != '-' || (text[10] != ' ' && text[10] != 'T') ||
-      text[13] != ':' || text[16] != ':')
+  // YYYY-MM-DD?HH:MM:SS with '?' a space or 'T'; the year may have more than four digits (never
+  // a leading zero then) and a minus sign.
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) text.remove_prefix(1);
+  const std::size_t yearDigits = text.size() < 15 ? 0 : text.size() - 15;
+  if (yearDigits < 4 || yearDigits > 10 || (yearDigits > 4 && text[0] == '0')) return std::nullopt;
+  const std::size_t y = yearDigits;
+  if (text[y] != '-' || text[y + 3] != '-' || (text[y + 6] != ' ' && text[y + 6] != 'T') || text[y + 9] != ':' ||
+      text[y + 12] != ':')
     return std::nullopt;
+  long long year = 0;
+  for (std::size_t i = 0; i < y; ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    year = year * 10 + (text[i] - '0');
+  }
+  if (negative) year = -year;
+  if (year < std::numeric_limits<int>::min() || year > std::numeric_limits<int>::max()) return std::nullopt;
   LocalDateTime t;
-  if (!readDigits(text, 0, 4, t.year) || !readDigits(text, 5, 2, t.month) ||
-      !readDigits(text, 8, 2, t.day) || !readDigits(text, 11, 2, t.hour) ||
-      !readDigits(text, 14, 2, t.minute) || !readDigits(text, 17, 2, t.second))
+  t.year = static_cast<int>(year);
+  if (!readDigits(text, y + 1, 2, t.month) || !readDigits(text, y + 4, 2, t.day) ||
+      !readDigits(text, y + 7, 2, t.hour) || !readDigits(text, y + 10, 2, t.minute) ||
+      !readDigits(text, y + 13, 2, t.second))
     return std::nullopt;
   if (!t.isValid()) return std::nullopt;
   return t;

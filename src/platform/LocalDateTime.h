@@ -16,9 +16,10 @@ struct LocalDateTime {
   int minute = 0;
   int second = 0;
 
-  /// Formats as "YYYY-MM-DD HH:MM:SS".
+  /// Formats as "YYYY-MM-DD HH:MM:SS" (a year past 9999 with all its digits, one before 0 with a sign).
   std::string toString() const;
-  /// Parses "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DDTHH:MM:SS"; none when malformed or out of range.
+  /// Parses "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DDTHH:MM:SS" (and every text toString writes);
+  /// none when malformed or out of range.
   static std::optional<LocalDateTime> parse(std::string_view text);
   /// Seconds since 1970-01-01 00:00:00 on the civil calendar (negative before it).
   std::int64_t toSeconds() const;

@@ -1,7 +1,11 @@
 #include "platform/SqliteSettingsStore.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -9,7 +13,10 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include "platform/Log.h"
 
@@ -52,6 +59,10 @@ void finalize(sqlite3_stmt*& stmt) {
   stmt = nullptr;
 }
 
+double steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 // Runs a statement that returns no rows to completion and resets it for reuse.
 int runOnce(sqlite3_stmt* stmt) {
   int rc = sqlite3_step(stmt);
@@ -61,24 +72,80 @@ int runOnce(sqlite3_stmt* stmt) {
 
 }  // namespace
 
-SqliteSettingsStore::SqliteSettingsStore(const std::string& dataDir)
-    : _dataDir(dataDir), _path((std::filesystem::path(dataDir) / "settings.db").string()) {
+SqliteSettingsStore::SqliteSettingsStore(const std::string& dataDir, SqliteStoreOptions options)
+    : _options(options), _dataDir(dataDir), _path((std::filesystem::path(dataDir) / "settings.db").string()) {
+  namespace fs = std::filesystem;
   std::error_code ec;
-  std::filesystem::create_directories(_dataDir, ec);
+  fs::create_directories(_dataDir, ec);
+  if (fs::is_directory(_path, ec)) {
+    stopSaving(_path + " is a directory, not a settings file",
+               "A folder is where the game keeps its settings file. You can play, but this session will not be kept.");
+    return;
+  }
+
+  // Another program (a backup, a second copy of the game) may hold the file for a moment at
+  // start; waiting a little beats a whole run that cannot save.
+  const double deadline = steadySeconds() + _options.openRetrySeconds;
   Outcome outcome = open(true);
+  while (outcome == Outcome::Busy && steadySeconds() < deadline) {
+    close();
+    _table.clear();
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    outcome = open(true);
+  }
+  if (outcome == Outcome::Ok) return;
   if (outcome == Outcome::Corrupt) {
     if (recoverFromCorruption()) return;
-    outcome = Outcome::Unwritable;
+    stopSaving(_path + " is damaged and stays where it is",
+               "The game's settings file is damaged and cannot be replaced. You can play, but this session will not be kept.");
+    return;
   }
-  if (outcome != Outcome::Ok) {
-    close();
+  close();
+  _table.clear();
+  const std::string reason = _lastError;
+
+  if (!fs::exists(_path, ec)) {
+    // Nothing saved to lose: run from memory and create the file once the folder allows it.
     reportFault(outcome, "cannot open");
+    return;
   }
+  if (outcome == Outcome::Busy) {
+    stopSaving(_path + " is locked by another program (" + reason + ")",
+               "Another program is using the game's settings file. You can play, but this session will not be kept.");
+    return;
+  }
+  if (loadSnapshot()) {
+    _state = State::ReadOnly;
+    reportFault(outcome == Outcome::Full ? Outcome::Full : Outcome::ReadOnly, "cannot open for writing");
+    return;
+  }
+  stopSaving(_path + " cannot be read (" + (_lastError.empty() ? reason : _lastError) + ")",
+             "The game's settings file cannot be read. You can play, but this session will not be kept.");
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() {
-  Flush();
+  flush(true);
   close();
+  reportUnsaved();
+}
+
+void SqliteSettingsStore::stopSaving(const std::string& reason, const std::string& notice) {
+  _state = State::NotSaving;
+  _notice = notice;
+  logMessage("settings store: " + reason + "; the game runs without saving and leaves the file as it is");
+}
+
+void SqliteSettingsStore::reportUnsaved() {
+  if (!hasPendingChanges()) return;
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : _pending) keys.push_back(key);
+  std::sort(keys.begin(), keys.end());
+  // The log names what was lost; a long list is cut, not the line made endless.
+  constexpr std::size_t kShown = 20;
+  std::string list = _pendingClear ? "(every key deleted)" : "";
+  for (std::size_t i = 0; i < keys.size() && i < kShown; ++i) list += (list.empty() ? "" : ", ") + keys[i];
+  if (keys.size() > kShown) list += ", and " + std::to_string(keys.size() - kShown) + " more";
+  logMessage("settings store: " + _path + ": not saved at quit (" + std::to_string(keys.size()) + "): " + list);
 }
 
 void SqliteSettingsStore::SetInt(const std::string& key, int value) {
@@ -108,8 +175,13 @@ void SqliteSettingsStore::markChanged(const std::string& key, std::optional<Sett
   _pending[key] = std::move(value);
 }
 
-void SqliteSettingsStore::Flush() {
-  if (!hasPendingChanges()) return;
+void SqliteSettingsStore::Flush() { flush(false); }
+
+void SqliteSettingsStore::flush(bool force) {
+  if (!hasPendingChanges() || _state == State::NotSaving) return;
+  // After a failure the next attempts are spaced out: each one may wait on a lock or reopen the file.
+  const double now = steadySeconds();
+  if (!force && now < _nextRetry) return;
 
   if (!_db) {
     // Running from memory after a fault: try the file again, merging its rows if it was never read.
@@ -118,7 +190,8 @@ void SqliteSettingsStore::Flush() {
       if (!recoverFromCorruption()) return;
     } else if (outcome != Outcome::Ok) {
       close();
-      reportFault(outcome, "cannot open");
+      reportFault(outcome, "cannot save");
+      _nextRetry = now + _options.retryIntervalSeconds;
       return;
     }
   }
@@ -133,6 +206,8 @@ void SqliteSettingsStore::Flush() {
     _pending.clear();
     if (_pendingClear) _unreadableRows = false;
     _pendingClear = false;
+    _state = State::Saving;
+    _nextRetry = 0.0;
     if (!_reported.empty()) {
       logMessage("settings store: " + _path + ": saving again");
       _reported.clear();
@@ -140,9 +215,16 @@ void SqliteSettingsStore::Flush() {
     return;
   }
   reportFault(outcome, "cannot save");
+  _nextRetry = now + _options.retryIntervalSeconds;
   // A busy database is still a good connection; any other write fault reopens on the next flush,
   // which also picks up a disk that became writable or a file that was replaced meanwhile.
   if (outcome != Outcome::Busy) close();
+}
+
+SqliteSettingsStore::Outcome SqliteSettingsStore::fail(int rc) {
+  // Read now: a rollback or the next call would replace the message with its own.
+  _lastError = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
+  return classify(rc);
 }
 
 SqliteSettingsStore::Outcome SqliteSettingsStore::classify(int rc) const {
@@ -156,29 +238,59 @@ SqliteSettingsStore::Outcome SqliteSettingsStore::classify(int rc) const {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
       return Outcome::Busy;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      // With the folder and the file writable, it is the file's own header that refuses writes
+      // (a format version newer than this build writes): damaged as far as the game can tell.
+      return readOnlyPart().empty() ? Outcome::Corrupt : Outcome::ReadOnly;
+    case SQLITE_FULL:
+      return Outcome::Full;
     default:
-      return Outcome::Unwritable;
+      // The database reports a failed write as an I/O error; the folder tells which one it was.
+      if (diskFull()) return Outcome::Full;
+      return readOnlyPart().empty() ? Outcome::Unwritable : Outcome::ReadOnly;
   }
+}
+
+bool SqliteSettingsStore::diskFull() const {
+  struct statvfs fs {};
+  if (statvfs(_dataDir.c_str(), &fs) != 0) return false;
+  // Less than a few pages left counts as full: the journal needs room to grow in page steps.
+  return static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize < 64 * 1024;
+}
+
+std::string SqliteSettingsStore::readOnlyPart() const {
+  // The folder matters as much as the file: the journal files are created next to it.
+  if (access(_dataDir.c_str(), W_OK) != 0 && errno != ENOENT) return _dataDir;
+  if (access(_path.c_str(), W_OK) != 0 && errno != ENOENT) return _path;
+  return {};
 }
 
 void SqliteSettingsStore::reportFault(Outcome outcome, const std::string& what) {
   // One line per kind of fault until saving works again, so a full disk does not flood the log.
   if (!_reported.insert(outcome).second) return;
-  std::string reason = _db ? sqlite3_errmsg(_db) : "the file cannot be created or opened";
-  std::string detail;
+  const std::string reason = _lastError.empty() ? "the file cannot be created or opened" : _lastError;
+  std::string line;
   switch (outcome) {
     case Outcome::Busy:
-      detail = "the database is busy (is another copy running?)";
+      line = _path + ": " + what + ": the database is busy, locked by another program (is another copy running?)";
       break;
     case Outcome::Corrupt:
-      detail = "the database is unreadable";
+      line = _path + ": " + what + ": the database is unreadable";
+      break;
+    case Outcome::ReadOnly: {
+      const std::string part = readOnlyPart();
+      line = "cannot save: " + (part.empty() ? _path : part) + " is read-only";
+      break;
+    }
+    case Outcome::Full:
+      line = _path + ": " + what + ": the disk is full";
       break;
     default:
-      detail = "the disk is read-only, full or unavailable";
+      line = _path + ": " + what + ": the file cannot be written";
       break;
   }
-  logMessage("settings store: " + _path + ": " + what + ": " + detail + " (" + reason +
-             "); keeping changes in memory and retrying");
+  logMessage("settings store: " + line + " (" + reason + "); keeping changes in memory and retrying");
 }
 
 SqliteSettingsStore::Outcome SqliteSettingsStore::open(bool readRows) {
@@ -186,21 +298,36 @@ SqliteSettingsStore::Outcome SqliteSettingsStore::open(bool readRows) {
   // ever opens it: a database is empty or starts with its format header.
   if (!hasDatabaseHeader(_path)) return Outcome::Corrupt;
   int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) return classify(rc);
+  if (rc != SQLITE_OK) return fail(rc);
+  // A file the process may not write opens read-only without a word; saving would fail later.
+  if (sqlite3_db_readonly(_db, "main") == 1) {
+    _lastError = "the file is read-only";
+    return classify(SQLITE_READONLY);
+  }
   sqlite3_extended_result_codes(_db, 0);
   sqlite3_busy_timeout(_db, kBusyTimeoutMs);
 
+  // Past a good open, a plain error from these fixed statements comes from the file's content
+  // (an unsupported format number, a schema of another shape): it is garbage, not a fault of the disk.
+  auto failContent = [this](int code) {
+    const Outcome outcome = fail(code);
+    return (code & 0xff) == SQLITE_ERROR ? Outcome::Corrupt : outcome;
+  };
+
   // Fixed pragma texts; nothing of the caller's goes into SQL.
   rc = sqlite3_exec(_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return classify(rc);
+  if (rc != SQLITE_OK) return failContent(rc);
   rc = sqlite3_exec(_db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return classify(rc);
+  if (rc != SQLITE_OK) return failContent(rc);
 
+  // The full check, not the quick one: an index that disagrees with its table passes the quick
+  // check, and then a saved value lands in a second row that reads back as the old one. The
+  // table is small, so the full check costs milliseconds once a run.
   sqlite3_stmt* check = nullptr;
-  rc = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check, nullptr);
+  rc = sqlite3_prepare_v2(_db, "PRAGMA integrity_check(1)", -1, &check, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_finalize(check);
-    return classify(rc);
+    return failContent(rc);
   }
   rc = sqlite3_step(check);
   bool healthy = false;
@@ -209,11 +336,11 @@ SqliteSettingsStore::Outcome SqliteSettingsStore::open(bool readRows) {
     healthy = text && std::strcmp(reinterpret_cast<const char*>(text), "ok") == 0;
   }
   sqlite3_finalize(check);
-  if (rc != SQLITE_ROW) return classify(rc);
+  if (rc != SQLITE_ROW) return failContent(rc);
   if (!healthy) return Outcome::Corrupt;
 
   rc = sqlite3_exec(_db, kSchema, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return classify(rc);
+  if (rc != SQLITE_OK) return failContent(rc);
 
   struct Prepared {
     sqlite3_stmt** stmt;
@@ -234,25 +361,39 @@ SqliteSettingsStore::Outcome SqliteSettingsStore::open(bool readRows) {
     rc = sqlite3_prepare_v2(_db, p.sql, -1, p.stmt, nullptr);
     // A table of another shape fails here; it is not ours to read, so it goes aside like garbage.
     if (rc == SQLITE_ERROR) return Outcome::Corrupt;
-    if (rc != SQLITE_OK) return classify(rc);
+    if (rc != SQLITE_OK) return fail(rc);
   }
   if (readRows) return loadRows();
   return Outcome::Ok;
 }
 
 SqliteSettingsStore::Outcome SqliteSettingsStore::loadRows() {
-  sqlite3_stmt* select = nullptr;
-  int rc = sqlite3_prepare_v2(_db, "SELECT key, type, value, bits FROM settings", -1, &select, nullptr);
-  if (rc != SQLITE_OK) {
-    sqlite3_finalize(select);
-    return rc == SQLITE_ERROR ? Outcome::Corrupt : classify(rc);
-  }
   int skipped = 0;
+  const int rc = readRows(_db, "SELECT key, type, value, bits FROM settings", skipped);
+  if (rc != SQLITE_DONE) return rc == SQLITE_ERROR ? Outcome::Corrupt : classify(rc);
+  _loaded = true;
+  if (skipped > 0) {
+    _unreadableRows = true;
+    logMessage("settings store: " + _path + ": skipped " + std::to_string(skipped) +
+               " unreadable entries");
+  }
+  return Outcome::Ok;
+}
+
+int SqliteSettingsStore::readRows(sqlite3* db, const char* sql, int& skipped) {
+  sqlite3_stmt* select = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &select, nullptr);
+  if (rc != SQLITE_OK) {
+    _lastError = sqlite3_errmsg(db);
+    sqlite3_finalize(select);
+    return rc;
+  }
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
     const int keyBytes = sqlite3_column_bytes(select, 0);
     const void* keyData = sqlite3_column_blob(select, 0);
     std::string key(keyData ? static_cast<const char*>(keyData) : "", static_cast<std::size_t>(keyBytes));
-    // Changes the game made while the file could not be opened win over what the file holds.
+    // Changes the game made since it read the file win over what the file holds. The game only
+    // runs ahead of a file it has read, or of one that did not exist when it started.
     if (_table.has(key) || _pending.count(key) || _pendingClear) continue;
 
     const int type = sqlite3_column_int(select, 1);
@@ -278,29 +419,62 @@ SqliteSettingsStore::Outcome SqliteSettingsStore::loadRows() {
       ++skipped;
     }
   }
+  if (rc != SQLITE_DONE) _lastError = sqlite3_errmsg(db);
   sqlite3_finalize(select);
-  if (rc != SQLITE_DONE) return classify(rc);
-  _loaded = true;
-  if (skipped > 0) {
-    _unreadableRows = true;
-    logMessage("settings store: " + _path + ": skipped " + std::to_string(skipped) +
-               " unreadable entries");
+  return rc;
+}
+
+bool SqliteSettingsStore::loadSnapshot() {
+  // A file that reads but cannot be written (a read-only folder or mount, another user's file)
+  // cannot always be opened where it lies: its journal needs files next to it. A private copy,
+  // journal included, reads the same rows.
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::random_device rd;
+  const fs::path copyDir = fs::temp_directory_path(ec) / ("velmora-settings-" + std::to_string(getpid()) + "-" +
+                                                          std::to_string(rd()));
+  if (ec || !fs::create_directories(copyDir, ec)) {
+    _lastError = "no private folder to read a copy in";
+    return false;
   }
-  return Outcome::Ok;
+  const fs::path copy = copyDir / "settings.db";
+  bool ok = fs::copy_file(_path, copy, ec);
+  if (!ok) _lastError = "cannot copy the file: " + ec.message();
+  if (ok && fs::exists(_path + "-wal", ec)) fs::copy_file(_path + "-wal", copy.string() + "-wal", ec);
+
+  sqlite3* db = nullptr;
+  if (ok && sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    _lastError = sqlite3_errmsg(db);
+    ok = false;
+  }
+  if (ok) {
+    int skipped = 0;
+    ok = readRows(db, "SELECT key, type, value, bits FROM settings", skipped) == SQLITE_DONE;
+    if (!ok) _table.clear();
+    if (ok && skipped > 0) {
+      _unreadableRows = true;
+      logMessage("settings store: " + _path + ": skipped " + std::to_string(skipped) + " unreadable entries");
+    }
+  }
+  sqlite3_close(db);
+  fs::remove_all(copyDir, ec);
+  if (ok) _loaded = true;
+  return ok;
 }
 
 SqliteSettingsStore::Outcome SqliteSettingsStore::writePending() {
   int rc = runOnce(_begin);
-  if (rc != SQLITE_OK) return classify(rc);
+  if (rc != SQLITE_OK) return fail(rc);
 
-  auto fail = [&](int code) {
+  auto failed = [&](int code) {
+    const Outcome outcome = fail(code);
     if (!sqlite3_get_autocommit(_db)) runOnce(_rollback);
-    return classify(code);
+    return outcome;
   };
 
   if (_pendingClear) {
     rc = runOnce(_deleteAll);
-    if (rc != SQLITE_OK) return fail(rc);
+    if (rc != SQLITE_OK) return failed(rc);
   }
   for (const auto& [key, value] : _pending) {
     sqlite3_stmt* stmt = value ? _upsert : _deleteOne;
@@ -332,10 +506,10 @@ SqliteSettingsStore::Outcome SqliteSettingsStore::writePending() {
     }
     rc = runOnce(stmt);
     sqlite3_clear_bindings(stmt);
-    if (rc != SQLITE_OK) return fail(rc);
+    if (rc != SQLITE_OK) return failed(rc);
   }
   rc = runOnce(_commit);
-  if (rc != SQLITE_OK) return fail(rc);
+  if (rc != SQLITE_OK) return failed(rc);
   return Outcome::Ok;
 }
 
@@ -371,9 +545,21 @@ bool SqliteSettingsStore::moveAside() {
 }
 
 bool SqliteSettingsStore::recoverFromCorruption() {
-  // Closing normally would checkpoint the WAL into the damaged file or delete it; both go aside
-  // untouched instead.
-  if (_db) sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (_db) {
+    // A damaged page seldom takes every row with it: the table is read past its indexes, from
+    // both ends, so only the rows on the damaged pages are lost.
+    const std::size_t before = _table.entries().size();
+    int skipped = 0;
+    readRows(_db, "SELECT key, type, value, bits FROM settings NOT INDEXED", skipped);
+    readRows(_db, "SELECT key, type, value, bits FROM settings NOT INDEXED ORDER BY rowid DESC", skipped);
+    const std::size_t recovered = _table.entries().size() - before;
+    if (recovered > 0)
+      logMessage("settings store: " + _path + " is damaged; recovered " + std::to_string(recovered) +
+                 " readable entries");
+    // Closing normally would checkpoint the WAL into the damaged file or delete it; both go aside
+    // untouched instead.
+    sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
   close();
   if (!moveAside()) {
     _reported.insert(Outcome::Corrupt);

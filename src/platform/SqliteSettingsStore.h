@@ -12,16 +12,33 @@ struct sqlite3_stmt;
 
 namespace platform {
 
+/// Timing of a SqliteSettingsStore's retries.
+struct SqliteStoreOptions {
+  /// How long opening waits for a file another program holds locked before the run goes on without saving.
+  double openRetrySeconds = 2.0;
+  /// Least time between two attempts to save again after a failed one (a failed attempt can stall a frame).
+  double retryIntervalSeconds = 1.0;
+};
+
 /// Settings store saved in `settings.db` (SQLite, WAL) under a data folder, with a memory table in front.
 ///
 /// Reads never touch the database after opening. Flush writes the changes since the last flush in
-/// one transaction. A corrupt file is moved aside and a fresh one started; when the disk cannot be
-/// written or another process holds the lock, the store keeps running from memory and retries on
-/// later flushes without losing changes. Main thread only.
+/// one transaction. A corrupt file is moved aside, after every row that still reads was copied
+/// into a fresh one. A file that reads but cannot be written shows its values and keeps changes
+/// in memory until it can be written; a file that cannot be read at all (locked past the start,
+/// a directory, unreadable) leaves the run without saving, and the file is never written over
+/// with values the game never read. Main thread only.
 class SqliteSettingsStore : public SettingsStore {
  public:
+  /// How the store stands with its file.
+  enum class State {
+    Saving,     ///< open, or failing to save now and retrying
+    ReadOnly,   ///< the file's values are shown; changes wait in memory until it can be written
+    NotSaving,  ///< the file could not be read; nothing is written for the rest of the run
+  };
+
   /// Opens (or creates) `settings.db` in dataDir; never throws, falls back to memory on faults.
-  explicit SqliteSettingsStore(const std::string& dataDir);
+  explicit SqliteSettingsStore(const std::string& dataDir, SqliteStoreOptions options = {});
   /// Flushes pending changes and closes the database.
   ~SqliteSettingsStore() override;
   SqliteSettingsStore(const SqliteSettingsStore&) = delete;
@@ -49,19 +66,40 @@ class SqliteSettingsStore : public SettingsStore {
   bool isOpen() const { return _db != nullptr; }
   /// True while changes wait for a successful flush.
   bool hasPendingChanges() const { return _pendingClear || !_pending.empty(); }
+  /// How the store stands with its file.
+  State state() const { return _state; }
+  /// False when the run goes on without saving.
+  bool canSave() const { return _state != State::NotSaving; }
+  /// What to tell the player when the run goes on without saving; empty otherwise.
+  const std::string& notice() const { return _notice; }
 
  private:
-  enum class Outcome { Ok, Corrupt, Busy, Unwritable };
+  enum class Outcome { Ok, Corrupt, Busy, ReadOnly, Full, Unwritable };
 
   void markChanged(const std::string& key, std::optional<SettingsValue> value);
   Outcome open(bool loadRows);
   Outcome loadRows();
+  int readRows(sqlite3* db, const char* sql, int& skipped);
+  bool loadSnapshot();
   Outcome writePending();
+  void flush(bool force);
   void close();
   bool moveAside();
   bool recoverFromCorruption();
+  Outcome fail(int rc);
   Outcome classify(int rc) const;
+  std::string readOnlyPart() const;
+  bool diskFull() const;
   void reportFault(Outcome outcome, const std::string& what);
+  void stopSaving(const std::string& reason, const std::string& notice);
+  void reportUnsaved();
+
+  SqliteStoreOptions _options;
+  State _state = State::Saving;
+  std::string _notice;
+  // The database's own words for the last failure, taken before anything else can replace them.
+  std::string _lastError;
+  double _nextRetry = 0.0;
 
   std::string _dataDir;
   std::string _path;

@@ -1,5 +1,9 @@
 #include "profile/DataController.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/GameObject.h"
 #include "engine/Inspector.h"
 #include "engine/World.h"
@@ -95,16 +99,24 @@ std::string DataController::setselectedAIName(const std::string& v) {
 int DataController::setGamesWin(int v) { return setInt(_wins, "gamesWin", v); }
 int DataController::setGamesFailed(int v) { return setInt(_failed, "gamesFailed", v); }
 
+namespace {
+// The balance stays within 0 and the int maximum: past the maximum a sum would wrap to a
+// negative balance, and a stored negative balance reads as "not read yet" on every access.
+int boundedBalance(int64_t balance) {
+  return static_cast<int>(std::clamp<int64_t>(balance, 0, std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 int DataController::AddCoins(int coin) {
-  int balance = coins();
-  setInt(_coins, "coins", balance + coin);
+  const int64_t balance = coins();
+  setInt(_coins, "coins", boundedBalance(balance + coin));
   coinsChanged.raise();
   return _coins;
 }
 
 int DataController::RemoveCoins(int coin) {
-  int balance = coins();
-  setInt(_coins, "coins", balance - coin);
+  const int64_t balance = coins();
+  setInt(_coins, "coins", boundedBalance(balance - coin));
   coinsChanged.raise();
   return _coins;
 }

@@ -59,9 +59,9 @@ class DataController : public engine::Behaviour<DataController> {
   std::string setselectedAIName(const std::string& __selectedAIName);
   int setGamesWin(int __wins);
   int setGamesFailed(int __failed);
-  /// Adds to the balance (no bounds) and raises coinsChanged.
+  /// Adds to the balance (saturating at the int maximum, never below 0) and raises coinsChanged.
   int AddCoins(int coin);
-  /// Takes from the balance (no bounds) and raises coinsChanged.
+  /// Takes from the balance (never below 0) and raises coinsChanged.
   int RemoveCoins(int coin);
 
   void Awake() override;

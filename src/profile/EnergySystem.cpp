@@ -26,7 +26,18 @@ void EnergySystem::Load() {
   totalEnergy = p.GetInt("totalEnergy", 10);
   nextEnergyTime = parseTime(p.GetString("nextEnergyTime", ""));
   lastAddedTime = parseTime(p.GetString("nextEnergyAddedTime", ""));
+  clampToClock();
   routine_ = StartCoroutine(RestoreRoutine());
+}
+
+void EnergySystem::clampToClock() {
+  // A device clock moved back leaves stored times in its future. No unit is ever due later than
+  // one refill step from now, and none was added after now; without the bound the meter would
+  // wait out the whole jump.
+  const platform::LocalDateTime t = now();
+  const platform::LocalDateTime latestDue = t.plusSeconds(static_cast<int64_t>(restoreDuration) * 60);
+  if (nextEnergyTime > latestDue) nextEnergyTime = latestDue;
+  if (lastAddedTime > t) lastAddedTime = t;
 }
 
 void EnergySystem::Save() {
@@ -52,7 +63,9 @@ void EnergySystem::UpdateTimer() {
       std::snprintf(buf, sizeof buf, v < 0 ? "-%02lld" : "%02lld", v < 0 ? -v : v);
       return std::string(buf);
     };
-    t->text = d2((span / 60) % 60) + ":" + d2(span % 60);
+    // Hours show when there are any (a long authored refill step), never folded into the minutes.
+    const std::string minutesAndSeconds = d2((span / 60) % 60) + ":" + d2(span % 60);
+    t->text = span / 3600 != 0 ? d2(span / 3600) + ":" + minutesAndSeconds : minutesAndSeconds;
   } else {
     t->text = ScriptLocalization::EnergyBarFull();
   }
@@ -69,6 +82,7 @@ engine::Routine EnergySystem::RestoreRoutine() {
       UpdateTimer();
       co_return;
     }
+    clampToClock();
     double t = nowSeconds();
     platform::LocalDateTime due = nextEnergyTime;
     bool added = false;

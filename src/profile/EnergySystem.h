@@ -34,6 +34,7 @@ class EnergySystem : public engine::Behaviour<EnergySystem> {
 
  private:
   void Load();
+  void clampToClock();
   void Save();
   void UpdateEnergy();
   void UpdateTimer();

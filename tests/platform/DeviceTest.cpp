@@ -46,6 +46,23 @@ TEST(LocalDateTime, SecondsArithmeticFollowsTheCivilCalendar) {
   EXPECT_EQ(LocalDateTime::fromSeconds(b.toSeconds()), b);
 }
 
+TEST(LocalDateTime, EveryWrittenDateReadsBack) {
+  // A device clock set far ahead or far back must not write a date the parser refuses.
+  const char* const texts[] = {"9999-12-31 23:59:59", "10000-01-01 00:00:00", "2147483647-12-31 23:59:59",
+                               "0000-01-01 00:00:00", "-0001-12-31 23:59:59", "-2147483648-01-01 00:00:00"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    const auto parsed = LocalDateTime::parse(text);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->toString(), text);
+  }
+  const auto past9999 = LocalDateTime::parse("9999-12-31 23:59:59")->plusSeconds(1);
+  EXPECT_EQ(LocalDateTime::parse(past9999.toString()), past9999);
+  for (const char* bad : {"010000-01-01 00:00:00", "12345678901-01-01 00:00:00", "--001-01-01 00:00:00",
+                          "-001-01-01 00:00:00", "2147483648-01-01 00:00:00"})
+    EXPECT_FALSE(LocalDateTime::parse(bad).has_value()) << bad;
+}
+
 TEST(SystemDevice, AnOverriddenClockRunsOnWithItsTimeSourceAndShifts) {
   double seconds = 100.0;
   SystemDevice device;

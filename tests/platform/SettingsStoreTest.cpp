@@ -272,7 +272,7 @@ TEST(SqliteSettingsStore, AnUnwritableFolderRunsFromMemoryAndSavesOnceItIsWritab
   const std::string dataDir = (blocker / "data").string();
 
   LogCapture log;
-  auto store = std::make_unique<SqliteSettingsStore>(dataDir);
+  auto store = std::make_unique<SqliteSettingsStore>(dataDir, platform::SqliteStoreOptions{.retryIntervalSeconds = 0});
   EXPECT_FALSE(store->isOpen());
   store->SetInt("counter", 10);
   store->SetFloat("volume", 0.25f);
@@ -299,7 +299,7 @@ TEST(SqliteSettingsStore, AnUnwritableFolderRunsFromMemoryAndSavesOnceItIsWritab
 
 TEST(SqliteSettingsStore, ABusyDatabaseKeepsChangesUntilALaterFlush) {
   TempDir dir;
-  SqliteSettingsStore store(dir.str());
+  SqliteSettingsStore store(dir.str(), {.retryIntervalSeconds = 0});
   store.SetInt("first", 1);
   store.Flush();
 

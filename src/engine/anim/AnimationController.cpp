@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/assets/JsonAsset.h"
+
 namespace engine {
 namespace {
 
@@ -192,17 +194,13 @@ const AnimationState* AnimationController::find(const std::string& name) const {
 
 std::shared_ptr<AnimationController> AnimationController::parse(const std::string& text, const std::string& source,
                                                                  std::string& err) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    // The library's message starts with its own exception tag; the position and reason follow.
-    std::string what = e.what();
-    if (auto close = what.find("] "); what.rfind("[json.exception", 0) == 0 && close != std::string::npos)
-      what = what.substr(close + 2);
-    err = source + ": not valid JSON: " + what;
+  std::string parseError;
+  std::optional<json> parsed = parseJsonAsset(text, parseError);
+  if (!parsed) {
+    err = source + ": not valid JSON: " + parseError;
     return nullptr;
   }
+  json root = std::move(*parsed);
   try {
     if (!root.is_object()) throw Fault{"(top level)", "expected an object with \"states\", got " + typeName(root)};
     if (!root.contains("states") || !root["states"].is_object())

@@ -2,6 +2,8 @@
 
 #include "game/support/GameFixture.h"
 
+#include <limits>
+
 using velmora::DataController;
 
 namespace {
@@ -32,16 +34,37 @@ TEST_F(DataControllerTest, FreshInstallYieldsEveryDefault) {
   EXPECT_EQ(DataController::nextEnergyAddedTime(), "");
 }
 
-TEST_F(DataControllerTest, CoinsChangeWritesThroughAndNotifiesOnceWithoutBounds) {
+TEST_F(DataControllerTest, CoinsChangeWritesThroughAndNotifiesOnce) {
   settings.SetInt("coins", 500);
   int raised = 0;
   DataController::coinsChanged.add(this, [&] { ++raised; });
   EXPECT_EQ(store->AddCoins(100), 600);
   EXPECT_EQ(settings.GetInt("coins", -1), 600);
   EXPECT_EQ(raised, 1);
-  EXPECT_EQ(store->RemoveCoins(1000), -400);
-  EXPECT_EQ(settings.GetInt("coins", 0), -400);
   DataController::coinsChanged.remove(this);
+}
+
+TEST_F(DataControllerTest, TheBalanceStaysBetweenZeroAndTheIntMaximum) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct Case {
+    int balance;
+    bool add;
+    int coin;
+    int result;
+  };
+  const Case cases[] = {
+      {kMax - 10, true, 100, kMax}, {kMax, true, kMax, kMax},  {600, false, 1000, 0},
+      {0, false, kMax, 0},          {100, false, kMin, kMax},  {100, true, kMin, 0},
+      {5, true, -3, 2},             {5, false, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.balance) + (c.add ? " + " : " - ") + std::to_string(c.coin));
+    store->_coins = c.balance;
+    EXPECT_EQ(c.add ? store->AddCoins(c.coin) : store->RemoveCoins(c.coin), c.result);
+    EXPECT_EQ(settings.GetInt("coins", -1), c.result);
+    EXPECT_EQ(store->coins(), c.result);
+  }
 }
 
 TEST_F(DataControllerTest, EqualVolumeWritesAndNotifiesOnce) {

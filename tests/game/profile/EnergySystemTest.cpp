@@ -100,4 +100,31 @@ TEST_F(EnergySystemTest, SpendingAtZeroChangesNothingAndBadStoredTimesReadAsNow)
     EXPECT_EQ(EnergySystem::parseTime(bad).toString(), device.now().toString()) << bad;
 }
 
+TEST_F(EnergySystemTest, AClockMovedBackNeverStrandsTheMeter) {
+  // The due time was written a month ahead of the clock (the clock went back after it).
+  settings.SetInt("totalEnergy", 3);
+  settings.SetString("nextEnergyTime", "2027-01-23 10:00:00");
+  settings.SetString("nextEnergyAddedTime", "2027-01-23 09:55:00");
+  boot();
+  EXPECT_EQ(timer->text, "04:59");
+  EXPECT_EQ(settings.GetString("nextEnergyTime"), "2026-12-23 10:05:00");
+  seconds(300);
+  EXPECT_EQ(units->text, "4/10");
+  EXPECT_EQ(settings.GetString("nextEnergyTime"), "2026-12-23 10:10:00");
+
+  // Moved back again while the meter runs.
+  device.shiftClock(-30.0 * 86400);
+  seconds(300.1);
+  EXPECT_EQ(units->text, "5/10");
+}
+
+TEST_F(EnergySystemTest, TheCountdownShowsHoursWhenThereAreAny) {
+  boot();
+  meter->restoreDuration = 90;
+  meter->UseEnergy();
+  EXPECT_EQ(timer->text, "01:29:59");
+  seconds(30 * 60);
+  EXPECT_EQ(timer->text, "59:59");
+}
+
 }  // namespace
