@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <set>
 
@@ -29,6 +30,10 @@ struct PanelShot {
   const char* cls;
   const char* op;
   const char* arg;
+  /// Seconds to wait before the shot instead of the usual pause, plus the value of an int
+  /// field for waits the game draws at random (the match's countdown).
+  double seconds = 0;
+  const char* secondsField = nullptr;
 };
 const PanelShot kPanelShots[] = {
     {"MainMenu", "hub", "MenuController", "hideFirstTimePanel", nullptr},
@@ -47,7 +52,23 @@ const PanelShot kPanelShots[] = {
     {"MainMenu", "decor", "MenuController", "showDecor", nullptr},
     {"MainMenu", "model", "MenuController", "showModelSelectionPanel", "playBtn"},
     {"MainMenu", "shuffle", "ModelSelectionController", "hide", nullptr},
+    // The match: the preview, then the submission's countdown, reveal and score card, then the
+    // result (a step without an operation only waits for its shot).
+    {"Game1", "preview", "GameController", "ShowPreviewPanel", nullptr, 1.0},
+    {"Game1", "submit", "GameController", "showSubmitPanel", nullptr, 1.8, "GameController.countdownLength"},
+    {"Game1", "result", nullptr, nullptr, nullptr, 5.0},
 };
+
+double intField(const char* name) {
+  const std::string field(name);
+  const size_t dot = field.rfind('.');
+  const engine::ClassInfo* cls = dot == std::string::npos ? nullptr : engine::Inspector::get().find(field.substr(0, dot));
+  engine::Component* target = cls && cls->instance ? cls->instance() : nullptr;
+  const engine::FieldInfo* f = cls ? cls->field(field.substr(dot + 1)) : nullptr;
+  auto v = target && f && f->get ? f->get(target) : std::nullopt;
+  auto n = v ? engine::valueToNumber(*v) : std::nullopt;
+  return n ? *n : 0;
+}
 
 bool callOperation(const PanelShot& p) {
   const engine::ClassInfo* cls = engine::Inspector::get().find(p.cls);
@@ -105,11 +126,12 @@ int runDemo(GameHost& host, const std::string& folder, std::ostream& out, LogFil
     const std::string scene = host.world()->activeSceneName();
     for (const PanelShot& p : kPanelShots) {
       if (scene != p.scene || !host.running()) continue;
-      if (!callOperation(p)) {
+      if (p.cls && !callOperation(p)) {
         engine::logWarning("demo: cannot call ", p.cls, ".", p.op, " on ", scene);
         continue;
       }
-      if (p.shot) capture(kFramesPerPanel, p.shot);
+      const double wait = p.seconds + (p.secondsField ? intField(p.secondsField) : 0);
+      if (p.shot) capture(wait > 0 ? static_cast<int>(wait * 60 + 0.5) : kFramesPerPanel, p.shot);
     }
   };
 

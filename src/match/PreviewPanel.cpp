@@ -1,0 +1,30 @@
+#include "match/PreviewPanel.h"
+
+#include "match/MatchStyle.h"
+#include "scenes/kit/Kit.h"
+
+namespace velmora {
+
+using namespace kit;
+
+PreviewHandles buildPreviewPanel(engine::GameObject* screen) {
+  const Style& s = style();
+  const MatchStyle& m = matchStyle();
+  PreviewHandles h;
+  engine::GameObject* root = box(screen, "PreviewPanel", Place::fill());
+  h.root = root;
+  engine::LayoutGroup* header = row(root, "Header", Place::at(kTop, s.size.topBar, {0, m.place.topBar}),
+                                    {.spacing = s.gap.normal, .padding = {s.gap.normal, 0, s.gap.normal, 0}});
+  h.backButton = iconButton(header->gameObject(), "BackButton", Place::sized(s.size.closeButton), "ui/icon_back",
+                            {"GameController.hidePreviewPanel"}, s.sprite.roundWhite)
+                     .button;
+  label(header->gameObject(), "Title", Place::sized({m.size.textLine.x, s.size.topBar.y}), "Ready for the runway?", s.font.title);
+  ButtonHandles submit = labelButton(root, "SubmitButton", Place::at(kBottom, m.size.mainButton, {0, -m.place.submitButton}),
+                                     "Submit", {"GameController.showSubmitPanel"}, s.sprite.buttonGreen);
+  h.submitButton = submit.button;
+  picture(submit.button->gameObject(), "Icon", Place::at(kLeft, s.size.icon, {s.gap.loose, -6}), "ui/icon_submit");
+  root->SetActive(false);
+  return h;
+}
+
+}  // namespace velmora
