@@ -38,6 +38,8 @@ struct FieldInfo {
   std::function<size_t(Component*)> count;
   /// Containers of references: element i.
   std::function<Object*(Component*, size_t)> element;
+  /// A reference the scene must set: the scene check fails while it reads as null.
+  bool required = false;
 };
 
 /// An operation (method) callable by name with loosely typed arguments.
@@ -45,6 +47,8 @@ struct OperationInfo {
   std::string name;
   size_t arity = 0;
   std::function<bool(Component*, const std::vector<Value>&, std::string&)> invoke;
+  /// Whether arguments would convert to the parameters, without calling (the scene check's test).
+  std::function<bool(const std::vector<Value>&, std::string&)> accepts;
 };
 
 /// Everything the inspector knows of one component class.
@@ -245,6 +249,9 @@ class ClassBuilder {
       }
       return callWith(static_cast<T*>(c), fn, args, err, std::index_sequence_for<P...>{});
     };
+    o.accepts = [](const std::vector<Value>& args, std::string& err) {
+      return acceptsArgs<std::decay_t<P>...>(args, err, std::index_sequence_for<P...>{});
+    };
     info_.operations.push_back(std::move(o));
     return *this;
   }
@@ -260,7 +267,16 @@ class ClassBuilder {
       }
       return callWith(static_cast<T*>(c), fn, args, err, std::index_sequence_for<P...>{});
     };
+    o.accepts = [](const std::vector<Value>& args, std::string& err) {
+      return acceptsArgs<std::decay_t<P>...>(args, err, std::index_sequence_for<P...>{});
+    };
     info_.operations.push_back(std::move(o));
+    return *this;
+  }
+
+  /// Marks the field registered last as a reference the scene must set.
+  ClassBuilder& required() {
+    if (!info_.fields.empty()) info_.fields.back().required = true;
     return *this;
   }
 
@@ -281,6 +297,17 @@ class ClassBuilder {
     if (!ok) return false;
     (self->*fn)(std::get<I>(converted)...);
     return true;
+  }
+  template <class... P, size_t... I>
+  static bool acceptsArgs(const std::vector<Value>& args, std::string& err, std::index_sequence<I...>) {
+    if (args.size() != sizeof...(P)) {
+      err = "takes " + std::to_string(sizeof...(P)) + " argument(s), got " + std::to_string(args.size());
+      return false;
+    }
+    std::tuple<P...> converted;
+    bool ok = true;
+    ((ok = ok && detail::convert(args[I], std::get<I>(converted), err)), ...);
+    return ok;
   }
   ClassInfo& info_;
 };

@@ -108,7 +108,9 @@ void EnergySystem::UseEnergy() {
 using velmora::EnergySystem;
 ENGINE_INSPECT(EnergySystem) {
   cls.field("textEnergy", &EnergySystem::textEnergy)
+      .required()
       .field("textTimer", &EnergySystem::textTimer)
+      .required()
       .field("maxEnergy", &EnergySystem::maxEnergy)
       .field("totalEnergy", &EnergySystem::totalEnergy)
       .property("nextEnergyTime", [](EnergySystem& e) { return e.nextEnergyTime.toString(); })

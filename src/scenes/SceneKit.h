@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "scenes/kit/Layout.h"
 
 /// Small builders that make scene files read like a layout. Positions are reference pixels
 /// (1080 x 1920, y down) relative to the anchor point in the parent.
@@ -20,12 +21,6 @@ namespace velmora::kit {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-
-inline constexpr Vec2 kTop{0.5f, 0.0f};
-inline constexpr Vec2 kCenter{0.5f, 0.5f};
-inline constexpr Vec2 kBottom{0.5f, 1.0f};
-inline constexpr Vec2 kTopLeft{0.0f, 0.0f};
-inline constexpr Vec2 kTopRight{1.0f, 0.0f};
 
 /// An empty object of a fixed size at an anchor.
 GameObject* node(GameObject* parent, const std::string& name, Vec2 anchor = kCenter, Vec2 pos = {}, Vec2 size = {});

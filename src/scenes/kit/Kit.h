@@ -1,0 +1,12 @@
+#pragma once
+// The panel kit in one include: style table, layout, checked bind and the widgets.
+#include "scenes/kit/Bind.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/CoinCounter.h"
+#include "scenes/kit/ItemSlot.h"
+#include "scenes/kit/Layout.h"
+#include "scenes/kit/Panel.h"
+#include "scenes/kit/ScrollList.h"
+#include "scenes/kit/SliderRow.h"
+#include "scenes/kit/Style.h"
+#include "scenes/kit/TabBar.h"

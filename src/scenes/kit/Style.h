@@ -1,0 +1,115 @@
+#pragma once
+#include <string>
+
+#include "engine/Math.h"
+
+namespace velmora::kit {
+
+/// The shared look of every panel: sizes, spacing, font sizes, colours and the UI kit's sprites,
+/// in reference pixels (1080 x 1920). Panels take their measures from here, never literals.
+struct Style {
+  /// Sizes of controls.
+  struct Sizes {
+    /// A pill button with a label (the pill sprite is 480 x 160).
+    engine::Vec2 button{420, 140};
+    /// A short pill button for a row of two or three.
+    engine::Vec2 buttonSmall{300, 120};
+    /// A round or square icon button.
+    engine::Vec2 iconButton{150, 150};
+    /// The icon drawn on an icon button.
+    engine::Vec2 icon{96, 96};
+    /// An item slot of a wardrobe or shop list (room for the item's thumbnail).
+    engine::Vec2 itemSlot{200, 200};
+    /// The thumbnail inside an item slot.
+    engine::Vec2 itemThumb{160, 160};
+    /// Lock and advert badges on a slot.
+    engine::Vec2 badge{72, 72};
+    /// The tick on the worn item.
+    engine::Vec2 tick{64, 64};
+    /// A tab of a tab bar and the icon on it.
+    engine::Vec2 tab{170, 170};
+    engine::Vec2 tabIcon{120, 120};
+    /// The large and the small panel.
+    engine::Vec2 panel{900, 1200};
+    engine::Vec2 panelSmall{800, 600};
+    /// The ribbon over a panel and how far it rises above the panel's top edge.
+    engine::Vec2 header{700, 170};
+    float headerRise = 60;
+    /// The close button at a panel's top-right corner.
+    engine::Vec2 closeButton{130, 130};
+    /// The strip at the top of a screen and its counters.
+    engine::Vec2 topBar{1080, 140};
+    engine::Vec2 counter{300, 110};
+    /// A slider row: its height, the icon and the track.
+    float sliderRowHeight = 130;
+    engine::Vec2 sliderTrack{520, 48};
+    float sliderKnob = 80;
+  } size;
+
+  /// Gaps and insets.
+  struct Spacing {
+    float tight = 10;
+    float normal = 24;
+    float loose = 40;
+    /// Inset of a panel's body from its edges.
+    float panelInset = 50;
+    /// Inset of the body below the header ribbon.
+    float panelTop = 130;
+  } gap;
+
+  /// Font sizes.
+  struct Fonts {
+    int title = 64;
+    int button = 52;
+    int body = 44;
+    int counter = 50;
+    int caption = 34;
+    int badge = 32;
+  } font;
+
+  /// Colours of texts and tints.
+  struct Colors {
+    engine::Color title = engine::Color::rgba(255, 255, 255);
+    engine::Color label = engine::Color::rgba(255, 255, 255);
+    /// Body text on the light panel.
+    engine::Color body = engine::Color::rgba(110, 62, 150);
+    engine::Color caption = engine::Color::rgba(255, 236, 160);
+    engine::Color price = engine::Color::rgba(255, 255, 255);
+    /// Dims the screen behind a modal panel.
+    engine::Color shade = engine::Color::rgba(30, 10, 45, 150);
+  } color;
+
+  /// The UI kit's sprites (ids under assets/art).
+  struct Sprites {
+    std::string buttonPink = "ui/btn_pill_pink";
+    std::string buttonPurple = "ui/btn_pill_purple";
+    std::string buttonGreen = "ui/btn_pill_green";
+    std::string roundPink = "ui/btn_round_pink";
+    std::string roundWhite = "ui/btn_round_white";
+    std::string square = "ui/btn_square";
+    std::string panel = "ui/panel";
+    std::string panelSmall = "ui/panel_small";
+    std::string header = "ui/panel_header";
+    std::string close = "ui/icon_close";
+    std::string tab = "ui/tab_bg";
+    std::string tabSelected = "ui/tab_bg_selected";
+    std::string itemSlot = "ui/item_slot";
+    std::string itemSlotSelected = "ui/item_slot_selected";
+    std::string lock = "ui/lock_badge";
+    std::string advert = "ui/ad_badge";
+    std::string coin = "ui/coin";
+    std::string tick = "ui/check";
+    std::string energy = "ui/icon_energy";
+    std::string topBar = "ui/top_bar";
+    std::string sliderTrack = "ui/slider_bg";
+    std::string sliderFill = "ui/slider_fill";
+    std::string sliderKnob = "ui/slider_knob";
+    std::string barTrack = "ui/bar_bg";
+    std::string barFill = "ui/bar_fill";
+  } sprite;
+};
+
+/// The game's one style table.
+const Style& style();
+
+}  // namespace velmora::kit
