@@ -1,0 +1,183 @@
+#include "match/AIController.h"
+
+#include <algorithm>
+
+#include "engine/Inspector.h"
+#include "engine/Random.h"
+#include "match/LevelFields.h"
+#include "match/LevelLibrary.h"
+#include "match/NamedCalls.h"
+#include "profile/DataController.h"
+
+namespace velmora {
+
+namespace {
+
+template <class R>
+void widen(const std::vector<R>& records, std::vector<std::string>& pool) {
+  for (const R& r : records) {
+    if (r.locked) continue;
+    const std::string& picture = ItemSprites<R>::item(r);
+    if (std::find(pool.begin(), pool.end(), picture) == pool.end()) pool.push_back(picture);
+  }
+}
+
+// The draws of each plan, in drawing order.
+enum class Draw { Dress, Top, Bottom, Bag, Shoes, Lipstick, Necklace, EyeShadow, Earrings, NosePin };
+const std::vector<Draw>& drawsOf(LevelsSO::AIState plan) {
+  using D = Draw;
+  static const std::vector<Draw> plans[10] = {
+      {D::Dress},
+      {D::Dress, D::Bag, D::Shoes},
+      {D::Dress, D::Bottom, D::Top},
+      {D::Dress, D::Shoes, D::Bag, D::Top, D::Bottom},
+      {D::Dress, D::Lipstick, D::Necklace},
+      {D::Dress, D::Shoes, D::Bag, D::Lipstick, D::EyeShadow},
+      {D::Dress, D::Lipstick, D::EyeShadow, D::Earrings},
+      {D::Dress, D::Shoes, D::Bag, D::Lipstick, D::EyeShadow, D::Earrings, D::NosePin},
+      {D::Dress, D::Lipstick, D::EyeShadow, D::Earrings, D::NosePin, D::Necklace},
+      {D::Dress, D::Bag, D::Shoes, D::Lipstick, D::EyeShadow, D::Necklace, D::Earrings, D::NosePin},
+  };
+  return plans[std::clamp(static_cast<int>(plan), 0, 9)];
+}
+
+}  // namespace
+
+void AIController::widenPools(LevelsSO& level) {
+  AiItemsAssign& p = level.AiItemsassign;
+  widen(level.fullDress, p.dress);
+  widen(level.tops, p.top);
+  widen(level.bottoms, p.bottom);
+  widen(level.shoes, p.shoes);
+  widen(level.purse, p.purse);
+  widen(level.bracelets, p.bracelets);
+  widen(level.headAccessories, p.headAccessories);
+  widen(level.scarves, p.scarves);
+  widen(level.lipStick, p.lipstick);
+  widen(level.earrings, p.earrings);
+  widen(level.eyeShadow, p.eyeshadow);
+  widen(level.hair, p.hair);
+  widen(level.neckLace, p.necklace);
+  widen(level.lens, p.lens);
+}
+
+std::string AIController::drawInto(const std::vector<std::string>& pool, engine::SpriteRenderer* renderer) {
+  // An empty pool has nothing to draw; the loader refuses such levels, so this only guards
+  // hand-made data. The draw still happens so the sequence of the seeded source is the same.
+  const int i = engine::Random::Range(0, static_cast<int>(pool.size()));
+  if (pool.empty() || !renderer) return renderer ? renderer->sprite : std::string();
+  renderer->sprite = pool[static_cast<size_t>(i)];
+  if (renderer->sprite.empty()) renderer->sprite = pool.front();
+  return renderer->sprite;
+}
+
+void AIController::Awake() {
+  references = References::instance.get();
+  instance = this;
+  inGameUIManager = instanceOf("InGameplayUIManager");
+  aistateAssign = static_cast<LevelsSO::AIState>(engine::Random::Range(0, 10));
+  // The wardrobe panel woke just before and fixed the level; without one, the profile's choice
+  // stands in, checked the same way.
+  int level = 0;
+  if (!intFieldOf("InGameplayUIManager", "lvlNum", level)) {
+    DataController* d = DataController::instance();
+    level = LevelLibrary::get().playableOr0(d ? d->selectedLevels() : 0);
+  }
+  lvlNum = level;
+}
+
+void AIController::Start() {
+  if (References* r = references.get()) {
+    AIDressRef = r->AIDress;
+    AITopRef = r->AITop;
+    AIBottomRef = r->AIBottom;
+    AIPurseRef = r->AIPurse;
+    AIShoesRef = r->AIShoes;
+    AILipstickRef = r->lipsAI;
+    AILensLeftRef = r->AILensLeft;
+    AILensRightRef = r->AILensRight;
+    AIHairRef = r->AIHairs;
+    AIBlushRightRef = r->AIBlushRight;
+    AIBlushLeftRef = r->AIBlushLeft;
+    AIEyeBrowsRef = r->AIEyebrows;
+    AIEyeShadowRightRef = r->AIeyeShadowRight;
+    AIEyeShadowLeftRef = r->AIeyeShadowLeft;
+    AIEyeLashesRightRef = r->AIeyeLashesRight;
+    AIEyeLashesLeftRef = r->AIeyeLashesLeft;
+    AIEarringsLeftRef = r->AIEarringLeft;
+    AIEarringsRigRef = r->AIEarringRight;
+    AINecklaceRef = r->AINecklace;
+    AINosePinsRef = r->AINosepin;
+  }
+  defaultAITop = AITopRef ? AITopRef->gameObject() : nullptr;
+  defaultAIBottom = AIBottomRef ? AIBottomRef->gameObject() : nullptr;
+  References* r = references.get();
+  if (!r || lvlNum < 0 || lvlNum >= static_cast<int>(r->levels.size()) || !r->levels[static_cast<size_t>(lvlNum)]) {
+    AIScore = kPlanScores[static_cast<int>(aistateAssign)];
+    return;
+  }
+  LevelsSO& level = *r->levels[static_cast<size_t>(lvlNum)];
+  widenPools(level);
+  dress(level);
+}
+
+void AIController::dress(LevelsSO& level) {
+  if (engine::GameObject* t = defaultAITop.get()) t->SetActive(false);
+  if (engine::GameObject* b = defaultAIBottom.get()) b->SetActive(false);
+  const AiItemsAssign& p = level.AiItemsassign;
+  for (Draw d : drawsOf(aistateAssign)) {
+    switch (d) {
+      case Draw::Dress: drawInto(p.dress, AIDressRef); break;
+      case Draw::Top: drawInto(p.top, AITopRef); break;
+      case Draw::Bottom: drawInto(p.bottom, AIBottomRef); break;
+      case Draw::Bag: drawInto(p.purse, AIPurseRef); break;
+      case Draw::Shoes: drawInto(p.shoes, AIShoesRef); break;
+      case Draw::Lipstick: drawInto(p.lipstick, AILipstickRef); break;
+      case Draw::Necklace: drawInto(p.necklace, AINecklaceRef); break;
+      case Draw::EyeShadow: {
+        const std::string s = drawInto(p.eyeshadow, AIEyeShadowLeftRef);
+        if (engine::SpriteRenderer* right = AIEyeShadowRightRef.get()) right->sprite = s;
+        break;
+      }
+      case Draw::Earrings: {
+        const std::string s = drawInto(p.earrings, AIEarringsRigRef);
+        if (engine::SpriteRenderer* left = AIEarringsLeftRef.get()) left->sprite = s;
+        break;
+      }
+      case Draw::NosePin: drawInto(p.nosepins, AINosePinsRef); break;
+    }
+  }
+  AIScore = kPlanScores[static_cast<int>(aistateAssign)];
+}
+
+}  // namespace velmora
+
+using velmora::AIController;
+
+ENGINE_INSPECT(AIController) {
+  cls.field("AIScore", &AIController::AIScore)
+      .field("AIDressRef", &AIController::AIDressRef)
+      .field("AITopRef", &AIController::AITopRef)
+      .field("AIBottomRef", &AIController::AIBottomRef)
+      .field("AIPurseRef", &AIController::AIPurseRef)
+      .field("AIShoesRef", &AIController::AIShoesRef)
+      .field("AILipstickRef", &AIController::AILipstickRef)
+      .field("AILensLeftRef", &AIController::AILensLeftRef)
+      .field("AILensRightRef", &AIController::AILensRightRef)
+      .field("AIHairRef", &AIController::AIHairRef)
+      .field("AIBlushRightRef", &AIController::AIBlushRightRef)
+      .field("AIBlushLeftRef", &AIController::AIBlushLeftRef)
+      .field("AIEyeBrowsRef", &AIController::AIEyeBrowsRef)
+      .field("AIEyeShadowRightRef", &AIController::AIEyeShadowRightRef)
+      .field("AIEyeShadowLeftRef", &AIController::AIEyeShadowLeftRef)
+      .field("AIEyeLashesRightRef", &AIController::AIEyeLashesRightRef)
+      .field("AIEyeLashesLeftRef", &AIController::AIEyeLashesLeftRef)
+      .field("AIEarringsLeftRef", &AIController::AIEarringsLeftRef)
+      .field("AIEarringsRigRef", &AIController::AIEarringsRigRef)
+      .field("AINecklaceRef", &AIController::AINecklaceRef)
+      .field("defaultAITop", &AIController::defaultAITop)
+      .field("defaultAIBottom", &AIController::defaultAIBottom)
+      .field("references", &AIController::references)
+      .property("aistateAssign", [](AIController& a) { return a.plan(); })
+      .property("lvlNum", [](AIController& a) { return a.level(); });
+}

@@ -1,0 +1,567 @@
+#include "match/GameController.h"
+
+#include <string>
+
+#include "ads/AdsController.h"
+#include "ads/Analyticsmanager.h"
+#include "engine/Inspector.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "match/AIController.h"
+#include "match/GameOverController.h"
+#include "match/GameWinController.h"
+#include "match/LevelLibrary.h"
+#include "match/LevelWin_FailScript.h"
+#include "match/NamedCalls.h"
+#include "profile/Prefs.h"
+
+namespace velmora {
+
+namespace {
+
+bool firstMatch() { return prefs().GetInt("GameLaunch", 1) == 1; }
+
+void setActive(const engine::Weak<engine::GameObject>& o, bool on) {
+  if (engine::GameObject* g = o.get()) g->SetActive(on);
+}
+
+void setText(const engine::Weak<engine::Text>& t, const std::string& s) {
+  if (engine::Text* x = t.get()) x->text = s;
+}
+
+void playOn(const engine::Weak<engine::Animator>& a, const std::string& state, float normalizedTime = 0) {
+  if (engine::Animator* x = a.get()) x->Play(state, 0, normalizedTime);
+}
+
+engine::Animator* wardrobeAnimator(const char* field) {
+  return dynamic_cast<engine::Animator*>(referenceOf("InGameplayUIManager", field));
+}
+
+}  // namespace
+
+// One of the three categories bought once with coins.
+struct GameController::CategoryInfo {
+  const char* key;
+  const char* selected;
+  int32_t GameController::*price;
+  const char* openOperation;
+  int tab;
+  engine::Weak<engine::GameObject> GameController::*badge;
+  bool Categories::*flag;
+};
+
+namespace {
+const GameController::CategoryInfo* categoryTable();
+}
+
+GameController::GameController() {
+  AIReadyTime = {3, 4, 5};
+  blushCategoryPriceInCoins = 800;
+  nosepinsCategoryPriceInCoins = 1000;
+  eyebrowsCategoryPriceInCoins = 1100;
+}
+
+GameController* GameController::instance() {
+  if (GameController* g = _instance.registeredObject()) return g;
+  GameController* found = engine::World::exists() ? engine::World::current().FindObjectOfType<GameController>() : nullptr;
+  if (found) _instance = found;
+  return found;
+}
+
+void GameController::Awake() {
+  _instance = this;
+  _references = References::instance.get();
+  _dataController = DataController::instance();
+  _sceneMngmtController = SceneMngmtController::instance();
+  _gameplaySoundController = GameplaySoundController::instance();
+  inGameUIManager = instanceOf("InGameplayUIManager");
+  getCoins();
+  setActive(BuyPanel, false);
+  if (firstMatch()) {
+    setActive(tutorialStick, true);
+    setActive(tutorialScript, true);
+    if (engine::Animator* a = TopCanvasAnimator.get()) a->setEnabled(true);
+  }
+}
+
+void GameController::Start() {
+  device().keepScreenAwake(true);
+  _gameOverController = GameOverController::instance();
+  _gameWinController = GameWinController::instance();
+  if (engine::GameObject* s = SubmitPanel.get()) SubmitPanelAnimator = s->GetComponent<engine::Animator>();
+  if (References* r = _references.get()) {
+    CanvasAnimatorForbrushes = r->CanvasAnimatorForBrushes;
+    GirlAnimator = r->GirlAnimator;
+    AIAnimator = r->AIAnimator;
+    _body = r->body;
+    _face = r->face;
+    _eyebrows = r->eyebrows;
+    _hairs = r->hairs;
+    _lips = r->lips;
+    _lipsNew = r->lipsNew;
+    _bodyAI = r->bodyAI;
+    _faceAI = r->faceAI;
+    _eyebrowsAI = r->eyebrowsAI;
+    _hairsAI = r->hairsAI;
+    _lipsAI = r->lipsAI;
+    _closedEye1 = r->closedEye1;
+    _closedEye2 = r->closedEye2;
+  }
+  GameStart();
+  if (prefs().HasKey("NosepinsCategoryUnlocked")) setActive(nosepinLock, false);
+  if (prefs().HasKey("BlushCategoryUnlocked")) setActive(blushLock, false);
+  if (prefs().HasKey("EyebrowsCategoryUnlocked")) setActive(eyebrowLock, false);
+  if (Analyticsmanager* a = Analyticsmanager::instance.get()) {
+    const int model = _dataController ? _dataController->modelCharacter() : 0;
+    a->CustomEvent("Model" + std::to_string(model));
+  }
+}
+
+void GameController::GameStart() {
+  _gameStatus = GameStatus::INGAME;
+  gameStarted.raise();
+  const int model = _dataController ? _dataController->modelCharacter() : 0;
+  const std::vector<std::string>* sprites = nullptr;
+  switch (model) {
+    case 0: sprites = &Model0; break;
+    case 1: sprites = &Model1; break;
+    case 2: sprites = &Model2; break;
+    case 3: sprites = &Model3; break;
+    default: return;  // the model sets beyond the four base models keep their authored look
+  }
+  const size_t lipsIndex = model == 3 ? 1 : 0;
+  if (sprites->size() < 5 || ModelLipsAI.size() <= lipsIndex) {
+    // Authored data short of a picture would leave a model half drawn; keep the authored look.
+    engine::logError("GameController: Model", model, " needs 5 sprites and ModelLipsAI ", lipsIndex + 1,
+                     "; the models keep their authored look");
+    return;
+  }
+  const auto& a = *sprites;
+  const std::string& lipsSprite = ModelLipsAI[lipsIndex];
+  auto put = [](const engine::Weak<engine::SpriteRenderer>& r, const std::string& s) {
+    if (engine::SpriteRenderer* x = r.get()) x->sprite = s;
+  };
+  put(_body, a[0]);
+  put(_face, a[1]);
+  put(_lips, lipsSprite);
+  put(_eyebrows, a[2]);
+  put(_hairs, a[3]);
+  put(_bodyAI, a[0]);
+  put(_faceAI, a[1]);
+  put(_lipsAI, lipsSprite);
+  put(_eyebrowsAI, a[2]);
+  put(_hairsAI, a[3]);
+  put(_closedEye1, a[4]);
+  put(_closedEye2, a[4]);
+}
+
+void GameController::play(GameplayAudioLibrary sound) {
+  if (GameplaySoundController* s = _gameplaySoundController.get()) s->playFromPool(sound);
+}
+
+void GameController::GamePaused() {
+  play(GameplayAudioLibrary::ForwardClick);
+  // The sliders are moved without their change actions: opening the overlay is not a change
+  // of volume and must not sound like one.
+  if (DataController* d = _dataController.get()) {
+    if (engine::Slider* m = musicSlider.get()) m->setValueWithoutNotify(d->musicVolume());
+    if (engine::Slider* s = soundSlider.get()) s->setValueWithoutNotify(d->sfxVolume());
+  }
+  _gameStatus = GameStatus::PAUSED;
+  gamePaused.raise();
+  if (GameAdsController* ads = GameAdsController::instance.get()) ads->showbanner();
+}
+
+void GameController::GameResumed() {
+  play(GameplayAudioLibrary::BackwardClick);
+  if (_gameStatus == GameStatus::PAUSED) {
+    _gameStatus = GameStatus::INGAME;
+    gameResumed.raise();
+  }
+  if (GameAdsController* ads = GameAdsController::instance.get()) ads->hideBanner();
+}
+
+void GameController::GameRestart() {
+  play(GameplayAudioLibrary::ForwardClick);
+  gameRestarted.raise();
+  setActive(loadingPanel, true);
+  StartCoroutine(loadingRoutine(Scenes::Game1));
+}
+
+void GameController::Home() {
+  play(GameplayAudioLibrary::BackwardClick);
+  setActive(loadingPanel, true);
+  if (GameAdsController* ads = GameAdsController::instance.get()) ads->showInterstitial();
+  StartCoroutine(homeRoutine());
+}
+
+engine::Routine GameController::homeRoutine() {
+  co_await engine::Seconds(1);
+  co_await loadingRoutine(Scenes::MainMenu);
+}
+
+engine::Routine GameController::loadingRoutine(Scenes scene) {
+  co_await engine::Seconds(1);
+  if (SceneMngmtController* s = _sceneMngmtController.get()) {
+    s->LoadScene(scene, false);
+  } else if (engine::World::exists()) {
+    // Started straight into the match (a test, the console): no loader survives from the
+    // splash, so the world loads the scene itself.
+    engine::World::current().LoadScene(std::string(enumName(scene)), false);
+  }
+}
+
+bool GameController::buyPanelOpen() const {
+  engine::GameObject* b = BuyPanel.get();
+  return b && b->activeSelf();
+}
+
+void GameController::ShowPreviewPanel() {
+  play(GameplayAudioLibrary::ForwardClick);
+  if (firstMatch()) callIfPresent("TutorialGame", "SubmitBtn");
+  if (buyPanelOpen()) return;
+  if (References* r = _references.get()) {
+    setActive(r->LipstickBrush, false);
+    setActive(r->MascaraBrush, false);
+    setActive(r->EyeshadowBrush, false);
+  }
+  const std::string last = prefs().GetString("lastOpened", "Dressup");
+  playOn(GirlAnimator, last == "Dressup" ? "PreviewScreenD" : "PreviewScreenM");
+  setActive(gamePlayPanel, false);
+  setActive(PreviewPanel, true);
+}
+
+void GameController::hidePreviewPanel() {
+  play(GameplayAudioLibrary::BackwardClick);
+  setActive(gamePlayPanel, true);
+  setActive(PreviewPanel, false);
+  engine::Animator* makeUp = wardrobeAnimator("makeUpScroll");
+  engine::Animator* dressUp = wardrobeAnimator("dressUpScroll");
+  if (prefs().GetString("lastOpened", "Dressup") == "Dressup") {
+    if (makeUp) makeUp->Play("MakeupScrollShow", 0, 1);
+    if (dressUp) dressUp->Play("DressUpScrollIHide", 0, 1);
+    playOn(GirlAnimator, "previewToMakeup");
+  } else {
+    if (makeUp) makeUp->Play("MakeupScrollHide", 0, 1);
+    if (dressUp) dressUp->Play("DressUpScrollShow", 0, 1);
+    playOn(GirlAnimator, "previewToDressup");
+  }
+}
+
+void GameController::showSubmitPanel() {
+  // One look is submitted once: a second countdown would pay the match twice.
+  if (countdownLength_ != 0) return;
+  play(GameplayAudioLibrary::ForwardClick);
+  if (firstMatch()) callIfPresent("TutorialGame", "Submitted");
+  setActive(PreviewPanel, false);
+  setActive(SubmitPanel, true);
+  playOn(GirlAnimator, "girlWithAI");
+  if (AIController* ai = AIController::instance.get()) AIScore = ai->AIScore;
+  if (LevelWin_FailScript* s = LevelWin_FailScript::instance.get()) {
+    s->CalculatePlayerScore();
+    GirlScore = s->totalScore;
+  }
+  setText(GirlScoreText, std::to_string(GirlScore));
+  setText(AIScoreText, std::to_string(AIScore));
+  // The draw happens here, at the tap, so a seeded run always draws the same length.
+  const int count = static_cast<int>(AIReadyTime.size());
+  countdownLength_ = count > 0 ? AIReadyTime[static_cast<size_t>(engine::Random::Range(0, count))] : 3;
+  StartCoroutine(countdownRoutine());
+}
+
+engine::Routine GameController::countdownRoutine() {
+  int n = countdownLength_ + 1;
+  setText(timerText, "00:0" + std::to_string(n));
+  play(GameplayAudioLibrary::timer);
+  while (n > 0) {
+    --n;
+    setText(timerText, "00:0" + std::to_string(n));
+    co_await engine::Seconds(1);
+  }
+  setText(AIScoreText, std::to_string(AIScore));
+  setText(GirlScoreText, std::to_string(GirlScore));
+  if (GameplaySoundController* s = _gameplaySoundController.get()) {
+    auto it = s->audioList.find(GameplayAudioLibrary::timer);
+    if (it != s->audioList.end() && it->second) it->second->Stop();
+  }
+  playOn(SubmitPanelAnimator, "hideTimer");
+  if (engine::Animator* ai = AIAnimator.get()) ai->gameObject()->SetActive(true);
+  co_await engine::Seconds(2);
+
+  playOn(SubmitPanelAnimator, "hideScorePanel");
+  const bool won = !(GirlScore < AIScore);
+  if (DataController* d = _dataController.get()) {
+    if (won) {
+      playOn(GirlAnimator, "GirlWin");
+      playOn(AIAnimator, "AILose");
+      d->setGamesWin(d->wins() + 1);
+      d->setLevelsCompleted(d->levels() + 1);
+      d->AddCoins(100);
+    } else {
+      playOn(GirlAnimator, "GirlLose");
+      playOn(AIAnimator, "AIWin");
+      d->setGamesFailed(d->failed() + 1);
+      d->setLevelsCompleted(d->levels() + 1);
+      d->AddCoins(25);
+    }
+  }
+  co_await engine::Seconds(3);
+  showResultPanel(won);
+  co_await engine::NextFrame();
+}
+
+void GameController::showResultPanel(bool won) {
+  if (won) gameWin(); else gameLose();
+  if (GameplaySoundController* s = _gameplaySoundController.get())
+    if (engine::AudioSource* m = s->audioMusic.get()) m->Stop();
+  setText(won ? wincoinsText : losecoinsText, getCoins());
+  const int levels = _dataController ? _dataController->levels() : 0;
+  engine::Button* button = (won ? homeBtnWinPanel : homeBtnLosePanel).get();
+  if (levels == 10 || levels == 20 || levels == 30) {
+    setText(won ? homeBtnWinText : homeBtnLoseText, "Next");
+    const std::string reward = "LevelesRewards.level" + std::to_string(levels) + "Reward";
+    if (button) button->onClick.add(reward);
+  } else if (button) {
+    button->onClick.add("GameController.Home", {}, this);
+  }
+  setActive(won ? LosePanel : WinPanel, false);
+  setActive(won ? WinPanel : LosePanel, true);
+  setActive(won ? WinPanelBG : LosePanelBG, true);
+  if (Analyticsmanager* a = Analyticsmanager::instance.get()) {
+    const LevelsSO* level = currentLevelAsset();
+    const std::string name = "v13_" + (level ? level->objectiveText : std::string());
+    if (won) a->LevelCompleteEvent(name); else a->LevelFailedEvent(name);
+  }
+}
+
+int GameController::currentLevel() const {
+  int level = 0;
+  if (intFieldOf("InGameplayUIManager", "lvlNum", level)) return level;
+  if (AIController* ai = AIController::instance.get()) return ai->level();
+  DataController* d = DataController::instance();
+  return LevelLibrary::get().playableOr0(d ? d->selectedLevels() : 0);
+}
+
+const LevelsSO* GameController::currentLevelAsset() const {
+  References* r = _references.get();
+  const int level = currentLevel();
+  if (!r || level < 0 || level >= static_cast<int>(r->levels.size())) return nullptr;
+  return r->levels[static_cast<size_t>(level)];
+}
+
+void GameController::setSfx(float value) {
+  play(GameplayAudioLibrary::slider);
+  if (DataController* d = _dataController.get()) d->sfxVolume(value);
+}
+
+void GameController::setMusic(float value) {
+  play(GameplayAudioLibrary::slider);
+  if (DataController* d = _dataController.get()) d->musicVolume(value);
+}
+
+void GameController::UndoCLick() { play(GameplayAudioLibrary::undo); }
+
+void GameController::ItemsSelectionCLick() {
+  play(GameplayAudioLibrary::ItemClickSound);
+  if (buyPanelOpen())
+    if (engine::Button* close = BuyPanelCrossBtn.get()) close->onClick.invoke(close);
+}
+
+std::string GameController::getCoins() {
+  const int balance = _dataController ? _dataController->coins() : 0;
+  const std::string s = std::to_string(balance);
+  setText(coinsText, s);
+  return s;
+}
+
+void GameController::gameWin() { play(GameplayAudioLibrary::win); }
+void GameController::gameLose() { play(GameplayAudioLibrary::lose); }
+void GameController::forwardCLick() { play(GameplayAudioLibrary::ForwardClick); }
+void GameController::backwardCLick() { play(GameplayAudioLibrary::BackwardClick); }
+
+// ---- categories bought once with coins ------------------------------------------------------
+
+namespace {
+const GameController::CategoryInfo* categoryTable() {
+  static const GameController::CategoryInfo table[3] = {
+      {"NosepinsCategoryUnlocked", "nosepin", &GameController::nosepinsCategoryPriceInCoins, "CreateNosePinsButtons", 7,
+       &GameController::nosepinLock, &Categories::nosepinsCategoryLocked},
+      {"EyebrowsCategoryUnlocked", "eyebrows", &GameController::eyebrowsCategoryPriceInCoins, "CreateEyebrowsButtons",
+       8, &GameController::eyebrowLock, &Categories::eyebrowsCategoryLocked},
+      {"BlushCategoryUnlocked", "blush", &GameController::blushCategoryPriceInCoins, "CreateBlushButtons", 9,
+       &GameController::blushLock, &Categories::blushCategoryLocked},
+  };
+  return table;
+}
+}  // namespace
+
+int GameController::coins() { return _dataController ? _dataController->coins() : 0; }
+
+void GameController::offerCategory(const CategoryInfo& c) {
+  CheckIfTestBuild* test = CheckIfTestBuild::instance();
+  if (test && test->testBuild) {
+    // Everything is unlocked: the category opens at once, and nothing is charged for it, so the
+    // balance can never go below zero on that account.
+    buyCategory(c, false);
+    return;
+  }
+  if (prefs().HasKey(c.key)) return;
+  if (coins() < this->*c.price) {
+    setActive(NotEnoughCoinsPanel, true);
+    return;
+  }
+  prefs().SetString("lastSelectedCategory", c.selected);
+  setText(purchaseCoinsText, std::to_string(this->*c.price));
+  setActive(purchaseCategoryPanel, true);
+}
+
+void GameController::buyCategory(const CategoryInfo& c, bool charge) {
+  if (References* r = _references.get())
+    for (LevelsSO* level : r->levels)
+      if (level) level->categoriesToLock.*c.flag = false;
+  prefs().SetInt(c.key, 0);
+  if (charge)
+    if (DataController* d = _dataController.get()) d->RemoveCoins(this->*c.price);
+  callIfPresent("InGameplayUIManager", c.openOperation);
+  callIfPresent("InGameplayUIManager", "CreateStateButtons");
+  callIfPresent("InGameplayUIManager", "DisableCurrentlySelectedButton", {engine::Value(c.tab)});
+  setActive(purchaseCategoryPanel, false);
+}
+
+void GameController::UnlockCategory() {
+  forwardCLick();
+  const std::string selected = prefs().GetString("lastSelectedCategory", "nosepin");
+  for (int i = 0; i < 3; ++i) {
+    const CategoryInfo& c = categoryTable()[i];
+    if (selected != c.selected) continue;
+    buyCategory(c, true);
+    setActive(this->*c.badge, false);
+  }
+  getCoins();
+}
+
+void GameController::BuyNosePinsCategory() { buyCategory(categoryTable()[0], true); }
+void GameController::BuyEyebrowsCategory() { buyCategory(categoryTable()[1], true); }
+void GameController::BuyBlushCategory() { buyCategory(categoryTable()[2], true); }
+void GameController::ShowBuyNosePinsIfLocked() { offerCategory(categoryTable()[0]); }
+void GameController::ShowBuyEyebrowsPanelIfLocked() { offerCategory(categoryTable()[1]); }
+void GameController::ShowBuyBlushPanelIfLocked() { offerCategory(categoryTable()[2]); }
+
+void GameController::closeNotEnoughCoinsPanel() {
+  backwardCLick();
+  setActive(NotEnoughCoinsPanel, false);
+}
+
+void GameController::closePurchaseCategoryPanel() {
+  backwardCLick();
+  setActive(purchaseCategoryPanel, false);
+}
+
+}  // namespace velmora
+
+using velmora::GameController;
+
+ENGINE_INSPECT(GameController) {
+  cls.instance([] { return static_cast<engine::Component*>(GameController::instance()); })
+      .field("TopCanvasAnimator", &GameController::TopCanvasAnimator)
+      .field("tutorialStick", &GameController::tutorialStick)
+      .field("tutorialScript", &GameController::tutorialScript)
+      .field("coinsText", &GameController::coinsText)
+      .field("wincoinsText", &GameController::wincoinsText)
+      .field("losecoinsText", &GameController::losecoinsText)
+      .field("CanvasAnimatorForbrushes", &GameController::CanvasAnimatorForbrushes)
+      .field("_gameplaySoundController", &GameController::_gameplaySoundController)
+      .field("_references", &GameController::_references)
+      .field("inGameUIManager", &GameController::inGameUIManager)
+      .field("soundSlider", &GameController::soundSlider)
+      .field("musicSlider", &GameController::musicSlider)
+      .field("MaxTime", &GameController::MaxTime)
+      .field("_gameOverController", &GameController::_gameOverController)
+      .field("_gameWinController", &GameController::_gameWinController)
+      .field("_dataController", &GameController::_dataController)
+      .field("UnclickablePanel", &GameController::UnclickablePanel)
+      .field("_body", &GameController::_body)
+      .field("_face", &GameController::_face)
+      .field("_lips", &GameController::_lips)
+      .field("_lipsNew", &GameController::_lipsNew)
+      .field("_eyebrows", &GameController::_eyebrows)
+      .field("_hairs", &GameController::_hairs)
+      .field("_closedEye1", &GameController::_closedEye1)
+      .field("_closedEye2", &GameController::_closedEye2)
+      .field("_bodyAI", &GameController::_bodyAI)
+      .field("_faceAI", &GameController::_faceAI)
+      .field("_lipsAI", &GameController::_lipsAI)
+      .field("_eyebrowsAI", &GameController::_eyebrowsAI)
+      .field("_hairsAI", &GameController::_hairsAI)
+      .field("Model0", &GameController::Model0)
+      .field("Model1", &GameController::Model1)
+      .field("Model2", &GameController::Model2)
+      .field("Model3", &GameController::Model3)
+      .field("ModelLips", &GameController::ModelLips)
+      .field("ModelLipsAI", &GameController::ModelLipsAI)
+      .field("AIReadyTime", &GameController::AIReadyTime)
+      .field("_sceneMngmtController", &GameController::_sceneMngmtController)
+      .field("_inGameplayUiManager", &GameController::_inGameplayUiManager)
+      .field("loadingPanel", &GameController::loadingPanel)
+      .field("gamePlayPanel", &GameController::gamePlayPanel)
+      .field("PreviewPanel", &GameController::PreviewPanel)
+      .field("SubmitPanel", &GameController::SubmitPanel)
+      .field("WinPanel", &GameController::WinPanel)
+      .field("WinPanelBG", &GameController::WinPanelBG)
+      .field("LosePanel", &GameController::LosePanel)
+      .field("LosePanelBG", &GameController::LosePanelBG)
+      .field("NotEnoughCoinsPanel", &GameController::NotEnoughCoinsPanel)
+      .field("purchaseCategoryPanel", &GameController::purchaseCategoryPanel)
+      .field("BuyPanel", &GameController::BuyPanel)
+      .field("notEnoughCoinsBuyPanel", &GameController::notEnoughCoinsBuyPanel)
+      .field("homeBtnWinPanel", &GameController::homeBtnWinPanel)
+      .field("homeBtnLosePanel", &GameController::homeBtnLosePanel)
+      .field("homeBtnWinText", &GameController::homeBtnWinText)
+      .field("homeBtnLoseText", &GameController::homeBtnLoseText)
+      .field("GirlAnimator", &GameController::GirlAnimator)
+      .field("AIAnimator", &GameController::AIAnimator)
+      .field("SubmitPanelAnimator", &GameController::SubmitPanelAnimator)
+      .field("AIScore", &GameController::AIScore)
+      .field("GirlScore", &GameController::GirlScore)
+      .field("BuyPanelCoinsText", &GameController::BuyPanelCoinsText)
+      .field("AIScoreText", &GameController::AIScoreText)
+      .field("GirlScoreText", &GameController::GirlScoreText)
+      .field("timerText", &GameController::timerText)
+      .field("purchaseCoinsText", &GameController::purchaseCoinsText)
+      .field("blushCategoryPriceInCoins", &GameController::blushCategoryPriceInCoins)
+      .field("nosepinsCategoryPriceInCoins", &GameController::nosepinsCategoryPriceInCoins)
+      .field("eyebrowsCategoryPriceInCoins", &GameController::eyebrowsCategoryPriceInCoins)
+      .field("nosepinLock", &GameController::nosepinLock)
+      .field("eyebrowLock", &GameController::eyebrowLock)
+      .field("blushLock", &GameController::blushLock)
+      .field("BuyPanelCrossBtn", &GameController::BuyPanelCrossBtn)
+      .property("gameStatus", [](GameController&) { return GameController::gameStatus(); })
+      .property("countdownLength", [](GameController& g) { return g.countdownLength(); })
+      .op("GameStart", &GameController::GameStart)
+      .op("GamePaused", &GameController::GamePaused)
+      .op("GameResumed", &GameController::GameResumed)
+      .op("GameRestart", &GameController::GameRestart)
+      .op("Home", &GameController::Home)
+      .op("ShowPreviewPanel", &GameController::ShowPreviewPanel)
+      .op("hidePreviewPanel", &GameController::hidePreviewPanel)
+      .op("showSubmitPanel", &GameController::showSubmitPanel)
+      .op("setSfx", &GameController::setSfx)
+      .op("setMusic", &GameController::setMusic)
+      .op("UndoCLick", &GameController::UndoCLick)
+      .op("ItemsSelectionCLick", &GameController::ItemsSelectionCLick)
+      .op("getCoins", &GameController::getCoins)
+      .op("gameWin", &GameController::gameWin)
+      .op("gameLose", &GameController::gameLose)
+      .op("forwardCLick", &GameController::forwardCLick)
+      .op("backwardCLick", &GameController::backwardCLick)
+      .op("UnlockCategory", &GameController::UnlockCategory)
+      .op("BuyNosePinsCategory", &GameController::BuyNosePinsCategory)
+      .op("BuyEyebrowsCategory", &GameController::BuyEyebrowsCategory)
+      .op("BuyBlushCategory", &GameController::BuyBlushCategory)
+      .op("coins", &GameController::coins)
+      .op("closeNotEnoughCoinsPanel", &GameController::closeNotEnoughCoinsPanel)
+      .op("ShowBuyBlushPanelIfLocked", &GameController::ShowBuyBlushPanelIfLocked)
+      .op("closePurchaseCategoryPanel", &GameController::closePurchaseCategoryPanel)
+      .op("ShowBuyNosePinsIfLocked", &GameController::ShowBuyNosePinsIfLocked)
+      .op("ShowBuyEyebrowsPanelIfLocked", &GameController::ShowBuyEyebrowsPanelIfLocked);
+}

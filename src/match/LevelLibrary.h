@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "match/LevelData.h"
+
+namespace velmora {
+
+/// The level assets of the run, read once from the level folder and shared by every match. A
+/// level file the loader refuses keeps its slot (positions are identities: the chosen level and
+/// the ownership keys count on them); its slot holds an empty level that is never played.
+class LevelLibrary {
+ public:
+  /// The run's library, read from the asset folder on first use.
+  static LevelLibrary& get();
+  /// Reads every level file of a folder into slots by file-name order; replaces what was held.
+  void loadFolder(const std::string& dir);
+  /// Holds the given levels (tests); every slot is playable unless listed in `refused`.
+  void assign(std::vector<LevelsSO> levels, std::vector<int> refused = {});
+
+  /// Every slot, in level order; the records are the shared, live ones.
+  std::vector<LevelsSO>& levels() { return levels_; }
+  /// Pointers to every slot, in level order (the registry's level array).
+  std::vector<LevelsSO*> pointers();
+  /// Whether the slot holds a level the loader accepted.
+  bool playable(int position) const;
+  /// The level a match asked to start on `requested` plays: itself when playable, else level 0
+  /// (logged, naming the refused or missing level).
+  int playableOr0(int requested) const;
+  /// The file each slot was read from ("" for assigned levels).
+  const std::vector<std::string>& files() const { return files_; }
+
+ private:
+  std::vector<LevelsSO> levels_;
+  std::vector<bool> playable_;
+  std::vector<std::string> files_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,116 @@
+#include "match/References.h"
+
+#include "engine/Inspector.h"
+
+namespace velmora {
+
+void References::Awake() {
+  // Every model set carries a registry; the first one to wake is the match's, and a later one
+  // never replaces it (but still wakes its own start-up objects).
+  if (!instance.registered()) instance = this;
+  // The start-up objects stay inactive in the scene until now, so their components wake in
+  // this order: the match controller, the wardrobe panel, the opponent, the general buttons.
+  for (Object* o : {&gameController, &inGameUI, &aiController, &generalBtn})
+    if (engine::GameObject* g = o->get()) g->SetActive(true);
+}
+
+}  // namespace velmora
+
+using velmora::References;
+
+ENGINE_INSPECT(References) {
+  cls.field("defaultTop", &References::defaultTop)
+      .field("defaultBottom", &References::defaultBottom)
+      .field("lensDefault", &References::lensDefault)
+      .field("dressReference", &References::dressReference)
+      .field("dressParticles", &References::dressParticles)
+      .field("topReference", &References::topReference)
+      .field("topParticles", &References::topParticles)
+      .field("bottomReference", &References::bottomReference)
+      .field("bottomParticles", &References::bottomParticles)
+      .field("shoesReferences", &References::shoesReferences)
+      .field("shoes1Particles", &References::shoes1Particles)
+      .field("shoes2Particles", &References::shoes2Particles)
+      .field("purseReference", &References::purseReference)
+      .field("purseParticles", &References::purseParticles)
+      .field("hatReference", &References::hatReference)
+      .field("braceletReference", &References::braceletReference)
+      .field("braceletParticles", &References::braceletParticles)
+      .field("locketReference", &References::locketReference)
+      .field("headAccessoryReference", &References::headAccessoryReference)
+      .field("headAcessoriesParticles", &References::headAcessoriesParticles)
+      .field("scarfReference", &References::scarfReference)
+      .field("scarfParticles", &References::scarfParticles)
+      .field("lipStickReference", &References::lipStickReference)
+      .field("lipstickParticles", &References::lipstickParticles)
+      .field("blush1Reference", &References::blush1Reference)
+      .field("blush2Reference", &References::blush2Reference)
+      .field("blush1Particles", &References::blush1Particles)
+      .field("blush2Particles", &References::blush2Particles)
+      .field("earrings1Reference", &References::earrings1Reference)
+      .field("earrings2Reference", &References::earrings2Reference)
+      .field("earrings1Particles", &References::earrings1Particles)
+      .field("earring2Particles", &References::earring2Particles)
+      .field("eyebrowsReference", &References::eyebrowsReference)
+      .field("eyelashes1Reference", &References::eyelashes1Reference)
+      .field("eyelashes2Reference", &References::eyelashes2Reference)
+      .field("eyeshadow1Reference", &References::eyeshadow1Reference)
+      .field("eyeshadow2Reference", &References::eyeshadow2Reference)
+      .field("hairReference", &References::hairReference)
+      .field("defaultHairReference", &References::defaultHairReference)
+      .field("necklaceReference", &References::necklaceReference)
+      .field("necklaceParticles", &References::necklaceParticles)
+      .field("nosepinsReference", &References::nosepinsReference)
+      .field("nosepinParticles", &References::nosepinParticles)
+      .field("lens1Reference", &References::lens1Reference)
+      .field("lens2Reference", &References::lens2Reference)
+      .field("defaulteyebrowSprite", &References::defaulteyebrowSprite)
+      .field("defaultEyeLashes", &References::defaultEyeLashes)
+      .field("defaultLipstick", &References::defaultLipstick)
+      .field("defaultEyeShadow", &References::defaultEyeShadow)
+      .field("MascaraBrush", &References::MascaraBrush)
+      .field("LipstickBrush", &References::LipstickBrush)
+      .field("EyeshadowBrush", &References::EyeshadowBrush)
+      .field("CanvasAnimatorForBrushes", &References::CanvasAnimatorForBrushes)
+      .field("GirlAnimator", &References::GirlAnimator)
+      .field("AIAnimator", &References::AIAnimator)
+      .field("body", &References::body)
+      .field("face", &References::face)
+      .field("eyebrows", &References::eyebrows)
+      .field("hairs", &References::hairs)
+      .field("lips", &References::lips)
+      .field("lipsNew", &References::lipsNew)
+      .field("closedEye1", &References::closedEye1)
+      .field("closedEye2", &References::closedEye2)
+      .field("bodyAI", &References::bodyAI)
+      .field("faceAI", &References::faceAI)
+      .field("eyebrowsAI", &References::eyebrowsAI)
+      .field("hairsAI", &References::hairsAI)
+      .field("lipsAI", &References::lipsAI)
+      .field("AIDress", &References::AIDress)
+      .field("AITop", &References::AITop)
+      .field("AIBottom", &References::AIBottom)
+      .field("AIPurse", &References::AIPurse)
+      .field("AIShoes", &References::AIShoes)
+      .field("AILipstick", &References::AILipstick)
+      .field("AIeyeShadowLeft", &References::AIeyeShadowLeft)
+      .field("AIeyeShadowRight", &References::AIeyeShadowRight)
+      .field("AIeyeLashesLeft", &References::AIeyeLashesLeft)
+      .field("AIeyeLashesRight", &References::AIeyeLashesRight)
+      .field("AILensLeft", &References::AILensLeft)
+      .field("AILensRight", &References::AILensRight)
+      .field("AIHairs", &References::AIHairs)
+      .field("AIBlushLeft", &References::AIBlushLeft)
+      .field("AIBlushRight", &References::AIBlushRight)
+      .field("AIEyebrows", &References::AIEyebrows)
+      .field("AIEarringLeft", &References::AIEarringLeft)
+      .field("AIEarringRight", &References::AIEarringRight)
+      .field("AINecklace", &References::AINecklace)
+      .field("AINosepin", &References::AINosepin)
+      .field("gameController", &References::gameController)
+      .field("inGameUI", &References::inGameUI)
+      .field("aiController", &References::aiController)
+      .field("generalBtn", &References::generalBtn)
+      .field("makeupSalon", &References::makeupSalon)
+      .field("levels", &References::levels);
+}
