@@ -1,6 +1,7 @@
 #include "ads/AdsController.h"
 
 #include "ads/AdUnits.h"
+#include "ads/RewardDispatch.h"
 
 #include "engine/GameObject.h"
 #include "engine/Inspector.h"
@@ -20,24 +21,13 @@ AdsController::AdsController() : state_(std::make_shared<AdsSharedState>()) {}
 
 platform::AdNetwork* AdsController::network() { return platform::services().ads; }
 
-AdsController* AdsController::Instance() {
-  if (AdsController* a = instance.registeredObject()) return a;
-  AdsController* found = engine::World::exists() ? engine::World::current().FindObjectOfType<AdsController>() : nullptr;
-  if (found) {
-    instance = found;
-    engine::DontDestroyOnLoad(found->gameObject());
-  }
-  return found;
-}
+AdsController* AdsController::Instance() { return instance.adopt(); }
 
 void AdsController::Awake() {
-  if (AdsController* first = instance.registeredObject(); first && first != this) {
+  if (!instance.claim(this)) {
     duplicate_ = true;
-    engine::Destroy(gameObject());
     return;
   }
-  instance = this;
-  engine::DontDestroyOnLoad(gameObject());
   // The scripted network of tests and scenarios is driven by tier, so it learns the units.
   if (auto* scripted = dynamic_cast<platform::ScriptedAdNetwork*>(network()); scripted && adIds)
     registerUnitTiers(*scripted, *adIds);
@@ -77,7 +67,7 @@ void AdsController::Update() {
 
 void AdsController::OncompleteRewarded() {
   state_->complete = false;
-  for (auto& step : rewardDispatchSteps) step();
+  RewardDispatch::run();
 }
 
 std::shared_ptr<platform::BannerView>& AdsController::bannerView(int t) {
@@ -106,7 +96,7 @@ const std::string& AdsController::rewardedId(int t) const {
 }
 
 void AdsController::debug(const std::string& line) const {
-  if (showDebugs) engine::logInfo(line);
+  if (showDebugs) engine::logDebug(line);
 }
 
 // ---- start-up -------------------------------------------------------------------------------
@@ -226,10 +216,10 @@ void AdsController::initializeRewarded(int t) {
   ad = net->createRewarded(rewardedId(t));
   if (!ad) return;
   std::weak_ptr<AdsSharedState> weak = state_;
-  ad->onLoaded = [] { engine::logInfo("HandleRewardBasedVideoLoaded event received"); };
-  ad->onOpening = [] { engine::logInfo("HandleRewardBasedVideoOpened event received"); };
+  ad->onLoaded = [] { engine::logDebug("HandleRewardBasedVideoLoaded event received"); };
+  ad->onOpening = [] { engine::logDebug("HandleRewardBasedVideoOpened event received"); };
   ad->onFailedToLoad = [](const std::string& error) {
-    engine::logInfo("HandleRewardBasedVideoFailedToLoad event received with message: " + error);
+    engine::logDebug("HandleRewardBasedVideoFailedToLoad event received with message: " + error);
   };
   ad->onEarnedReward = [weak] {
     if (auto s = weak.lock())
@@ -275,7 +265,7 @@ void AdsController::LoadOpenAppAd() {
                        AdsController* me = self.get();
                        if (!me) return;
                        if (!ad || !error.empty()) {
-                         engine::logInfo("Failed to load the ad. (reason: " + error + ")");
+                         engine::logDebug("Failed to load the ad. (reason: " + error + ")");
                          return;
                        }
                        me->appopenAd = ad;
@@ -296,7 +286,7 @@ void AdsController::ShowOpenAppAdIfAvailable() {
   };
   appopenAd->onDismissed = [onMain] {
     onMain([](AdsController& me) {
-      engine::logInfo("Closed app open ad");
+      engine::logDebug("Closed app open ad");
       me.appopenAd = nullptr;
       me.isAppOpenAdShowing = false;
       me.LoadOpenAppAd();
@@ -304,64 +294,29 @@ void AdsController::ShowOpenAppAdIfAvailable() {
   };
   appopenAd->onFailedToPresent = [onMain](const std::string& error) {
     onMain([error](AdsController& me) {
-      engine::logInfo("Failed to present the ad (reason: " + error + ")");
+      engine::logDebug("Failed to present the ad (reason: " + error + ")");
       me.appopenAd = nullptr;
       me.LoadOpenAppAd();
     });
   };
   appopenAd->onPresented = [onMain] {
     onMain([](AdsController& me) {
-      engine::logInfo("Displayed app open ad");
+      engine::logDebug("Displayed app open ad");
       me.isAppOpenAdShowing = true;
     });
   };
-  appopenAd->onImpression = [onMain] { onMain([](AdsController&) { engine::logInfo("Recorded ad impression"); }); };
+  appopenAd->onImpression = [onMain] { onMain([](AdsController&) { engine::logDebug("Recorded ad impression"); }); };
   appopenAd->onPaid = [onMain](const std::string& currency, std::int64_t value) {
     onMain([currency, value](AdsController&) {
-      engine::logInfo("Received paid event. (currency: " + currency + ", value: " + std::to_string(value));
+      engine::logDebug("Received paid event. (currency: " + currency + ", value: " + std::to_string(value));
     });
   };
   appopenAd->show();
 }
 
-// ---- forwarders -----------------------------------------------------------------------------
-
-void GameAdsController::Awake() {
-  // A forwarder of an unloaded scene reads as unregistered.
-  if (!instance.registered()) instance = this;
-  showbanner();
-}
-
-void GameAdsController::showbanner() {
-  if (!device().isOnline()) return;
-  if (auto* a = AdsController::Instance()) a->ShowBanner();
-}
-void GameAdsController::hideBanner() {
-  if (!device().isOnline()) return;
-  if (auto* a = AdsController::Instance()) a->HideBanner();
-}
-void GameAdsController::showInterstitial() {
-  if (!device().isOnline()) return;
-  if (auto* a = AdsController::Instance()) a->Show_Interstitial();
-}
-void GameAdsController::showRewarded() {
-  if (!device().isOnline()) return;
-  if (auto* a = AdsController::Instance()) a->ShowRewarded();
-}
-
-void MenuAdsContoller::Start() { showbanner(); }
-void MenuAdsContoller::showbanner() {
-  if (auto* a = AdsController::Instance()) a->ShowBanner();
-}
-void MenuAdsContoller::showInterstitial() {
-  if (auto* a = AdsController::Instance()) a->Show_Interstitial();
-}
-
 }  // namespace velmora
 
 using velmora::AdsController;
-using velmora::GameAdsController;
-using velmora::MenuAdsContoller;
 
 ENGINE_INSPECT(AdsController) {
   cls.instance([] { return static_cast<engine::Component*>(AdsController::Instance()); })
@@ -391,15 +346,4 @@ ENGINE_INSPECT(AdsController) {
       .op("Intializating", &AdsController::Intializating)
       .op("IntializatingRewardedOnly", &AdsController::IntializatingRewardedOnly)
       .op("OncompleteRewarded", &AdsController::OncompleteRewarded);
-}
-
-ENGINE_INSPECT(GameAdsController) {
-  cls.op("showbanner", &GameAdsController::showbanner)
-      .op("hideBanner", &GameAdsController::hideBanner)
-      .op("showInterstitial", &GameAdsController::showInterstitial)
-      .op("showRewarded", &GameAdsController::showRewarded);
-}
-
-ENGINE_INSPECT(MenuAdsContoller) {
-  cls.op("showbanner", &MenuAdsContoller::showbanner).op("showInterstitial", &MenuAdsContoller::showInterstitial);
 }

@@ -8,37 +8,19 @@
 #include <vector>
 
 #include "ads/AdIds.h"
+#include "ads/AdsSharedState.h"
 #include "engine/Component.h"
-#include "engine/Instance.h"
+#include "engine/RunWide.h"
 #include "platform/AdNetwork.h"
 
 namespace velmora {
-
-/// The flags the ad network's handlers touch. The handlers may run on the network's own thread,
-/// so the flags are atomics and live apart from the component: a late event after the manager
-/// is gone finds its flags, not freed memory.
-struct AdsSharedState {
-  std::atomic<bool> smallBanner[3] = {true, true, true};
-  std::atomic<bool> interstitialAvailable[3] = {true, true, true};
-  std::atomic<bool> complete{false};
-  std::atomic<bool> skip{false};
-  /// A shown rewarded advert may earn once: a network that reports the reward twice pays once.
-  std::atomic<bool> rewardArmed{false};
-  std::mutex inboxMutex;
-  /// App-open events, handed over to the frame loop.
-  std::vector<std::function<void()>> inbox;
-  void post(std::function<void()> fn) {
-    std::lock_guard lock(inboxMutex);
-    inbox.push_back(std::move(fn));
-  }
-};
 
 /// The ad manager: banners, interstitials and rewarded adverts in three tiers each (High,
 /// Medium, Low) and one app-open unit, against the platform's ad network.
 class AdsController : public engine::Component {
  public:
   AdsController();
-  static inline engine::ClassInstance<AdsController> instance;
+  static inline engine::RunWideInstance<AdsController> instance;
   /// The registered manager; with none registered, the loaded scenes are searched and the one
   /// found is registered and kept across scene loads.
   static AdsController* Instance();
@@ -71,7 +53,7 @@ class AdsController : public engine::Component {
   bool IsAdAvailable() const { return appopenAd != nullptr; }
   void Intializating();
   void IntializatingRewardedOnly();
-  /// The reward dispatch of a completed rewarded advert.
+  /// The reward dispatch of a completed rewarded advert: clears `complete`, then runs every pending reward step.
   void OncompleteRewarded();
 
   void RequestInterstitialHigh() { requestInterstitial(0); }
@@ -84,9 +66,6 @@ class AdsController : public engine::Component {
   void RequestRewardBasedVideoMedium() { requestRewarded(1); }
   void RequestRewardBasedVideoLow() { requestRewarded(2); }
   void LoadOpenAppAd();
-
-  /// Requesters of rewarded adverts add their dispatch step here, in the dispatch's fixed order.
-  static inline std::vector<std::function<void()>> rewardDispatchSteps;
 
   void Awake() override;
   void Start() override;
@@ -112,23 +91,8 @@ class AdsController : public engine::Component {
   bool duplicate_ = false;
 };
 
-/// A scene's forwarder to the ad manager that first checks that the device is online.
-class GameAdsController : public engine::Behaviour<GameAdsController> {
- public:
-  static inline engine::ClassInstance<GameAdsController> instance;
-  void showbanner();
-  void hideBanner();
-  void showInterstitial();
-  void showRewarded();
-  void Awake() override;
-};
-
-/// The main menu's forwarder: shows the banner when its scene starts.
-class MenuAdsContoller : public engine::Behaviour<MenuAdsContoller> {
- public:
-  void showbanner();
-  void showInterstitial();
-  void Start() override;
-};
-
 }  // namespace velmora
+
+// The scene forwarders are declared beside the manager for the scenes that place them.
+#include "ads/GameAdsController.h"
+#include "ads/MenuAdsContoller.h"

@@ -9,15 +9,7 @@
 
 namespace velmora {
 
-void Analyticsmanager::Awake() {
-  // One sender per run: a copy in a reloaded scene removes itself at once.
-  if (Analyticsmanager* first = instance.registeredObject(); first && first != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  engine::DontDestroyOnLoad(gameObject());
-}
+void Analyticsmanager::Awake() { instance.claim(this); }
 
 void Analyticsmanager::LevelStartEvent(const std::string& levelNumber) {
   if (auto* a = platform::services().analytics) a->levelStart(levelNumber);

@@ -2,14 +2,14 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/Instance.h"
+#include "engine/RunWide.h"
 
 namespace velmora {
 
 /// The analytics sender: forwards the game's level and custom events to the analytics service.
 class Analyticsmanager : public engine::Behaviour<Analyticsmanager> {
  public:
-  static inline engine::ClassInstance<Analyticsmanager> instance;
+  static inline engine::RunWideInstance<Analyticsmanager> instance;
   /// When set, every custom event is also written to the diagnostic log.
   bool ShowDebugs = false;
 

@@ -1,55 +1,107 @@
 #include "ads/RewardDispatch.h"
 
 #include <array>
+#include <cstdint>
+#include <exception>
+#include <utility>
 
-#include "ads/AdsController.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 
 namespace velmora {
 namespace {
 
-struct Pending {
+constexpr std::array<std::string_view, kRewardRequesterCount> kNames = {
+    "OnClickBlush", "OnClickBottom", "OnClickBracelet", "OnClickDress", "OnClickEarrings",
+    "OnClickEyeBrows", "OnClickEyeLashes", "OnClickEyeShadow", "OnClickHair", "OnClickHeadAccessory", "OnClickLens",
+    "OnClickLipstick", "OnClickNecklace", "OnClickNosePins", "OnClickPurse", "OnCLickScarves", "OnClickShoes", "OnClickTop",
+    "DailyOffer", "PremiumOffer", "ShopOffer"};
+
+struct Slot {
   engine::Weak<engine::Component> owner;
   std::function<void()> step;
+  /// The run counter when the step was requested: a step asked for while a dispatch runs waits
+  /// for the next advert, so one advert never serves a requester twice.
+  uint64_t requestedBefore = 0;
 };
 
-constexpr size_t kRequesters = static_cast<size_t>(RewardRequester::ShopOffer) + 1;
+struct Table {
+  std::array<Slot, kRewardRequesterCount> slots;
+  uint64_t runs = 0;
+};
 
-std::array<Pending, kRequesters>& table() {
-  static std::array<Pending, kRequesters> steps;
-  return steps;
+Table& table() {
+  static Table t;
+  return t;
 }
 
-Pending& slot(RewardRequester who) { return table()[static_cast<size_t>(who)]; }
-
-// The ad manager's completion runs its step list; the dispatch is one step of it.
-[[maybe_unused]] const bool hooked = (AdsController::rewardDispatchSteps.push_back([] { RewardDispatch::run(); }), true);
+int indexOf(RewardRequester who) {
+  const int i = static_cast<int>(who);
+  return i >= 0 && i < kRewardRequesterCount ? i : -1;
+}
 
 }  // namespace
 
-void RewardDispatch::request(RewardRequester who, engine::Component* owner, std::function<void()> step) {
-  slot(who) = Pending{engine::Weak<engine::Component>(owner), std::move(step)};
+std::string_view rewardRequesterName(RewardRequester who) {
+  const int i = indexOf(who);
+  return i < 0 ? std::string_view("unknown requester") : kNames[static_cast<size_t>(i)];
 }
 
-void RewardDispatch::cancel(RewardRequester who) { slot(who) = Pending{}; }
+void RewardDispatch::request(RewardRequester who, engine::Component* owner, std::function<void()> step) {
+  const int i = indexOf(who);
+  if (i < 0) return;
+  // Without a live owner nobody could tell when the step's captures die, so it is refused.
+  if (!owner || !owner->alive() || !step) {
+    engine::logWarning("reward request of ", rewardRequesterName(who), " ignored: it needs a live owner and a step");
+    return;
+  }
+  Slot& s = table().slots[static_cast<size_t>(i)];
+  s.owner = owner;
+  s.step = std::move(step);
+  s.requestedBefore = table().runs;
+}
+
+void RewardDispatch::cancel(RewardRequester who) {
+  const int i = indexOf(who);
+  if (i < 0) return;
+  table().slots[static_cast<size_t>(i)] = Slot{};
+}
 
 bool RewardDispatch::pending(RewardRequester who) {
-  const Pending& p = slot(who);
-  return p.step && p.owner.get() != nullptr;
+  const int i = indexOf(who);
+  if (i < 0) return false;
+  Slot& s = table().slots[static_cast<size_t>(i)];
+  if (!s.step) return false;
+  if (!s.owner) {
+    s = Slot{};
+    return false;
+  }
+  return true;
 }
 
 void RewardDispatch::run() {
-  for (Pending& p : table()) {
-    if (!p.step) continue;
-    // Taken out before it runs: a step that asks again sets a fresh one for the next advert.
-    Pending taken = std::move(p);
-    p = Pending{};
-    if (taken.owner.get()) taken.step();
+  Table& t = table();
+  const uint64_t thisRun = t.runs++;
+  for (int i = 0; i < kRewardRequesterCount; ++i) {
+    Slot& s = t.slots[static_cast<size_t>(i)];
+    if (!s.step || s.requestedBefore > thisRun) continue;
+    // Taken out before it runs: the step may request again, cancel or reset the table.
+    Slot taken = std::exchange(s, Slot{});
+    if (!taken.owner) continue;
+    try {
+      taken.step();
+    } catch (const std::exception& e) {
+      // One faulty requester must not cost the others their reward.
+      engine::logError("reward step of ", kNames[static_cast<size_t>(i)], " failed: ", e.what());
+    } catch (...) {
+      engine::logError("reward step of ", kNames[static_cast<size_t>(i)], " failed");
+    }
   }
 }
 
 void RewardDispatch::reset() {
-  for (Pending& p : table()) p = Pending{};
+  Table& t = table();
+  for (Slot& s : t.slots) s = Slot{};
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string_view>
 
 #include "engine/Component.h"
 
@@ -13,8 +14,14 @@ enum class RewardRequester {
   DailyOffer, PremiumOffer, ShopOffer
 };
 
-/// The pending reward steps of the requesters of rewarded adverts, one per requester, each owned
-/// by a component so a step whose owner has gone is never run.
+/// Number of requesters (one slot each).
+inline constexpr int kRewardRequesterCount = static_cast<int>(RewardRequester::ShopOffer) + 1;
+
+/// The requester's name as the code spells it (for log lines).
+std::string_view rewardRequesterName(RewardRequester who);
+
+/// The steps a completed rewarded advert pays out: one slot per requester, each owned by the
+/// component that asked, served in requester order.
 class RewardDispatch {
  public:
   /// Sets (or replaces) the one pending step of a requester, owned by `owner`.

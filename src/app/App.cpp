@@ -211,6 +211,7 @@ int runMain(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     out << "velmora " << VELMORA_VERSION << "\n";
     return 0;
   }
+  engine::setDebugOnConsole(o.debugLog);
   if (!o.scenario.empty()) return runScenario(o, out, err);
   return runGame(o, out, err);
 }

@@ -45,6 +45,7 @@ std::string usageText() {
          "  --clock YYYY-MM-DDTHH:MM:SS  start the device clock at this local time\n"
          "  --free-mode              start the free dress-up mode instead of the versus game\n"
          "  --exit-after-first-frame quit right after the first frame is presented\n"
+         "  --debug                  also print debug lines (advert events) on stderr\n"
          "  --help                   show this text\n"
          "  --version                show the version\n";
 }
@@ -59,6 +60,7 @@ bool parseArguments(const std::vector<std::string>& args, Options& o, std::strin
       {"--offline", [&] { o.offline = true; }},
       {"--free-mode", [&] { o.freeMode = true; }},
       {"--exit-after-first-frame", [&] { o.exitAfterFirstFrame = true; }},
+      {"--debug", [&] { o.debugLog = true; }},
       {"--help", [&] { o.help = true; }},
       {"--version", [&] { o.version = true; }},
   };

@@ -24,6 +24,7 @@ struct Options {
   std::optional<platform::LocalDateTime> clock;
   bool freeMode = false;
   bool exitAfterFirstFrame = false;
+  bool debugLog = false;  ///< echo debug lines (advert events) on stderr too
   bool help = false;
   bool version = false;
 };

@@ -15,6 +15,10 @@ LogFile::LogFile(const std::string& dataDir, std::ostream& console) : console_(c
   file_ = std::fopen(path_.c_str(), "a");
   if (!file_) console_ << "warning: cannot write the log file " << path_ << ": " << std::strerror(errno) << "\n";
   engine::setLogSink([this](engine::LogLevel level, const std::string& text) {
+    if (level == engine::LogLevel::Debug) {
+      writeDebug("debug: " + text);
+      return;
+    }
     const char* tag = level == engine::LogLevel::Error ? "error: " : level == engine::LogLevel::Warning ? "warning: " : "";
     write(tag + text);
   });
@@ -34,9 +38,20 @@ void LogFile::setQuiet(bool quiet) {
 
 void LogFile::write(const std::string& line) {
   std::lock_guard lock(mutex_);
+  writeLocked(line, true);
+}
+
+void LogFile::writeDebug(const std::string& line) {
+  std::lock_guard lock(mutex_);
+  writeLocked(line, engine::debugOnConsole());
+}
+
+void LogFile::writeLocked(const std::string& line, bool toConsole) {
   if (quiet_) return;
-  console_ << line << "\n";
-  console_.flush();
+  if (toConsole) {
+    console_ << line << "\n";
+    console_.flush();
+  }
   if (!file_) return;
   // The file keeps lines across runs, so each carries its local time.
   std::time_t now = std::time(nullptr);

@@ -19,12 +19,16 @@ class LogFile {
 
   /// Writes one line to both destinations; safe from any thread.
   void write(const std::string& line);
+  /// Writes one line to the file, and to the stream only when debug lines are echoed there.
+  void writeDebug(const std::string& line);
   /// Drops lines while set (for a probe that is expected to be told no).
   void setQuiet(bool quiet);
   /// Path of the log file.
   const std::string& path() const { return path_; }
 
  private:
+  void writeLocked(const std::string& line, bool toConsole);
+
   std::mutex mutex_;
   std::ostream& console_;
   std::FILE* file_ = nullptr;

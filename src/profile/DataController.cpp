@@ -7,22 +7,9 @@
 
 namespace velmora {
 
-DataController* DataController::instance() {
-  if (DataController* d = _instance.registeredObject()) return d;
-  DataController* found = engine::World::exists() ? engine::World::current().FindObjectOfType<DataController>() : nullptr;
-  if (found) _instance = found;
-  return found;
-}
+DataController* DataController::instance() { return _instance.adopt(); }
 
-void DataController::Awake() {
-  // One store for the run: a copy in a reloaded scene gives way to the first.
-  if (DataController* first = _instance.registeredObject(); first && first != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  engine::DontDestroyOnLoad(gameObject());
-  _instance = this;
-}
+void DataController::Awake() { _instance.claim(this); }
 
 int DataController::lazyInt(int& field, const char* key) {
   // A stored negative value looks like the sentinel and is simply read again.

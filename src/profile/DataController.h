@@ -3,7 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "engine/Instance.h"
+#include "engine/RunWide.h"
 
 namespace velmora {
 
@@ -18,7 +18,7 @@ using musicVolumeChangedDelegate = engine::Event<float>;
 /// written through on every change; six changes raise class-wide notifications.
 class DataController : public engine::Behaviour<DataController> {
  public:
-  static inline engine::ClassInstance<DataController> _instance;
+  static inline engine::RunWideInstance<DataController> _instance;
   /// The current profile store; with none registered, the loaded scenes are searched and the
   /// one found is registered.
   static DataController* instance();

@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "match/InGameplayUIManager.h"
-#include "menus/BootComponents.h"
+#include "menus/CheckIfTestBuild.h"
 #include "platform/LocalDateTime.h"
 #include "profile/DataController.h"
 #include "profile/Prefs.h"

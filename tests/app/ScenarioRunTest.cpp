@@ -68,6 +68,29 @@ TEST_F(ScenarioRun, AFailingLineFailsTheRunAndTheSummaryStillComesLast) {
   std::filesystem::remove_all(kept);
 }
 
+std::string fileText(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST_F(ScenarioRun, AdvertEventsGoToTheLogFileAndReachStderrOnlyWithDebug) {
+  const std::string event = "HandleRewardBasedVideoLoaded event received";
+  for (bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "--debug" : "default");
+    const std::string data = (dir.path() / (debug ? "debug" : "plain")).string();
+    std::vector<std::string> extra{"--data-dir", data};
+    if (debug) extra.push_back("--debug");
+    // The ad manager sets up its rewarded tiers half a second into the splash.
+    int status = runScript("boot\nwait 2\nexpect ads.loads:rewarded:high == 1\n", extra);
+    EXPECT_EQ(status, 0) << out.str() << err.str();
+    EXPECT_EQ(out.str().find(event), std::string::npos) << out.str();
+    EXPECT_EQ(err.str().find(event) != std::string::npos, debug) << err.str();
+    EXPECT_NE(fileText(std::filesystem::path(data) / "velmora.log").find("debug: " + event), std::string::npos);
+  }
+}
+
 TEST_F(ScenarioRun, AMissingScenarioFileIsABadArgument) {
   std::ostringstream o, e;
   EXPECT_EQ(app::runMain({"--headless", "--scenario", (dir.path() / "none.scn").string()}, o, e), 2);

@@ -1,6 +1,7 @@
 #include "ads/AdsController.h"
 
 #include "ads/AdUnits.h"
+#include "ads/RewardDispatch.h"
 #include "game/support/GameFixture.h"
 
 using platform::AdKind;
@@ -27,10 +28,12 @@ class AdsControllerTest : public GameFixture {
   int loads(AdKind k, AdTier t) { return ads.loads(k, t); }
   AdsController* mgr = nullptr;
   int dispatches = 0;
-  void SetUp() override {
-    AdsController::rewardDispatchSteps = {[this] { ++dispatches; }};
+  /// Asks for a reward on behalf of the manager itself, counting the dispatches that serve it.
+  void requestReward() {
+    velmora::RewardDispatch::request(velmora::RewardRequester::OnClickTop, mgr, [this] { ++dispatches; });
   }
-  void TearDown() override { AdsController::rewardDispatchSteps.clear(); }
+  void SetUp() override { velmora::RewardDispatch::reset(); }
+  void TearDown() override { velmora::RewardDispatch::reset(); }
 };
 
 TEST_F(AdsControllerTest, FullInitialisationLoadsEveryTierAndShowsTheHighBanner) {
@@ -73,12 +76,14 @@ TEST_F(AdsControllerTest, RewardedShowsHighAndReloadsOnlyHigh) {
 TEST_F(AdsControllerTest, NoRewardedTierLoadedShowsNothingAndReloadsHigh) {
   for (AdTier t : {AdTier::High, AdTier::Medium, AdTier::Low}) ads.setFill(AdKind::Rewarded, t, false);
   boot();
+  requestReward();
   mgr->ShowRewarded();
   frames(3);
   EXPECT_NE(ads.showing(), "rewarded");
   EXPECT_EQ(loads(AdKind::Rewarded, AdTier::High), 2);
   EXPECT_EQ(loads(AdKind::Rewarded, AdTier::Medium), 1);
   EXPECT_EQ(dispatches, 0);
+  EXPECT_TRUE(velmora::RewardDispatch::pending(velmora::RewardRequester::OnClickTop));
 }
 
 struct RewardCase {
@@ -101,6 +106,7 @@ TEST_F(AdsControllerTest, DispatchRunsExactlyOncePerEarnedReward) {
     dispatches = 0;
     seconds(1);  // the tier shown last has loaded again
     ads.setAnswerTwice(c.twice);
+    requestReward();
     mgr->ShowRewarded();
     frames(1);
     ASSERT_EQ(ads.showing(), "rewarded");
@@ -109,6 +115,8 @@ TEST_F(AdsControllerTest, DispatchRunsExactlyOncePerEarnedReward) {
     else ads.earnAndCloseSameFrame();
     frames(5);
     EXPECT_EQ(dispatches, c.expectedDispatches);
+    // A reward not earned leaves the request waiting for the next completed advert.
+    EXPECT_EQ(velmora::RewardDispatch::pending(velmora::RewardRequester::OnClickTop), c.expectedDispatches == 0);
     EXPECT_FALSE(mgr->complete());
     EXPECT_FALSE(mgr->skip());
     ads.setAnswerTwice(false);

@@ -1,6 +1,9 @@
 #include "menus/BootComponents.h"
 
+#include "ads/AdsController.h"
 #include "ads/Analyticsmanager.h"
+#include "profile/DataController.h"
+#include "scenes/VersusBuild.h"
 #include "game/support/GameFixture.h"
 
 using namespace velmora;
@@ -79,6 +82,54 @@ TEST_F(BootComponentsTest, PremiumSwitchesFlipTheFlagAndTheAdsKeyAndKeepTheFirst
   LockAllGame::instance()->LockCompleteGame();
   EXPECT_FALSE(CheckIfTestBuild::instance()->testBuild);
   EXPECT_FALSE(settings.HasKey("DoNotShowAds"));
+}
+
+/// Live objects in the loaded scenes that hold a component of class T.
+template <class T>
+int liveHolders(engine::World& world) {
+  int n = 0;
+  std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* g) {
+    if (g->destroyed()) return;
+    if (g->GetComponent<T>()) ++n;
+    for (auto& c : g->children()) walk(c.get());
+  };
+  for (engine::Scene* s : world.loadedScenes())
+    for (auto& r : s->roots()) walk(r.get());
+  return n;
+}
+
+TEST_F(BootComponentsTest, ReloadingTheSplashKeepsOneOfEveryRunWideObject) {
+  velmora::registerVersusScenes(world);
+  world.loadSceneNow("Splash");
+  frames(1);
+  auto* data = DataController::instance();
+  auto* ads = AdsController::Instance();
+  auto* sender = Analyticsmanager::instance.get();
+  auto* loader = SceneMngmtController::instance();
+  auto* flag = CheckIfTestBuild::instance();
+  auto* unlock = UnlockAllGame::instance();
+  auto* lock = LockAllGame::instance();
+  auto* screen = ScreenResolution::instance.get();
+  world.LoadScene("Splash");
+  frames(2);
+  const struct {
+    const char* name;
+    int holders;
+    bool same;
+  } rows[] = {
+      {"DataController", liveHolders<DataController>(world), DataController::instance() == data},
+      {"AdsController", liveHolders<AdsController>(world), AdsController::Instance() == ads},
+      {"Analyticsmanager", liveHolders<Analyticsmanager>(world), Analyticsmanager::instance.get() == sender},
+      {"SceneMngmtController", liveHolders<SceneMngmtController>(world), SceneMngmtController::instance() == loader},
+      {"CheckIfTestBuild", liveHolders<CheckIfTestBuild>(world), CheckIfTestBuild::instance() == flag},
+      {"UnlockAllGame", liveHolders<UnlockAllGame>(world), UnlockAllGame::instance() == unlock},
+      {"LockAllGame", liveHolders<LockAllGame>(world), LockAllGame::instance() == lock},
+      {"ScreenResolution", liveHolders<ScreenResolution>(world), ScreenResolution::instance.get() == screen},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(r.holders, 1) << r.name;
+    EXPECT_TRUE(r.same) << r.name;
+  }
 }
 
 TEST_F(BootComponentsTest, TutorialLevelButtonWritesTheLevelAndAnUnknownSceneIsIgnored) {
