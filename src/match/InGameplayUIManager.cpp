@@ -1,11 +1,11 @@
 #include "match/InGameplayUIManager.h"
 
-#include "ads/AdUnits.h"
 #include "ads/Analyticsmanager.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
-#include "match/LevelLoader.h"
+#include "match/References.h"
 #include "profile/Prefs.h"
+#include "scenes/kit/Style.h"
 #include "wardrobe/DisableButtonsWithZeroItems.h"
 #include "wardrobe/ItemHandler.h"
 #include "wardrobe/SceneLinks.h"
@@ -107,16 +107,6 @@ struct Builder {
 
 }  // namespace
 
-InGameplayUIManager::Levels InGameplayUIManager::runLevels() {
-  static Levels loaded;
-  if (!loaded) {
-    std::vector<std::string> errors;
-    loaded = std::make_shared<std::vector<LevelsSO>>(LevelLoader::loadDirectory(assetRoot() + "/levels", errors));
-    for (const std::string& e : errors) engine::logError("levels: ", e);
-  }
-  return loaded;
-}
-
 void InGameplayUIManager::Awake() {
   references = SceneLinks::references();
   _dataController = DataController::instance();
@@ -132,10 +122,9 @@ void InGameplayUIManager::Awake() {
 }
 
 void InGameplayUIManager::Start() {
-  if (!level) level = levelSource ? levelSource() : runLevels();
-  if (level && !level->empty() && (lvlNum < 0 || static_cast<size_t>(lvlNum) >= level->size())) {
-    engine::logWarning("wardrobe: selected level ", lvlNum, " is not among the ", level->size(),
-                       " levels; playing level 0");
+  if (auto* r = References::instance.get()) level = r->levels;
+  if (!level.empty() && (lvlNum < 0 || static_cast<size_t>(lvlNum) >= level.size())) {
+    engine::logWarning("wardrobe: selected level ", lvlNum, " is not among the ", level.size(), " levels; playing level 0");
     lvlNum = 0;
   }
   if (engine::Component* score = SceneLinks::instanceOf("LevelWin_FailScript")) {
@@ -150,8 +139,8 @@ void InGameplayUIManager::Start() {
 }
 
 LevelsSO* InGameplayUIManager::currentLevel() {
-  if (!level || lvlNum < 0 || static_cast<size_t>(lvlNum) >= level->size()) return nullptr;
-  return &(*level)[static_cast<size_t>(lvlNum)];
+  if (lvlNum < 0 || static_cast<size_t>(lvlNum) >= level.size()) return nullptr;
+  return level[static_cast<size_t>(lvlNum)];
 }
 
 engine::Weak<engine::GameObject>& InGameplayUIManager::templateOf(Category c) {
@@ -287,6 +276,10 @@ void InGameplayUIManager::DisableCurrentlySelectedButton(int index) {
     if (auto* btn = b.get()) btn->interactable = true;
   if (index >= 0 && static_cast<size_t>(index) < categoryButtons.size())
     if (auto* btn = categoryButtons[static_cast<size_t>(index)].get()) btn->interactable = false;
+  // The current tab also reads as selected.
+  for (size_t i = 0; i < tabBackgrounds.size(); ++i)
+    if (auto* bg = tabBackgrounds[i].get())
+      bg->sprite = static_cast<int>(i) == index ? kit::style().sprite.tabSelected : kit::style().sprite.tab;
 }
 
 void InGameplayUIManager::EnableAllTopsInteractability() { setInteractable(topButtonsInLevel); }
@@ -361,7 +354,7 @@ ENGINE_INSPECT(InGameplayUIManager) {
       .field("Background", &T::Background)
       .field("bottomScrollRect", &T::bottomScrollRect)
       .field("BottomScrollViewAnimator", &T::BottomScrollViewAnimator)
-      .property("levelCount", [](T& m) { return static_cast<int>(m.level ? m.level->size() : 0); })
+      .property("levelCount", [](T& m) { return static_cast<int>(m.level.size()); })
       .field("avatarSpriteList", &T::avatarSpriteList)
       .field("AIAvatar", &T::AIAvatar)
       .field("ItemScrollView", &T::ItemScrollView)

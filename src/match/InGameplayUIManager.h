@@ -25,11 +25,9 @@ class InGameplayUIManager : public engine::Behaviour<InGameplayUIManager> {
   using PlayerState = velmora::PlayerState;
   using GameState = velmora::GameState;
   /// The level assets of the run, shared by every match.
-  using Levels = std::shared_ptr<std::vector<LevelsSO>>;
+  using Levels = std::vector<LevelsSO*>;
 
   static inline engine::ClassInstance<InGameplayUIManager> instance;
-  /// Where the level assets come from when the binding registry offers none (tests set it).
-  static inline std::function<Levels()> levelSource;
 
   engine::Weak<DataController> _dataController;
   engine::Weak<engine::Image> Background;
@@ -48,6 +46,8 @@ class InGameplayUIManager : public engine::Behaviour<InGameplayUIManager> {
   PlayerState playerState = PlayerState::Top;
   std::vector<engine::Weak<engine::Button>> categoryButtons;
   engine::Weak<engine::Component> references;
+  /// The tabs' backgrounds, by tab index (the current tab shows as selected).
+  std::vector<engine::Weak<engine::Image>> tabBackgrounds;
 
   engine::Weak<engine::GameObject> topBtn;
   std::vector<engine::Weak<engine::GameObject>> topButtonsInLevel;
@@ -163,8 +163,6 @@ class InGameplayUIManager : public engine::Behaviour<InGameplayUIManager> {
 
   /// Hides the three make-up brushes of the scene bindings.
   static void hideBrushes();
-  /// The run's level assets, loaded once from the content folder.
-  static Levels runLevels();
 
  private:
   engine::Routine showState();

@@ -16,6 +16,7 @@
 #include "match/ResultPanel.h"
 #include "match/SelectedModel.h"
 #include "match/SubmitPanel.h"
+#include "match/WardrobePanel.h"
 #include "match/currentMode.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SoundSetup.h"
@@ -141,6 +142,7 @@ void buildGame1Scene(engine::Scene&) {
     *pairs[i][0] = registryObject;
     *pairs[i][1] = girl.root;
   }
+  WardrobePanelHandles::mount(gameplay, preview, *controller, *chooser);
 }
 
 }  // namespace velmora

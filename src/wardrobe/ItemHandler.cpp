@@ -12,6 +12,7 @@
 #include "platform/LocalDateTime.h"
 #include "profile/DataController.h"
 #include "profile/Prefs.h"
+#include "scenes/kit/ItemSlot.h"
 #include "wardrobe/SceneLinks.h"
 #include "wardrobe/Undo1.h"
 
@@ -24,8 +25,8 @@ namespace {
 // Children of the item button template.
 constexpr size_t kIconChild = 0;
 constexpr size_t kBadgeChild = 1;
-constexpr size_t kTickChild = 2;
-constexpr size_t kPriceChild = 3;
+// Shown on a button whose record names no icon.
+constexpr std::string_view kPlaceholderIcon = "ui/icon_decor";
 
 constexpr int64_t kAdvertUnlockSeconds = 24 * 60 * 60;
 
@@ -56,12 +57,10 @@ void ItemHandler::Start() {
 }
 
 void ItemHandler::LateUpdate() {
-  // The tick follows what the model wears, whoever changed it (a tap, undo, reset, another item).
-  GameObject* g = gameObject();
-  if (GameObject* tick = g ? g->child(kTickChild) : nullptr) {
-    const bool worn = isWorn();
-    if (tick->activeSelf() != worn) tick->SetActive(worn);
-  }
+  // The slot follows what the model wears, whoever changed it (a tap, undo, reset, another
+  // item); it is redrawn only when that changes, so a scrolling list costs nothing here.
+  const bool worn = isWorn();
+  if (worn != shownWorn_) refreshPriceLabel();
 }
 
 engine::Button* ItemHandler::button() const { return gameObject() ? gameObject()->GetComponent<engine::Button>() : nullptr; }
@@ -71,7 +70,7 @@ void ItemHandler::GetReferences() {
   if (GameObject* icon = gameObject() ? gameObject()->child(kIconChild) : nullptr) {
     if (auto* image = icon->GetComponent<engine::Image>()) {
       const std::string& sprite = category() == Category::Lipstick ? it.item : it.icon;
-      image->sprite = sprite.empty() ? "ui/icon_decor" : sprite;
+      image->sprite = sprite.empty() ? std::string(kPlaceholderIcon) : sprite;
       if (sprite.empty())
         engine::logWarning("wardrobe: ", categoryInfo(category()).handlerClass, " item ", it.index,
                            " has no icon; showing a placeholder");
@@ -352,16 +351,18 @@ void ItemHandler::showBadge(bool on) {
 
 void ItemHandler::refreshPriceLabel() {
   GameObject* g = gameObject();
-  GameObject* label = g ? g->child(kPriceChild) : nullptr;
-  if (!label) return;
+  if (!g) return;
   ItemView it = item();
-  const bool show = it.locked && !allUnlocked();
-  label->SetActive(show);
-  if (!show) return;
-  if (auto* t = label->GetComponentInChildren<engine::Text>(true)) {
-    // A coin price where there is one, else the adverts still to watch.
-    t->text = it.priceInCoins > 0 ? std::to_string(it.priceInCoins) : "AD x" + std::to_string(std::max(0, adCount));
-  }
+  kit::ItemSlotState state;
+  const std::string& icon = category() == Category::Lipstick ? it.item : it.icon;
+  state.icon = icon.empty() ? std::string(kPlaceholderIcon) : icon;
+  state.locked = it.locked && !allUnlocked();
+  state.price = std::max<int32_t>(0, it.priceInCoins);
+  state.advertsNeeded = std::max<int32_t>(0, it.adCount);
+  state.advertsWatched = std::clamp<int32_t>(it.adCount - adCount, 0, state.advertsNeeded);
+  state.worn = isWorn();
+  shownWorn_ = state.worn;
+  kit::showItemSlot(kit::itemSlotHandles(g), state);
 }
 
 void ItemHandler::bindRenderer(engine::Weak<engine::SpriteRenderer>& out, std::string_view name) {

@@ -151,13 +151,14 @@ class ItemHandler : public engine::Component {
   static bool firstLaunch();
   /// Shows or hides the lock badge.
   void showBadge(bool on);
-  /// Refreshes the price or advert count shown on the button.
+  /// Redraws the button: icon, lock, price or advert count, and the tick on the worn item.
   void refreshPriceLabel();
   /// Undo of the panel's current category.
   static void undoCurrent();
 
   std::array<engine::Weak<engine::SpriteRenderer>, 2> layers_;
   std::array<engine::Weak<engine::GameObject>, 2> effects_;
+  bool shownWorn_ = false;
 };
 
 /// A member operation of a base class as one of T, for registering it with the inspector.
