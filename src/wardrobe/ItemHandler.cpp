@@ -334,6 +334,9 @@ void ItemHandler::CloseBuyPanel() {
 
 void ItemHandler::ResetItemIfNotBought() {
   if (!item().locked) return;
+  // A purchase closes the panel before the ownership check clears `locked`: what was just
+  // bought stays on the model.
+  if (prefs().HasKey(ownershipKey())) return;
   resetLayers();
   enableButtons(category());
 }
