@@ -1,5 +1,5 @@
-// Console reach into the wardrobe: `press-item CATEGORY INDEX` taps an item button as a player
-// would (scrolling the list to it first), and `item.CATEGORY.INDEX.member` reads a handler's
+// Console reach into the wardrobe: `press-item CATEGORY INDEX` and `press-tab INDEX` tap an item
+// button or a category tab as a player would (scrolling its list to it first), and `item.CATEGORY.INDEX.member` reads a handler's
 // fields, its record's fields and its button's state.
 #include <algorithm>
 #include <cmath>
@@ -61,25 +61,16 @@ engine::Vec2 centreOf(const engine::GameObject* g) {
   return {r.x + r.w / 2, r.y + r.h / 2};
 }
 
-bool pressItem(app::ConsoleApi& console, const std::vector<std::string>& args, std::string& error) {
-  if (args.size() != 2) {
-    error = "usage: press-item CATEGORY INDEX";
-    return false;
-  }
-  ItemHandler* handler = findItem(args[0], args[1], error);
-  if (!handler) return false;
-  engine::Weak<engine::GameObject> button(handler->gameObject());
-  if (!button->activeInHierarchy()) {
-    error = args[0] + " " + args[1] + " is not shown (open its tab first)";
-    return false;
-  }
-  InGameplayUIManager* panel = InGameplayUIManager::instance.get();
-  engine::ScrollRect* scroll = panel ? panel->bottomScrollRect.get() : nullptr;
+// Drags the scroll list holding a control (by at most half its width at a time) until the
+// control sits inside it, then taps it, as a player would.
+bool scrollToAndTap(app::ConsoleApi& console, engine::GameObject* control, const std::string& what, std::string& error) {
+  engine::Weak<engine::GameObject> target(control);
+  engine::GameObject* parent = control->parent();
+  engine::ScrollRect* scroll = parent ? parent->GetComponentInParent<engine::ScrollRect>() : nullptr;
   if (scroll) {
-    // Drag the list by at most half a screen at a time until the button sits inside it.
-    for (int attempt = 0; attempt < 12 && button.get(); ++attempt) {
+    for (int attempt = 0; attempt < 12 && target.get(); ++attempt) {
       const engine::Rect view = scroll->viewportObject()->transform().worldRect();
-      const engine::Vec2 at = centreOf(button.get());
+      const engine::Vec2 at = centreOf(target.get());
       const float margin = 40;
       if (at.x >= view.x + margin && at.x <= view.x + view.w - margin) break;
       const engine::Vec2 from{view.x + view.w / 2, view.y + view.h / 2};
@@ -88,12 +79,49 @@ bool pressItem(app::ConsoleApi& console, const std::vector<std::string>& args, s
       console.runFrames(45);
     }
   }
-  if (!button.get()) {
-    error = args[0] + " " + args[1] + " went away while the list scrolled";
+  if (!target.get()) {
+    error = what + " went away while its list scrolled";
     return false;
   }
-  console.tap(centreOf(button.get()));
+  console.tap(centreOf(target.get()));
   return true;
+}
+
+bool pressItem(app::ConsoleApi& console, const std::vector<std::string>& args, std::string& error) {
+  if (args.size() != 2) {
+    error = "usage: press-item CATEGORY INDEX";
+    return false;
+  }
+  ItemHandler* handler = findItem(args[0], args[1], error);
+  if (!handler) return false;
+  if (!handler->gameObject()->activeInHierarchy()) {
+    error = args[0] + " " + args[1] + " is not shown (open its tab first)";
+    return false;
+  }
+  return scrollToAndTap(console, handler->gameObject(), args[0] + " " + args[1], error);
+}
+
+bool pressTab(app::ConsoleApi& console, const std::vector<std::string>& args, std::string& error) {
+  int index = 0;
+  if (args.size() != 1 || !parseIndex(args[0], index)) {
+    error = "usage: press-tab INDEX";
+    return false;
+  }
+  InGameplayUIManager* panel = InGameplayUIManager::instance.get();
+  if (!panel) {
+    error = "no wardrobe in the running scene";
+    return false;
+  }
+  if (static_cast<size_t>(index) >= panel->categoryButtons.size() || !panel->categoryButtons[static_cast<size_t>(index)]) {
+    error = "the wardrobe has no tab " + args[0];
+    return false;
+  }
+  engine::Button* tab = panel->categoryButtons[static_cast<size_t>(index)].get();
+  if (!tab->gameObject()->activeInHierarchy()) {
+    error = "tab " + args[0] + " is hidden";
+    return false;
+  }
+  return scrollToAndTap(console, tab->gameObject(), "tab " + args[0], error);
 }
 
 // item.CATEGORY.INDEX.member[.suffix]
@@ -155,6 +183,7 @@ bool readItem(app::ConsoleApi& console, const std::string& subject, std::string&
 }
 
 [[maybe_unused]] const bool registered = (app::registerCommand("press-item", pressItem),
+                                          app::registerCommand("press-tab", pressTab),
                                           app::registerSubject("item", readItem), true);
 
 }  // namespace

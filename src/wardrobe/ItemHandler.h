@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/RewardDispatch.h"
 #include "audio/SoundControllers.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -190,6 +191,7 @@ void describeItemHandler(engine::ClassBuilder<T>& cls) {
       .property("badge", [](T& h) { return h.badgeShown(); })
       .property("worn", [](T& h) { return h.isWorn(); })
       .property("interactable", [](T& h) { return h.button() && h.button()->interactable; })
+      .property("advertPending", [](T& h) { return RewardDispatch::pending(categoryInfo(h.category()).requester); })
       .op("GetReferences", handlerOp<T>(&T::GetReferences))
       .op("CheckIfItemBoughtOrNot", handlerOp<T>(&T::CheckIfItemBoughtOrNot))
       .op("DisableCurrentlySelectedButton", handlerOp<T>(&T::DisableCurrentlySelectedButton))
