@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -75,14 +77,35 @@ HostConfig hostConfig(const Options& o, const std::string& dataDir) {
   return c;
 }
 
-int runScenario(const Options& o, std::ostream& out, std::ostream& err) {
-  std::ifstream in(o.scenario, std::ios::binary);
+/// Reads a whole scenario file; false with the reason when it cannot be read.
+bool readScenario(const std::string& path, std::string& text, std::string& why) {
+  std::error_code ec;
+  // A folder opens as a stream on Linux and reads as empty, which would run nothing and pass.
+  if (fs::is_directory(path, ec)) {
+    why = "it is a folder";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
-    err << "velmora: cannot read the scenario file '" << o.scenario << "'\n";
+    why = std::strerror(errno);
+    return false;
+  }
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) {
+    why = "a read error";
+    return false;
+  }
+  text = buffer.str();
+  return true;
+}
+
+int runScenario(const Options& o, std::ostream& out, std::ostream& err) {
+  std::string script, why;
+  if (!readScenario(o.scenario, script, why)) {
+    err << "velmora: cannot read the scenario file '" << o.scenario << "': " << why << "\n";
     return 2;
   }
-  std::stringstream text;
-  text << in.rdbuf();
 
   const bool temporary = o.dataDir.empty();
   const std::string dataDir = temporary ? makeTemporaryFolder() : dataFolder(o.dataDir);
@@ -109,7 +132,7 @@ int runScenario(const Options& o, std::ostream& out, std::ostream& err) {
     }
     GameHost host(config, *backend);
     Console console(host, out, shots);
-    console.run(text.str());
+    console.run(script);
     host.quit();
     passed = console.passed();
     failed = console.failed();

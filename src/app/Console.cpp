@@ -70,6 +70,26 @@ bool parseNumber(const std::string& text, double& out, std::string& error, const
   return true;
 }
 
+/// The longest stretch of virtual time one line may ask for: a year.
+constexpr double kMaxSeconds = 365.0 * 24 * 3600;
+constexpr int kMaxFrames = static_cast<int>(kMaxSeconds * 60);
+/// The last year `clock` accepts: a year of virtual time later the date still has four digits.
+constexpr int kLastClockYear = 9998;
+
+/// Reads a span of virtual time: a number from 0 up to a year.
+bool parseSeconds(const std::string& text, double& out, std::string& error) {
+  if (!parseNumber(text, out, error, "a number of seconds")) return false;
+  if (out < 0) {
+    error = "seconds cannot be negative";
+    return false;
+  }
+  if (out > kMaxSeconds) {
+    error = "at most " + std::to_string(static_cast<long long>(kMaxSeconds)) + " seconds (a year of virtual time), got " + text;
+    return false;
+  }
+  return true;
+}
+
 /// Splits "Class.operation" at its last dot.
 bool splitQualified(const std::string& name, std::string& cls, std::string& member, std::string& error) {
   auto dot = name.rfind('.');
@@ -100,6 +120,10 @@ std::optional<AdKind> kindNamed(const std::string& s) { return platform::adKindF
 /// booleans or text (enumeration value names are text the inspector converts).
 engine::Value argumentValue(const Token& t) {
   if (t.quoted) return engine::Value(t.text);
+  int whole = 0;
+  // A number that no int holds stays text: as a 32-bit float it would lose digits (-2147483649
+  // would read as -2147483648 and pass a range check); as text the inspector reads it in full.
+  if (readNumber(t.text) && !parseInt(t.text, whole)) return engine::Value(t.text);
   return engine::parseValue(t.text);
 }
 
@@ -254,124 +278,52 @@ void Console::drag(engine::Vec2 from, engine::Vec2 to, int frames) {
   runFrames(1);
 }
 
+/// A built-in command: its usage, the number of arguments it takes and the member that runs it.
+struct Console::Command {
+  const char* usage;
+  size_t minArgs;
+  size_t maxArgs;
+  Handler run;
+};
+
+const Console::Command* Console::builtin(const std::string& name) {
+  // Each handler parses its own arguments before it boots the game, so a bad line boots nothing.
+  static const std::map<std::string, Command> table{
+      {"boot", {"no arguments", 0, 0, &Console::cmdBoot}},
+      {"restart", {"restart [SECONDS]", 0, 1, &Console::cmdRestart}},
+      {"quit", {"no arguments", 0, 0, &Console::cmdQuit}},
+      {"scene", {"scene NAME", 1, 1, &Console::cmdScene}},
+      {"wait", {"wait SECONDS", 1, 1, &Console::cmdWait}},
+      {"frames", {"frames N", 1, 1, &Console::cmdFrames}},
+      {"press", {"press Class.operation [ARGS]", 1, 64, &Console::cmdPress}},
+      {"tap", {"tap X Y", 2, 2, &Console::cmdTap}},
+      {"slide", {"slide Class.operation VALUE", 2, 2, &Console::cmdSlide}},
+      {"type", {"type Class.field TEXT", 2, 1000, &Console::cmdType}},
+      {"call", {"call Class.operation [ARGS]", 1, 64, &Console::cmdCall}},
+      {"set", {"set pref.int|pref.float|pref.string KEY VALUE", 3, 3, &Console::cmdSet}},
+      {"unset", {"unset pref KEY", 2, 2, &Console::cmdSet}},
+      {"device", {"device memory MB or device online true|false", 2, 2, &Console::cmdDevice}},
+      {"clock", {"clock YYYY-MM-DDTHH:MM:SS", 1, 2, &Console::cmdClock}},
+      {"seed", {"seed N", 1, 1, &Console::cmdSeed}},
+      {"ads", {"ads fill KIND TIER true|false, ads earn or ads close", 1, 4, &Console::cmdAds}},
+      {"screenshot", {"screenshot FILE", 1, 1, &Console::cmdScreenshot}},
+      {"expect", {"expect SUBJECT OP VALUE", 3, 100000, &Console::cmdExpect}},
+  };
+  auto it = table.find(name);
+  return it == table.end() ? nullptr : &it->second;
+}
+
 bool Console::execute(const std::string& line, const TokenizedLine& tl, std::string& error) {
   const Args& t = tl.tokens;
   const std::string& cmd = t[0].text;
   const size_t argc = t.size() - 1;
-  auto arity = [&](size_t lo, size_t hi, const char* usage) {
-    if (argc >= lo && argc <= hi) return true;
-    error = std::string("expected ") + usage;
-    return false;
-  };
-
-  if (cmd == "boot") {
-    if (!arity(0, 0, "no arguments")) return false;
-    everBooted_ = true;
-    quitLine_ = 0;
-    host_.boot();
-    return true;
-  }
-  if (cmd == "restart") {
-    if (!arity(0, 1, "restart [SECONDS]")) return false;
-    double seconds = 0;
-    if (argc == 1 && !parseNumber(t[1].text, seconds, error, "a number of seconds")) return false;
-    if (seconds < 0) {
-      error = "seconds cannot be negative";
+  if (const Command* c = builtin(cmd)) {
+    if (argc < c->minArgs || argc > c->maxArgs) {
+      error = std::string("expected ") + c->usage;
       return false;
     }
-    host_.quit();
-    host_.passClosedTime(seconds);
-    everBooted_ = true;
-    quitLine_ = 0;
-    host_.boot();
-    return true;
+    return (this->*(c->run))(line, tl, error);
   }
-  if (cmd == "quit") {
-    if (!arity(0, 0, "no arguments")) return false;
-    if (!host_.running()) {
-      error = "the game is not running";
-      return false;
-    }
-    host_.quit();
-    everBooted_ = true;
-    quitLine_ = currentLine_;
-    return true;
-  }
-  if (cmd == "scene") {
-    if (!arity(1, 1, "scene NAME")) return false;
-    return ensureRunning(error) && cmdScene(t[1].text, error);
-  }
-  if (cmd == "wait") {
-    if (!arity(1, 1, "wait SECONDS")) return false;
-    return ensureRunning(error) && cmdWait(t[1].text, error);
-  }
-  if (cmd == "frames") {
-    if (!arity(1, 1, "frames N")) return false;
-    int n = 0;
-    if (!parseInt(t[1].text, n) || n < 0) {
-      error = "expected a number of frames, got '" + t[1].text + "'";
-      return false;
-    }
-    if (!ensureRunning(error)) return false;
-    runFrames(n);
-    return true;
-  }
-  if (cmd == "press") {
-    if (!arity(1, 64, "press Class.operation [ARGS]")) return false;
-    return ensureRunning(error) && cmdPress(t, error);
-  }
-  if (cmd == "tap") {
-    if (!arity(2, 2, "tap X Y")) return false;
-    double x = 0, y = 0;
-    if (!parseNumber(t[1].text, x, error, "a coordinate") || !parseNumber(t[2].text, y, error, "a coordinate"))
-      return false;
-    if (!ensureRunning(error)) return false;
-    tap({static_cast<float>(x), static_cast<float>(y)});
-    return true;
-  }
-  if (cmd == "slide") {
-    if (!arity(2, 2, "slide Class.operation VALUE")) return false;
-    return ensureRunning(error) && cmdSlide(t, error);
-  }
-  if (cmd == "type") {
-    if (!arity(2, 1000, "type Class.field TEXT")) return false;
-    return ensureRunning(error) && cmdType(line, tl, error);
-  }
-  if (cmd == "call") {
-    if (!arity(1, 64, "call Class.operation [ARGS]")) return false;
-    return ensureRunning(error) && cmdCall(t, error);
-  }
-  if (cmd == "set" || cmd == "unset") return cmdSet(t, error);
-  if (cmd == "device") return cmdDevice(t, error);
-  if (cmd == "clock") {
-    // The date and time may also be written as two words.
-    if (!arity(1, 2, "clock YYYY-MM-DDTHH:MM:SS")) return false;
-    std::string text = argc == 2 ? t[1].text + " " + t[2].text : t[1].text;
-    auto when = platform::LocalDateTime::parse(text);
-    if (!when) {
-      error = "expected a local time YYYY-MM-DDTHH:MM:SS, got '" + text + "'";
-      return false;
-    }
-    host_.setClock(*when);
-    return true;
-  }
-  if (cmd == "seed") {
-    if (!arity(1, 1, "seed N")) return false;
-    uint64_t s = 0;
-    if (!parseUnsigned(t[1].text, s)) {
-      error = "expected a non-negative integer, got '" + t[1].text + "'";
-      return false;
-    }
-    host_.setSeed(s);
-    return true;
-  }
-  if (cmd == "ads") return cmdAds(t, error);
-  if (cmd == "screenshot") {
-    if (!arity(1, 1, "screenshot FILE")) return false;
-    return ensureRunning(error) && cmdScreenshot(t[1].text, error);
-  }
-  if (cmd == "expect") return cmdExpect(line, tl, error);
-
   if (const CommandRunner* runner = findCommand(cmd)) {
     if (!ensureRunning(error)) return false;
     std::vector<std::string> args;
@@ -382,7 +334,90 @@ bool Console::execute(const std::string& line, const TokenizedLine& tl, std::str
   return false;
 }
 
-bool Console::cmdScene(const std::string& target, std::string& error) {
+bool Console::cmdBoot(const std::string&, const TokenizedLine&, std::string&) {
+  everBooted_ = true;
+  quitLine_ = 0;
+  host_.boot();
+  return true;
+}
+
+bool Console::cmdRestart(const std::string&, const TokenizedLine& tl, std::string& error) {
+  double seconds = 0;
+  if (tl.tokens.size() == 2 && !parseSeconds(tl.tokens[1].text, seconds, error)) return false;
+  host_.quit();
+  host_.passClosedTime(seconds);
+  everBooted_ = true;
+  quitLine_ = 0;
+  host_.boot();
+  return true;
+}
+
+bool Console::cmdQuit(const std::string&, const TokenizedLine&, std::string& error) {
+  if (!host_.running()) {
+    error = "the game is not running";
+    return false;
+  }
+  host_.quit();
+  everBooted_ = true;
+  quitLine_ = currentLine_;
+  return true;
+}
+
+bool Console::cmdFrames(const std::string&, const TokenizedLine& tl, std::string& error) {
+  const std::string& text = tl.tokens[1].text;
+  int n = 0;
+  if (!parseInt(text, n) || n < 0) {
+    error = "expected a number of frames, got '" + text + "'";
+    return false;
+  }
+  if (n > kMaxFrames) {
+    error = "at most " + std::to_string(kMaxFrames) + " frames (a year of virtual time), got " + text;
+    return false;
+  }
+  if (!ensureRunning(error)) return false;
+  runFrames(n);
+  return true;
+}
+
+bool Console::cmdTap(const std::string&, const TokenizedLine& tl, std::string& error) {
+  double x = 0, y = 0;
+  if (!parseNumber(tl.tokens[1].text, x, error, "a coordinate") || !parseNumber(tl.tokens[2].text, y, error, "a coordinate"))
+    return false;
+  if (!ensureRunning(error)) return false;
+  tap({static_cast<float>(x), static_cast<float>(y)});
+  return true;
+}
+
+bool Console::cmdClock(const std::string&, const TokenizedLine& tl, std::string& error) {
+  const Args& t = tl.tokens;
+  // The date and time may also be written as two words.
+  std::string text = t.size() == 3 ? t[1].text + " " + t[2].text : t[1].text;
+  auto when = platform::LocalDateTime::parse(text);
+  if (!when) {
+    error = "expected a local time YYYY-MM-DDTHH:MM:SS, got '" + text + "'";
+    return false;
+  }
+  if (when->year > kLastClockYear) {
+    error = "the clock goes up to the year " + std::to_string(kLastClockYear) + ", got '" + text + "'";
+    return false;
+  }
+  host_.setClock(*when);
+  return true;
+}
+
+bool Console::cmdSeed(const std::string&, const TokenizedLine& tl, std::string& error) {
+  uint64_t s = 0;
+  if (!parseUnsigned(tl.tokens[1].text, s)) {
+    error = "expected a non-negative integer, got '" + tl.tokens[1].text + "'";
+    return false;
+  }
+  host_.setSeed(s);
+  return true;
+}
+
+bool Console::cmdScene(const std::string&, const TokenizedLine& tl, std::string& error) {
+  const std::string& target = tl.tokens[1].text;
+  if (!ensureRunning(error)) return false;
   engine::World& w = world();
   const uint64_t before = w.loadsCompleted();
   int index = -1;
@@ -412,20 +447,19 @@ bool Console::cmdScene(const std::string& target, std::string& error) {
   return true;
 }
 
-bool Console::cmdWait(const std::string& text, std::string& error) {
+bool Console::cmdWait(const std::string&, const TokenizedLine& tl, std::string& error) {
   double seconds = 0;
-  if (!parseNumber(text, seconds, error, "a number of seconds")) return false;
-  if (seconds < 0) {
-    error = "seconds cannot be negative";
-    return false;
-  }
+  if (!parseSeconds(tl.tokens[1].text, seconds, error)) return false;
+  if (!ensureRunning(error)) return false;
   const double target = world().unscaledTime() + seconds;
   // Allow for rounding so 0.5 s at 60 frames per second is exactly 30 frames.
   while (host_.running() && world().unscaledTime() < target - 1e-6) runFrames(1);
   return true;
 }
 
-bool Console::cmdPress(const Args& t, std::string& error) {
+bool Console::cmdPress(const std::string&, const TokenizedLine& tl, std::string& error) {
+  const Args& t = tl.tokens;
+  if (!ensureRunning(error)) return false;
   std::string cls, op;
   if (!splitQualified(t[1].text, cls, op, error)) return false;
   struct Candidate {
@@ -466,11 +500,13 @@ bool Console::cmdPress(const Args& t, std::string& error) {
   return true;
 }
 
-bool Console::cmdSlide(const Args& t, std::string& error) {
+bool Console::cmdSlide(const std::string&, const TokenizedLine& tl, std::string& error) {
+  const Args& t = tl.tokens;
   std::string cls, op;
   if (!splitQualified(t[1].text, cls, op, error)) return false;
   double v = 0;
   if (!parseNumber(t[2].text, v, error, "a number")) return false;
+  if (!ensureRunning(error)) return false;
   // The slider a player can see wins; among equals the last drawn, which is topmost.
   engine::Slider* drawnPick = nullptr;
   engine::Slider* anyPick = nullptr;
@@ -495,6 +531,7 @@ bool Console::cmdSlide(const Args& t, std::string& error) {
 }
 
 bool Console::cmdType(const std::string& line, const TokenizedLine& tl, std::string& error) {
+  if (!ensureRunning(error)) return false;
   std::string cls, member;
   if (!splitQualified(tl.tokens[1].text, cls, member, error)) return false;
   engine::Component* inst = classInstance(cls, error);
@@ -518,7 +555,9 @@ bool Console::cmdType(const std::string& line, const TokenizedLine& tl, std::str
   return true;
 }
 
-bool Console::cmdCall(const Args& t, std::string& error) {
+bool Console::cmdCall(const std::string&, const TokenizedLine& tl, std::string& error) {
+  const Args& t = tl.tokens;
+  if (!ensureRunning(error)) return false;
   std::string cls, op;
   if (!splitQualified(t[1].text, cls, op, error)) return false;
   engine::Component* inst = classInstance(cls, error);
@@ -539,7 +578,8 @@ bool Console::cmdCall(const Args& t, std::string& error) {
   return true;
 }
 
-bool Console::cmdSet(const Args& t, std::string& error) {
+bool Console::cmdSet(const std::string&, const TokenizedLine& tl, std::string& error) {
+  const Args& t = tl.tokens;
   platform::SettingsStore& store = host_.settings();
   if (t[0].text == "unset") {
     if (t.size() != 3 || t[1].text != "pref") {
@@ -580,7 +620,8 @@ bool Console::cmdSet(const Args& t, std::string& error) {
   return true;
 }
 
-bool Console::cmdDevice(const Args& t, std::string& error) {
+bool Console::cmdDevice(const std::string&, const TokenizedLine& tl, std::string& error) {
+  const Args& t = tl.tokens;
   if (t.size() != 3) {
     error = "expected device memory MB or device online true|false";
     return false;
@@ -607,7 +648,8 @@ bool Console::cmdDevice(const Args& t, std::string& error) {
   return false;
 }
 
-bool Console::cmdAds(const Args& t, std::string& error) {
+bool Console::cmdAds(const std::string&, const TokenizedLine& tl, std::string& error) {
+  const Args& t = tl.tokens;
   if (t.size() >= 2 && t[1].text == "fill") {
     if (t.size() != 5) {
       error = "expected ads fill KIND TIER true|false";
@@ -662,7 +704,9 @@ bool Console::finishFullScreenAdvert(std::string& error) {
   return true;
 }
 
-bool Console::cmdScreenshot(const std::string& file, std::string& error) {
+bool Console::cmdScreenshot(const std::string&, const TokenizedLine& tl, std::string& error) {
+  const std::string& file = tl.tokens[1].text;
+  if (!ensureRunning(error)) return false;
   std::filesystem::path p(file);
   if (p.is_relative() && !screenshotDir_.empty()) p = std::filesystem::path(screenshotDir_) / p;
   std::error_code ec;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ConsoleExtensions.h"
+#include "hosting/ConsoleExtensions.h"
 #include "app/ScenarioSyntax.h"
 
 namespace engine {
@@ -46,22 +46,35 @@ class Console : public ConsoleApi {
 
  private:
   using Args = std::vector<Token>;
+  /// Runs one built-in command on its tokenized line; false with error set.
+  using Handler = bool (Console::*)(const std::string& line, const TokenizedLine& tl, std::string& error);
+  struct Command;
+  /// The built-in command of that name, or null.
+  static const Command* builtin(const std::string& name);
+
   bool execute(const std::string& line, const TokenizedLine& tl, std::string& error);
   bool ensureRunning(std::string& error);
   bool readSubject(const std::string& subject, std::string& value, std::string& error);
   bool readClassSubject(const std::string& subject, std::string& value, std::string& error);
 
-  bool cmdExpect(const std::string& line, const TokenizedLine& tl, std::string& error);
-  bool cmdScene(const std::string& target, std::string& error);
-  bool cmdWait(const std::string& seconds, std::string& error);
-  bool cmdPress(const Args& args, std::string& error);
-  bool cmdSlide(const Args& args, std::string& error);
+  bool cmdBoot(const std::string& line, const TokenizedLine& tl, std::string& error);
+  bool cmdRestart(const std::string& line, const TokenizedLine& tl, std::string& error);
+  bool cmdQuit(const std::string& line, const TokenizedLine& tl, std::string& error);
+  bool cmdScene(const std::string& line, const TokenizedLine& tl, std::string& error);
+  bool cmdWait(const std::string& line, const TokenizedLine& tl, std::string& error);
+  bool cmdFrames(const std::string& line, const TokenizedLine& tl, std::string& error);
+  bool cmdPress(const std::string& line, const TokenizedLine& tl, std::string& error);
+  bool cmdTap(const std::string& line, const TokenizedLine& tl, std::string& error);
+  bool cmdSlide(const std::string& line, const TokenizedLine& tl, std::string& error);
   bool cmdType(const std::string& line, const TokenizedLine& tl, std::string& error);
-  bool cmdCall(const Args& args, std::string& error);
-  bool cmdSet(const Args& args, std::string& error);
-  bool cmdDevice(const Args& args, std::string& error);
-  bool cmdAds(const Args& args, std::string& error);
-  bool cmdScreenshot(const std::string& file, std::string& error);
+  bool cmdCall(const std::string& line, const TokenizedLine& tl, std::string& error);
+  bool cmdSet(const std::string& line, const TokenizedLine& tl, std::string& error);
+  bool cmdDevice(const std::string& line, const TokenizedLine& tl, std::string& error);
+  bool cmdClock(const std::string& line, const TokenizedLine& tl, std::string& error);
+  bool cmdSeed(const std::string& line, const TokenizedLine& tl, std::string& error);
+  bool cmdAds(const std::string& line, const TokenizedLine& tl, std::string& error);
+  bool cmdScreenshot(const std::string& line, const TokenizedLine& tl, std::string& error);
+  bool cmdExpect(const std::string& line, const TokenizedLine& tl, std::string& error);
   bool finishFullScreenAdvert(std::string& error);
   /// The component a `Class.member` reference names: the field's target, or for a member that is
   /// itself a reference suffix, the class instance; false with error set.

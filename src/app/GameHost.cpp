@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ads/AdUnits.h"
-#include "app/Build.h"
+#include "hosting/Build.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Overlays.h"

@@ -3,14 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace app {
+#include "app/Token.h"
 
-/// One word of a scenario line and where it starts in the line.
-struct Token {
-  std::string text;
-  size_t offset = 0;    ///< position of its first character (its opening quote when quoted)
-  bool quoted = false;  ///< true when any part of it was in double quotes
-};
+namespace app {
 
 /// A scenario line split into words: blanks separate, "double quotes" group, `#` outside quotes
 /// starts a comment. Inside quotes `\"` and `\\` stand for `"` and `\`.

@@ -22,7 +22,7 @@ template <class E>
 struct AudioPoolRecord {
   E type{};
   std::string name;
-  std::vector<engine::AudioSource*> sources;
+  std::vector<engine::Weak<engine::AudioSource>> sources;
   std::vector<std::shared_ptr<engine::AudioClip>> clips;
   int index = 0;
   int length = 0;
@@ -55,15 +55,17 @@ struct AudioPoolRecord {
   }
 };
 
-/// Builds the sources of every pool under a new "AudioPool" holder and maps each sound to its
-/// pool (a later record of the same sound replaces an earlier one).
+/// Builds the sources of every pool under a new "AudioPool" holder and maps each sound to the
+/// position of its pool (a later record of the same sound replaces an earlier one). Positions,
+/// not addresses: a copied controller's map stays valid for its own pools.
 template <class E, class Name>
-void buildPools(std::vector<AudioPoolRecord<E>>& pool, std::map<E, AudioPoolRecord<E>*>& audioList, Name nameOf) {
+void buildPools(std::vector<AudioPoolRecord<E>>& pool, std::map<E, size_t>& audioList, Name nameOf) {
   engine::GameObject* holder = engine::GameObject::Create("AudioPool");
   audioList.clear();
-  for (auto& record : pool) {
+  for (size_t at = 0; at < pool.size(); ++at) {
+    auto& record = pool[at];
     record.length = static_cast<int>(record.clips.size());
-    record.sources.assign(record.clips.size(), nullptr);
+    record.sources.assign(record.clips.size(), engine::Weak<engine::AudioSource>());
     for (size_t i = 0; i < record.clips.size(); ++i) {
       const auto& clip = record.clips[i];
       engine::GameObject* child = engine::GameObject::Create(clip ? clip->name : std::string("missing"), holder);
@@ -73,7 +75,7 @@ void buildPools(std::vector<AudioPoolRecord<E>>& pool, std::map<E, AudioPoolReco
     }
     record.typeName = nameOf(record.type);
     record.playCounter = &SoundStats::plays()[record.typeName];
-    audioList[record.type] = &record;
+    audioList[record.type] = at;
   }
 }
 

@@ -29,11 +29,6 @@ void MainMenuMusicController::StopMusic() {
 }
 void MainMenuMusicController::OnDisable() { StopMusic(); }
 
-void MainMenuMusicController::remapReferences(const engine::CloneMap& map) {
-  map.remap(Music);
-  map.remap(menuMusicSlider);
-}
-
 void MainMenuSoundController::Start() {
   buildPools(pool, audioList, [](AudioType t) { return enumName(t); });
   if (!prefs().HasKey("MenuSfxSliderValue")) {
@@ -47,7 +42,7 @@ void MainMenuSoundController::Start() {
 
 void MainMenuSoundController::playFromPool(AudioType audioType) {
   auto it = audioList.find(audioType);
-  if (it != audioList.end()) it->second->play();
+  if (it != audioList.end()) pool[it->second].play();
 }
 
 void MainMenuSoundController::ChangeMenuSfxVolume() {
@@ -59,14 +54,9 @@ void MainMenuSoundController::ChangeMenuSfxVolume() {
 }
 
 void MainMenuSoundController::applyVolume(float v) {
-  for (auto& [type, p] : audioList) p->setVolume(v);
+  for (auto& [type, at] : audioList) pool[at].setVolume(v);
   for (auto& src : gameAudioSources)
     if (auto* a = src.get()) a->setVolume(v);
-}
-
-void MainMenuSoundController::remapReferences(const engine::CloneMap& map) {
-  map.remap(menu_Sound_SfxSlider);
-  for (auto& s : gameAudioSources) map.remap(s);
 }
 
 }  // namespace velmora

@@ -23,7 +23,6 @@ class MainMenuMusicController : public engine::Behaviour<MainMenuMusicController
 
   void Start() override;
   void OnDisable() override;
-  void remapReferences(const engine::CloneMap& map) override;
 };
 
 /// The simpler menu set's effects: pools keyed by AudioType and the "MenuSfxSliderValue" key.
@@ -32,7 +31,8 @@ class MainMenuSoundController : public engine::Behaviour<MainMenuSoundController
   static inline engine::ClassInstance<MainMenuSoundController> _instance;
   std::vector<engine::Weak<engine::AudioSource>> gameAudioSources;
   std::vector<MainMenuAudioPool> pool;
-  std::map<AudioType, MainMenuAudioPool*> audioList;
+  /// The position in `pool` of each sound's pool.
+  std::map<AudioType, size_t> audioList;
   engine::Weak<engine::Slider> menu_Sound_SfxSlider;
 
   void playFromPool(AudioType audioType);
@@ -40,7 +40,6 @@ class MainMenuSoundController : public engine::Behaviour<MainMenuSoundController
   void ChangeMenuSfxVolume();
 
   void Start() override;
-  void remapReferences(const engine::CloneMap& map) override;
 
  private:
   void applyVolume(float v);

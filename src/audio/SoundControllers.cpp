@@ -33,12 +33,12 @@ void GameplaySoundController::Start() {
 
 void GameplaySoundController::playFromPool(GameplayAudioLibrary audioType) {
   auto it = audioList.find(audioType);
-  if (it != audioList.end()) it->second->play();
+  if (it != audioList.end()) pool[it->second].play();
 }
 
 void GameplaySoundController::sfxVolumeChanged(float newVolume) {
   sfxVolume = newVolume;
-  for (auto& [type, p] : audioList) p->setVolume(newVolume);
+  for (auto& [type, at] : audioList) pool[at].setVolume(newVolume);
   for (auto& s : sfx_Audio)
     if (auto* src = s.get()) src->setVolume(newVolume);
 }
@@ -80,11 +80,11 @@ void MenuSoundController::Start() {
 
 void MenuSoundController::PlayFromPool(MenuAudioLibrary audioType) {
   auto it = audioList.find(audioType);
-  if (it != audioList.end()) it->second->play();
+  if (it != audioList.end()) pool[it->second].play();
 }
 
 void MenuSoundController::SfxVolumeChanged(float newVolume) {
-  for (auto& [type, p] : audioList) p->setVolume(newVolume);
+  for (auto& [type, at] : audioList) pool[at].setVolume(newVolume);
 }
 
 void MenuSoundController::MusicVolumeChanged(float newVolume) {

@@ -27,7 +27,8 @@ class GameplaySoundController : public engine::Behaviour<GameplaySoundController
   engine::Weak<engine::AudioSource> audioMusic;
   std::vector<std::shared_ptr<engine::AudioClip>> musicSounds;
   std::vector<engine::Weak<engine::AudioSource>> sfx_Audio;
-  std::map<GameplayAudioLibrary, GameAudioPool*> audioList;
+  /// The position in `pool` of each sound's pool.
+  std::map<GameplayAudioLibrary, size_t> audioList;
   std::vector<GameAudioPool> pool;
 
   void playFromPool(GameplayAudioLibrary audioType);
@@ -49,7 +50,8 @@ class MenuSoundController : public engine::Behaviour<MenuSoundController> {
   engine::Weak<engine::AudioSource> menuMusicSource;
   std::vector<std::shared_ptr<engine::AudioClip>> musicSounds;
   std::vector<MenuAudioPool> pool;
-  std::map<MenuAudioLibrary, MenuAudioPool*> audioList;
+  /// The position in `pool` of each sound's pool.
+  std::map<MenuAudioLibrary, size_t> audioList;
 
   void PlayFromPool(MenuAudioLibrary audioType);
   void SfxVolumeChanged(float newVolume);

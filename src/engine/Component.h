@@ -12,7 +12,6 @@ class GameObject;
 class Transform;
 class Routine;
 class World;
-class CloneMap;
 
 /// Identifies a running routine so it can be stopped.
 struct RoutineHandle {
@@ -41,8 +40,6 @@ class Component : public Object {
 
   /// A copy of this component for Instantiate (without owner); null when it cannot be copied.
   virtual std::unique_ptr<Component> clone() const { return nullptr; }
-  /// Points references into the copied tree at the copies (called after Instantiate).
-  virtual void remapReferences(const CloneMap& /*map*/) {}
   /// The class name as the inspector and the console know it.
   virtual std::string_view className() const;
 

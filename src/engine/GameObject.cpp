@@ -71,6 +71,12 @@ void setSceneTree(GameObject* g, Scene* s, void (*setter)(GameObject*, Scene*)) 
 
 void GameObject::SetParent(GameObject* newParent) {
   if (newParent == parent_) return;
+  // A dying object is already on its way out (its walk may be running); a live one under a
+  // dying parent would be freed with it without its hooks.
+  if (destroyed_ || (newParent && newParent->destroyed_)) {
+    logWarning("SetParent: '", name, "' or its new parent is being destroyed; not moved");
+    return;
+  }
   for (GameObject* p = newParent; p; p = p->parent_)
     if (p == this) {
       logError("SetParent: '", name, "' cannot become a child of its own descendant");
@@ -86,8 +92,10 @@ void GameObject::SetParent(GameObject* newParent) {
   setSceneTree(this, target, [](GameObject* g, Scene* s) { g->scene_ = s; });
   (newParent ? newParent->children_ : target->roots_).push_back(std::move(self));
   bool nowActive = activeInHierarchy();
+  // Inactive to inactive still walks: a hook of a deactivation in progress may move an object
+  // that the walk has not reached yet out of its way.
   if (!wasActive && nowActive) World::current().activate(this);
-  else if (wasActive && !nowActive) World::current().deactivate(this);
+  else if (!nowActive) World::current().deactivate(this);
 }
 
 void GameObject::SetActive(bool active) {

@@ -69,6 +69,22 @@ std::vector<std::string> Inspector::classNames() const {
   return out;
 }
 
+void Inspector::remapReferences(Component* copy, const CloneMap& map) const {
+  std::type_index type(typeid(*copy));
+  auto it = remapCache_.find(type);
+  if (it == remapCache_.end()) {
+    std::vector<const FieldInfo*> fields;
+    for (auto& [n, info] : classes_)
+      if (info->isA(copy))
+        for (auto& f : info->fields)
+          if (f.remap) fields.push_back(&f);
+    it = remapCache_.emplace(type, std::move(fields)).first;
+  }
+  // A field registered by a class and by its base is remapped twice; the second finds the copy
+  // outside the map and leaves it.
+  for (const FieldInfo* f : it->second) f->remap(copy, map);
+}
+
 namespace detail {
 const EnumInfo* enumFor(std::type_index t) { return Inspector::get().enumFor(t); }
 }  // namespace detail

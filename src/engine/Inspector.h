@@ -1,5 +1,7 @@
 #pragma once
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,6 +42,9 @@ struct FieldInfo {
   std::function<Object*(Component*, size_t)> element;
   /// A reference the scene must set: the scene check fails while it reads as null.
   bool required = false;
+  /// Reference fields (weak, raw, containers of them, action lists): points the field of a copy
+  /// made by Instantiate at the copies of targets inside the copied tree.
+  std::function<void(Component*, const CloneMap&)> remap;
 };
 
 /// An operation (method) callable by name with loosely typed arguments.
@@ -84,6 +89,25 @@ concept Container = requires(const T& t) {
 
 const EnumInfo* enumFor(std::type_index t);
 
+/// True when n is a whole number that an integer of type I holds; otherwise false with a message
+/// (a value out of range is refused, never wrapped).
+template <class I>
+bool integerInRange(double n, const Value& v, std::string& err) {
+  if (std::trunc(n) != n) {
+    err = "expected an integer, got '" + valueToString(v) + "'";
+    return false;
+  }
+  // Powers of two are exact in a double, so the bounds compare without rounding.
+  const double high = std::ldexp(1.0, std::numeric_limits<I>::digits);
+  const double low = std::numeric_limits<I>::is_signed ? -high : 0.0;
+  if (n < low || n >= high) {
+    err = "'" + valueToString(v) + "' is out of range (" + std::to_string(std::numeric_limits<I>::min()) + " to " +
+          std::to_string(std::numeric_limits<I>::max()) + ")";
+    return false;
+  }
+  return true;
+}
+
 /// Converts a loosely typed value to a parameter of type P.
 template <class P>
 bool convert(const Value& v, P& out, std::string& err) {
@@ -103,15 +127,20 @@ bool convert(const Value& v, P& out, std::string& err) {
       err = "'" + *s + "' is not a value of " + e->name;
       return false;
     }
-    if (auto n = valueToNumber(v)) { out = static_cast<D>(static_cast<int>(*n)); return true; }
+    if (auto n = valueToNumber(v)) {
+      if (!integerInRange<int>(*n, v, err)) return false;
+      out = static_cast<D>(static_cast<int>(*n));
+      return true;
+    }
     err = "expected an enumeration value, got '" + valueToString(v) + "'";
     return false;
   } else if constexpr (std::is_integral_v<D>) {
     auto n = valueToNumber(v);
-    if (!n || *n != static_cast<double>(static_cast<long long>(*n))) {
+    if (!n) {
       err = "expected an integer, got '" + valueToString(v) + "'";
       return false;
     }
+    if (!integerInRange<D>(*n, v, err)) return false;
     out = static_cast<D>(*n);
     return true;
   } else if constexpr (std::is_floating_point_v<D>) {
@@ -180,8 +209,13 @@ class ClassBuilder {
       };
     } else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Object, std::remove_pointer_t<D>>) {
       f.ref = [member](Component* c) -> Object* { return static_cast<T*>(c)->*member; };
+      f.remap = [member](Component* c, const CloneMap& m) {
+        auto& p = static_cast<T*>(c)->*member;
+        p = m.remap(p);
+      };
     } else if constexpr (detail::IsWeak<D>::value) {
       f.ref = [member](Component* c) -> Object* { return (static_cast<T*>(c)->*member).get(); };
+      f.remap = [member](Component* c, const CloneMap& m) { m.remap(static_cast<T*>(c)->*member); };
     } else if constexpr (detail::Container<D>) {
       f.count = [member](Component* c) { return static_cast<size_t>((static_cast<T*>(c)->*member).size()); };
       using E = std::decay_t<decltype(*std::begin(std::declval<D&>()))>;
@@ -200,6 +234,18 @@ class ClassBuilder {
           auto it = std::begin(cont);
           std::advance(it, static_cast<long>(i));
           return it->get();
+        };
+      }
+      if constexpr (requires(D& d, const CloneMap& m) { d.remap(m); }) {
+        // Lists that know their own references (a control's actions and their targets).
+        f.remap = [member](Component* c, const CloneMap& m) { (static_cast<T*>(c)->*member).remap(m); };
+      } else if constexpr (detail::IsWeak<E>::value) {
+        f.remap = [member](Component* c, const CloneMap& m) {
+          for (auto& w : static_cast<T*>(c)->*member) m.remap(w);
+        };
+      } else if constexpr (std::is_pointer_v<E> && std::is_base_of_v<Object, std::remove_pointer_t<E>>) {
+        f.remap = [member](Component* c, const CloneMap& m) {
+          for (auto& p : static_cast<T*>(c)->*member) p = m.remap(p);
         };
       }
     } else {
@@ -326,6 +372,7 @@ class Inspector {
     ClassBuilder<T> b(*info);
     describe(b);
     classes_[name] = std::move(info);
+    remapCache_.clear();
   }
   template <class E>
   void registerEnum(const std::string& name, std::vector<std::pair<int, std::string>> values) {
@@ -339,8 +386,13 @@ class Inspector {
   /// The class info whose class the component is (exact name first).
   const ClassInfo* classOf(const Component* c) const;
   std::vector<std::string> classNames() const;
+  /// Points every registered reference field of a copy (of its class and of every registered
+  /// class it derives from) at the copies inside the copied tree.
+  void remapReferences(Component* copy, const CloneMap& map) const;
 
  private:
+  /// The remapping fields of each dynamic type, gathered once.
+  mutable std::map<std::type_index, std::vector<const FieldInfo*>> remapCache_;
   std::map<std::string, std::unique_ptr<ClassInfo>> classes_;
   std::map<std::type_index, EnumInfo> enums_;
   std::map<std::string, std::type_index> enumNames_;

@@ -74,6 +74,13 @@ Object* Object::find(ObjectId id) {
   return (e.generation == id.generation && e.alive) ? e.ptr : nullptr;
 }
 
+Object* Object::findExisting(ObjectId id) {
+  const Table& t = table();
+  if (id.slot == 0 || id.slot >= t.entries.size()) return nullptr;
+  const Entry& e = t.entries[id.slot];
+  return e.generation == id.generation ? e.ptr : nullptr;
+}
+
 size_t Object::liveCount() { return table().live; }
 
 }  // namespace engine

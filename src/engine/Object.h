@@ -29,6 +29,8 @@ class Object {
 
   /// Looks a live object up by handle; null when it is gone or being destroyed.
   static Object* find(ObjectId id);
+  /// Looks an object up by handle while it exists, also while it is being destroyed.
+  static Object* findExisting(ObjectId id);
   /// Number of live objects, for tests and leak checks.
   static size_t liveCount();
 

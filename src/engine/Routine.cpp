@@ -15,15 +15,12 @@ std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<RoutineProm
   return child;
 }
 
-void RoutinePromise::unhandled_exception() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    logError("routine stopped by an exception: ", e.what());
-  } catch (...) {
-    logError("routine stopped by an unknown exception");
-  }
+void Routine::await_resume() const {
+  if (handle_ && handle_.promise().exception) std::rethrow_exception(std::exchange(handle_.promise().exception, nullptr));
 }
+
+// The routine ends; the awaiting routine receives the exception, or the scheduler reports it.
+void RoutinePromise::unhandled_exception() { exception = std::current_exception(); }
 
 namespace {
 void suspendOn(RoutinePromise& p, WaitKind kind, double seconds) {

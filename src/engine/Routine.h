@@ -41,7 +41,8 @@ class Routine {
   /// Awaiting a routine runs it inline; the awaiting routine continues when it finishes.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
   std::coroutine_handle<> await_suspend(std::coroutine_handle<RoutinePromise> parent) noexcept;
-  void await_resume() const noexcept {}
+  /// Rethrows what the awaited routine threw and did not catch, so its caller can catch it.
+  void await_resume() const;
 
  private:
   Handle handle_;
@@ -54,6 +55,8 @@ struct RoutinePromise {
   uint64_t suspendFrame = 0;
   std::coroutine_handle<RoutinePromise> child;
   std::coroutine_handle<RoutinePromise> parent;
+  /// What the routine threw and did not catch; handed to the awaiting routine, or reported.
+  std::exception_ptr exception;
 
   Routine get_return_object() { return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }

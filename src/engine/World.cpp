@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/RoutineContext.h"
 
@@ -12,6 +13,19 @@ namespace {
 World* g_current = nullptr;
 thread_local ResumeContext g_resume;
 constexpr double kTimeEpsilon = 1e-6;
+
+/// Runs one hook of a component; an exception it throws is reported (and the component
+/// disabled) instead of unwinding through the frame loop.
+template <class F>
+inline void contained(Component* c, const char* hook, F&& f) {
+  ObjectId who = c->id();
+  try {
+    f();
+  } catch (...) {
+    // A hook may have freed its own component (a scene swap); then only the hook is named.
+    World::current().componentFaulted(Object::findExisting(who) ? c : nullptr, hook, std::current_exception());
+  }
+}
 }  // namespace
 
 ResumeContext& currentResumeContext() { return g_resume; }
@@ -28,6 +42,7 @@ World::~World() {
   // Tear down scenes with their hooks so components can release what they hold.
   for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) unloadScene(it->get());
   scenes_.clear();
+  activeScene_ = nullptr;
   refreshLoaded();
   unloadScene(persistent_.get());
   for (auto& e : routines_)
@@ -87,6 +102,11 @@ bool World::loadSceneNow(const std::string& nameOrPath, bool additive) {
     logWarning("LoadScene: no scene named '", nameOrPath, "' in the build");
     return false;
   }
+  // A load asked for by a teardown hook waits for the end of the frame: scenes are mid-unload.
+  if (unloading_ > 0) {
+    pendingLoads_.push_back({e->name, additive});
+    return true;
+  }
   doLoad(*e, additive);
   return true;
 }
@@ -98,14 +118,26 @@ void World::refreshLoaded() {
 }
 
 void World::doLoad(const SceneEntry& entry, bool additive) {
+  auto incoming = std::make_unique<Scene>(entry.name, entry.buildIndex);
+  Scene* scene = incoming.get();
   if (!additive) {
-    for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) unloadScene(it->get());
+    // Roots made by teardown hooks (OnDestroy, OnDisable) join the scene being loaded, which
+    // wakes them with its own objects; the dying scenes' storage is never touched again.
+    Scene* outerIncoming = incoming_;
+    incoming_ = scene;
+    ++unloading_;
+    auto dying = std::move(scenes_);
     scenes_.clear();
+    refreshLoaded();
+    for (auto it = dying.rbegin(); it != dying.rend(); ++it) unloadScene(it->get());
+    // The old active scene still names itself to teardown hooks; its storage goes last.
     activeScene_ = nullptr;
+    dying.clear();
+    --unloading_;
+    incoming_ = outerIncoming;
   }
-  scenes_.push_back(std::make_unique<Scene>(entry.name, entry.buildIndex));
+  scenes_.push_back(std::move(incoming));
   refreshLoaded();
-  Scene* scene = scenes_.back().get();
   if (!additive || !activeScene_) activeScene_ = scene;
   // While building, objects are not yet live: no hook runs until the whole scene exists.
   Scene* outer = buildScene_;
@@ -122,10 +154,30 @@ void World::doLoad(const SceneEntry& entry, bool additive) {
 }
 
 void World::unloadScene(Scene* scene) {
-  // Every object of the scene is destroyed: weak references empty first, then the hooks.
-  for (auto& r : scene->roots_)
-    if (!r->destroyed_) r->markDestroyedTree();
-  for (auto& r : scene->roots_) runDestroyHooks(r.get());
+  // Every object of the scene is destroyed: weak references empty first, then the hooks. The
+  // roots are taken out first, so a hook that makes a root (into this scene, when no other is
+  // coming) adds to a fresh list, torn down by the next round.
+  ++unloading_;
+  for (int round = 0; !scene->roots_.empty(); ++round) {
+    auto dying = std::move(scene->roots_);
+    scene->roots_.clear();
+    if (round == kTeardownRounds) {
+      logError("unload of scene '", scene->name, "': teardown hooks keep making objects; ", dying.size(),
+               " left without their hooks");
+      for (auto& r : dying)
+        if (!r->destroyed_) r->markDestroyedTree();
+      forgetQueued(scene);
+      continue;
+    }
+    for (auto& r : dying)
+      if (!r->destroyed_) r->markDestroyedTree();
+    for (auto& r : dying) runDestroyHooks(r.get());
+    forgetQueued(scene);
+  }
+  --unloading_;
+}
+
+void World::forgetQueued(Scene* scene) {
   // Routines of the scene's components stop before the frames they touch go away; entries are
   // compacted by the routine pass, which may be iterating right now.
   for (auto& e : routines_)
@@ -136,7 +188,6 @@ void World::unloadScene(Scene* scene) {
   // Pending destroys of this scene's objects go with it.
   std::erase_if(destroyQueueRaw_, [&](GameObject* g) { return g->scene_ == scene; });
   std::erase_if(componentDestroyQueueRaw_, [&](Component* c) { return !c->owner_ || c->owner_->scene_ == scene; });
-  scene->roots_.clear();
 }
 
 // ---- objects --------------------------------------------------------------------------------
@@ -177,7 +228,8 @@ GameObject* World::Instantiate(const GameObject* original, GameObject* parent) {
   CloneMap map;
   std::vector<Component*> copies;
   std::unique_ptr<GameObject> copy(copyTree(original, map, copies));
-  for (Component* c : copies) c->remapReferences(map);
+  // Every reference field the inspector knows is pointed into the copy, whatever the class.
+  for (Component* c : copies) Inspector::get().remapReferences(c, map);
   GameObject* raw = copy.get();
   Scene* target = parent ? parent->scene_ : sceneForNewRoots();
   if (!target) target = persistent_.get();
@@ -244,14 +296,18 @@ void World::DontDestroyOnLoad(GameObject* obj) {
 }
 
 void World::runDestroyHooks(GameObject* go) {
-  for (auto& c : go->components_) {
+  // By index: a hook may add components or children to the dying object (they never woke, so
+  // they get no hooks, but the lists may grow under the walk).
+  for (size_t i = 0; i < go->components_.size(); ++i) {
+    Component* c = go->components_[i].get();
     if (c->enabledCalled_) {
       c->enabledCalled_ = false;
-      c->OnDisable();
+      contained(c, "OnDisable", [c] { c->OnDisable(); });
     }
-    stopRoutinesOf(c.get());
-    cancelInvokesOf(c.get());
-    c->OnDestroy();
+    stopRoutinesOf(c);
+    cancelInvokesOf(c);
+    // Teardown runs only where setup ran: a panel that never woke has nothing to tear down.
+    if (c->awoken_) contained(c, "OnDestroy", [c] { c->OnDestroy(); });
   }
   for (size_t i = 0; i < go->children_.size(); ++i) runDestroyHooks(go->children_[i].get());
 }
@@ -312,7 +368,7 @@ void World::activate(GameObject* go) {
       // Start and Update order follow Awake order, so the component is queued before its Awake
       // can activate anything else.
       if (c->enabled_) queueForStart(c);
-      c->Awake();
+      contained(c, "Awake", [c] { c->Awake(); });
       if (!w.get() || !go->activeInHierarchy()) continue;
     }
     if (c->enabled_ && !c->enabledCalled_) enableComponent(c);
@@ -338,23 +394,63 @@ void World::queueForStart(Component* c) {
 void World::enableComponent(Component* c) {
   c->enabledCalled_ = true;
   queueForStart(c);
-  c->OnEnable();
+  contained(c, "OnEnable", [c] { c->OnEnable(); });
 }
 
 void World::disableComponent(Component* c) {
   if (!c->enabledCalled_) return;
   c->enabledCalled_ = false;
-  c->OnDisable();
+  contained(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
 void World::deactivate(GameObject* go) {
+  // Hooks below may reparent, destroy, add or reactivate objects. Components are walked by index
+  // (the list only grows during a frame) and children from a snapshot; every child of the
+  // snapshot that is still alive and inactive is walked wherever it went, and the walk stops
+  // when a hook made this object active again (its activation has run by then).
   for (size_t i = 0; i < go->components_.size(); ++i) {
+    if (go->activeInHierarchy()) return;
     Component* c = go->components_[i].get();
     if (c->enabledCalled_) disableComponent(c);
     stopRoutinesOf(c);
     cancelInvokesOf(c);
   }
-  for (size_t i = 0; i < go->children_.size(); ++i) deactivate(go->children_[i].get());
+  if (go->children_.empty()) return;
+  std::vector<Weak<GameObject>> kids;
+  kids.reserve(go->children_.size());
+  for (auto& ch : go->children_) kids.emplace_back(ch.get());
+  for (auto& k : kids)
+    if (GameObject* g = k.get(); g && !g->activeInHierarchy()) deactivate(g);
+}
+
+void World::componentFaulted(Component* c, std::string_view hook, std::exception_ptr error) {
+  std::string what = "an unknown exception";
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  if (!c) {
+    logError("exception in ", hook, " of a component destroyed by it: ", what);
+    return;
+  }
+  GameObject* go = c->owner_;
+  logError(c->className(), " on '", go ? go->path() : std::string("?"), "': exception in ", hook, ": ", what,
+           "; the component is disabled");
+  // A faulted component stops taking part: no more hooks, routines or delayed calls, while the
+  // frame and every other component go on.
+  c->enabled_ = false;
+  stopRoutinesOf(c);
+  cancelInvokesOf(c);
+  if (c->enabledCalled_) {
+    c->enabledCalled_ = false;
+    try {
+      c->OnDisable();
+    } catch (...) {
+      logError(c->className(), " on '", go ? go->path() : std::string("?"), "': exception in OnDisable after a fault");
+    }
+  }
 }
 
 // ---- frame ----------------------------------------------------------------------------------
@@ -388,7 +484,7 @@ void World::runStarts() {
       c->startQueued_ = false;
       if (c->started_ || !c->enabledCalled_) continue;
       c->started_ = true;
-      c->Start();
+      contained(c, "Start", [c] { c->Start(); });
     }
   }
 }
@@ -398,8 +494,8 @@ void World::runUpdates(bool late) {
   for (auto& w : updateScratch_) {
     Component* c = w.get();
     if (!c || !c->started_ || !c->enabledCalled_) continue;
-    if (late) c->LateUpdate();
-    else c->Update();
+    if (late) contained(c, "LateUpdate", [c] { c->LateUpdate(); });
+    else contained(c, "Update", [c] { c->Update(); });
   }
   if (late) {
     // Drop entries of destroyed components once per frame.
@@ -422,6 +518,14 @@ void World::resumeEntry(RoutineEntry& e) {
   leaf.resume();
   e.running = false;
   g_resume = saved;
+  reportRoutineFault(e);
+}
+
+void World::reportRoutineFault(RoutineEntry& e) {
+  // An exception no routine of the chain caught ends the whole chain at its top.
+  if (!e.top || !e.top.done() || !e.top.promise().exception) return;
+  std::exception_ptr error = std::exchange(e.top.promise().exception, nullptr);
+  componentFaulted(static_cast<Component*>(Object::findExisting(e.owner.id())), "a routine step", error);
 }
 
 void World::destroyEntry(RoutineEntry& e) {
@@ -449,6 +553,7 @@ RoutineHandle World::startRoutine(Component* owner, Routine routine) {
   e->top.resume();
   e->running = false;
   g_resume = saved;
+  reportRoutineFault(*e);
   uint64_t id = e->id;
   if (e->top.done() || e->stopped) destroyEntry(*e);
   return {id};
@@ -543,7 +648,7 @@ void World::runInvokes() {
     // A call cancelled or orphaned by an earlier call of this pass does not run.
     if (!i.owner || !i.fn) continue;
     auto fn = std::move(i.fn);
-    fn();
+    if (Component* owner = i.owner.get()) contained(owner, "a delayed call", fn);
   }
   invokeScratch_.clear();
 }
@@ -559,7 +664,15 @@ void World::runPosted() {
     if (posted_.empty()) return;
     postedScratch_.swap(posted_);
   }
-  for (auto& fn : postedScratch_) fn();
+  for (auto& fn : postedScratch_) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      logError("exception in a call handed over from another thread: ", e.what());
+    } catch (...) {
+      logError("exception in a call handed over from another thread");
+    }
+  }
   postedScratch_.clear();
 }
 
@@ -573,9 +686,9 @@ void World::endOfFrame() {
       if (!owner || owner->destroyed_) continue;  // goes with its object
       if (c->enabledCalled_) {
         c->enabledCalled_ = false;
-        c->OnDisable();
+        contained(c, "OnDisable", [c] { c->OnDisable(); });
       }
-      c->OnDestroy();
+      if (c->awoken_) contained(c, "OnDestroy", [c] { c->OnDestroy(); });
       auto& list = owner->components_;
       auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
       if (it != list.end()) list.erase(it);
@@ -600,13 +713,22 @@ void World::endOfFrame() {
 }
 
 void World::sendApplicationQuit() {
-  forEachActiveComponent([](Component* c) { c->OnApplicationQuit(); return true; });
+  forEachActiveComponent([](Component* c) {
+    contained(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+    return true;
+  });
 }
 void World::sendApplicationPause(bool paused) {
-  forEachActiveComponent([&](Component* c) { c->OnApplicationPause(paused); return true; });
+  forEachActiveComponent([&](Component* c) {
+    contained(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    return true;
+  });
 }
 void World::sendApplicationFocus(bool focused) {
-  forEachActiveComponent([&](Component* c) { c->OnApplicationFocus(focused); return true; });
+  forEachActiveComponent([&](Component* c) {
+    contained(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+    return true;
+  });
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 #include <deque>
+#include <exception>
+#include <string_view>
 #include <functional>
 #include <map>
 #include <memory>
@@ -132,7 +134,14 @@ class World {
   void enableComponent(Component* c);
   void queueForStart(Component* c);
   void disableComponent(Component* c);
-  Scene* sceneForNewRoots() const { return buildScene_ ? buildScene_ : activeScene_; }
+  /// Reports an exception thrown by a hook of c (null: c destroyed itself) with its class, object
+  /// and hook, and disables c; the frame goes on.
+  void componentFaulted(Component* c, std::string_view hook, std::exception_ptr error);
+  Scene* sceneForNewRoots() const {
+    if (buildScene_) return buildScene_;
+    if (incoming_) return incoming_;
+    return activeScene_;
+  }
 
  private:
   struct SceneEntry {
@@ -162,6 +171,10 @@ class World {
   const SceneEntry* resolve(const std::string& nameOrPath) const;
   void doLoad(const SceneEntry& entry, bool additive);
   void unloadScene(Scene* scene);
+  /// Drops pending destroys of a scene's objects (they go with the scene).
+  void forgetQueued(Scene* scene);
+  /// Rounds of teardown hooks an unload allows for objects that hooks keep making.
+  static constexpr int kTeardownRounds = 8;
   void destroyNow(GameObject* go);
   void runDestroyHooks(GameObject* go);
   void runStarts();
@@ -171,6 +184,7 @@ class World {
   void runPosted();
   void endOfFrame();
   void resumeEntry(RoutineEntry& e);
+  void reportRoutineFault(RoutineEntry& e);
   void destroyEntry(RoutineEntry& e);
   GameObject* copyTree(const GameObject* src, CloneMap& map, std::vector<Component*>& copies);
 
@@ -183,6 +197,9 @@ class World {
   void refreshLoaded();
   Scene* activeScene_ = nullptr;
   Scene* buildScene_ = nullptr;
+  /// The scene a replacing load is about to build, while the old ones unload.
+  Scene* incoming_ = nullptr;
+  int unloading_ = 0;
   std::vector<PendingLoad> pendingLoads_;
   std::vector<Weak<GameObject>> movedDuringBuild_;
   uint64_t loadsCompleted_ = 0;

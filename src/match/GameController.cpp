@@ -282,7 +282,7 @@ engine::Routine GameController::countdownRoutine() {
   setText(GirlScoreText, std::to_string(GirlScore));
   if (GameplaySoundController* s = _gameplaySoundController.get()) {
     auto it = s->audioList.find(GameplayAudioLibrary::timer);
-    if (it != s->audioList.end() && it->second) it->second->Stop();
+    if (it != s->audioList.end() && it->second < s->pool.size()) s->pool[it->second].Stop();
   }
   playOn(SubmitPanelAnimator, "hideTimer");
   if (engine::Animator* ai = AIAnimator.get()) ai->gameObject()->SetActive(true);

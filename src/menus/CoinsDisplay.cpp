@@ -20,7 +20,6 @@ void CoinsDisplay::OnEnable() {
 
 void CoinsDisplay::OnDisable() { DataController::coinsChanged.remove(this); }
 
-void CoinsDisplay::remapReferences(const engine::CloneMap& map) { map.remap(amount); }
 
 }  // namespace velmora
 

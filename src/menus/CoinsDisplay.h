@@ -18,7 +18,6 @@ class CoinsDisplay : public engine::Behaviour<CoinsDisplay> {
 
   void OnEnable() override;
   void OnDisable() override;
-  void remapReferences(const engine::CloneMap& map) override;
 };
 
 }  // namespace velmora

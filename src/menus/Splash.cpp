@@ -11,11 +11,6 @@
 
 namespace velmora {
 
-void Splash::remapReferences(const engine::CloneMap& map) {
-  map.remap(Slider);
-  map.remap(loadingAds);
-}
-
 void Splash::Start() {
   sceneLoader_ = SceneMngmtController::instance();
   engine::World::current().setTimeScale(1.0f);

@@ -19,7 +19,6 @@ class Splash : public engine::Behaviour<Splash> {
   engine::Weak<engine::Text> loadingAds;
 
   void Start() override;
-  void remapReferences(const engine::CloneMap& map) override;
 
  private:
   engine::Routine Loading();

@@ -21,11 +21,6 @@ platform::LocalDateTime EnergySystem::parseTime(const std::string& text) {
 
 void EnergySystem::Start() { Load(); }
 
-void EnergySystem::remapReferences(const engine::CloneMap& map) {
-  map.remap(textEnergy);
-  map.remap(textTimer);
-}
-
 void EnergySystem::Load() {
   auto& p = prefs();
   totalEnergy = p.GetInt("totalEnergy", 10);

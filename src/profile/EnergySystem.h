@@ -26,7 +26,6 @@ class EnergySystem : public engine::Behaviour<EnergySystem> {
   void UseEnergy();
 
   void Start() override;
-  void remapReferences(const engine::CloneMap& map) override;
 
   /// Stored date-time text: "YYYY-MM-DD HH:MM:SS", locale-free and to the second.
   static std::string formatTime(const platform::LocalDateTime& t) { return t.toString(); }

@@ -1,5 +1,5 @@
 // Console subjects the game serves: plays of a named sound in any controller.
-#include "app/ConsoleExtensions.h"
+#include "hosting/ConsoleExtensions.h"
 #include "audio/AudioPool.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include "scenes/VersusBuild.h"
 
-#include "app/Build.h"
+#include "hosting/Build.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/ConsoleExtensions.h"
+#include "hosting/ConsoleExtensions.h"
 #include "engine/Inspector.h"
 #include "engine/World.h"
 #include "match/InGameplayUIManager.h"

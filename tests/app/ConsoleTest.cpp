@@ -4,8 +4,8 @@
 
 #include "ConsoleFixture.h"
 #include "ads/AdUnits.h"
-#include "app/Build.h"
-#include "app/ConsoleExtensions.h"
+#include "hosting/Build.h"
+#include "hosting/ConsoleExtensions.h"
 #include "engine/Inspector.h"
 #include "engine/Random.h"
 #include "engine/World.h"
@@ -188,7 +188,7 @@ TEST_F(ConsoleFixture, ClassSubjectsReadFieldsReferencesAndLists) {
     const char* message;
   };
   const Case errors[] = {
-      {"expect item.dress.0.interactable == true", "no such class 'item'"},
+      {"expect item.dress.0.interactable == true", "no wardrobe in the running scene"},
       {"expect sound.count == 1", "expected sound.count:NAME"},
       {"expect ConsoleProbe.nope == 1", "ConsoleProbe has no field or property 'nope'"},
       {"expect ConsoleProbe.count.text == 1", "is not a reference"},
@@ -281,6 +281,47 @@ TEST_F(ConsoleFixture, RestartAndQuitKeepTheStoreAndMoveTheClock) {
   EXPECT_NE(runOne("quit").find("the game is not running"), std::string::npos);
   EXPECT_TRUE(run("boot\nexpect pref.int:score == 13\nexpect scene == Probe")) << out.str();
   EXPECT_EQ(host->device()->now().toString(), "2026-01-01 09:00:00");
+}
+
+TEST_F(ConsoleFixture, TimeArgumentsBeyondAYearAreAnErrorOnTheirLine) {
+  EXPECT_TRUE(run("boot\nclock 2026-01-01T08:00:00")) << out.str();
+  const uint64_t frames = host->world()->frameCount();
+  const struct {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"wait 1e12", "at most 31536000 seconds (a year of virtual time), got 1e12"},
+      {"wait 31536000.5", "at most 31536000 seconds"},
+      {"frames 2000000000", "at most 1892160000 frames (a year of virtual time), got 2000000000"},
+      {"frames 99999999999", "expected a number of frames, got '99999999999'"},
+      {"restart 1e300", "at most 31536000 seconds (a year of virtual time), got 1e300"},
+      {"clock 9999-01-01T00:00:00", "the clock goes up to the year 9998, got '9999-01-01T00:00:00'"},
+  };
+  for (const auto& c : cases) {
+    const std::string printed = runOne(c.line);
+    EXPECT_NE(printed.find(c.message), std::string::npos) << c.line << " printed: " << printed;
+  }
+  // Nothing ran and nothing moved: the refused lines left the game and its clock as they were.
+  EXPECT_TRUE(host->running());
+  EXPECT_EQ(host->world()->frameCount(), frames);
+  EXPECT_EQ(host->device()->now().toString(), "2026-01-01 08:00:00");
+  EXPECT_TRUE(run("clock 9998-12-31T23:00:00\nrestart 3600")) << out.str();
+  EXPECT_EQ(host->device()->now().toString(), "9999-01-01 00:00:00");
+}
+
+TEST_F(ConsoleFixture, CallArgumentsOutsideTheParameterRangeAreRefusedNotWrapped) {
+  EXPECT_TRUE(run("boot\ncall ConsoleProbe.bump 2147483647\nexpect ConsoleProbe.count == 2147483647")) << out.str();
+  ConsoleProbe::instance->count = 0;
+  for (const char* line : {"call ConsoleProbe.bump 2147483648", "call ConsoleProbe.bump -2147483649",
+                           "call ConsoleProbe.bump 1e20"}) {
+    const std::string printed = runOne(line);
+    EXPECT_NE(printed.find("is out of range (-2147483648 to 2147483647)"), std::string::npos) << line << ": " << printed;
+  }
+  EXPECT_NE(runOne("call ConsoleProbe.bump 1.5").find("expected an integer"), std::string::npos);
+  EXPECT_NE(runOne("call ConsoleProbe.setMood 4294967297").find("is not a value of"), std::string::npos);
+  EXPECT_TRUE(run("call ConsoleProbe.setVolume 0.25\nexpect ConsoleProbe.volume == 0.25")) << out.str();
+  EXPECT_EQ(ConsoleProbe::instance->count, 0);
+  EXPECT_EQ(ConsoleProbe::instance->mood, Mood::Calm);
 }
 
 TEST_F(ConsoleFixture, SeedRestartsTheRandomSequence) {

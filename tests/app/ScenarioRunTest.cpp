@@ -91,11 +91,30 @@ TEST_F(ScenarioRun, AdvertEventsGoToTheLogFileAndReachStderrOnlyWithDebug) {
   }
 }
 
-TEST_F(ScenarioRun, AMissingScenarioFileIsABadArgument) {
-  std::ostringstream o, e;
-  EXPECT_EQ(app::runMain({"--headless", "--scenario", (dir.path() / "none.scn").string()}, o, e), 2);
-  EXPECT_NE(e.str().find("cannot read the scenario file"), std::string::npos);
-  EXPECT_NE(e.str().find("none.scn"), std::string::npos);
+TEST_F(ScenarioRun, AScenarioFileThatCannotBeReadIsABadArgument) {
+  const auto folder = dir.path() / "folder.scn";
+  std::filesystem::create_directories(folder);
+  const auto locked = dir.path() / "locked.scn";
+  std::ofstream(locked) << "boot\n";
+  std::filesystem::permissions(locked, std::filesystem::perms::none);
+  const bool rootReadsAnything = static_cast<bool>(std::ifstream(locked));
+  const struct {
+    std::filesystem::path file;
+    const char* reason;
+  } cases[] = {
+      {dir.path() / "none.scn", "No such file or directory"},
+      {folder, "it is a folder"},
+      {locked, "Permission denied"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    if (c.file == locked && rootReadsAnything) continue;  // permissions do not stop the superuser
+    std::ostringstream o, e;
+    EXPECT_EQ(app::runMain({"--headless", "--scenario", c.file.string()}, o, e), 2);
+    EXPECT_NE(e.str().find("cannot read the scenario file '" + c.file.string() + "': " + c.reason), std::string::npos)
+        << e.str();
+    EXPECT_EQ(o.str(), "") << "nothing ran, so no summary";
+  }
 }
 
 }  // namespace

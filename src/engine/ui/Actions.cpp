@@ -69,11 +69,30 @@ bool invokeNamedAction(const std::string& className, const std::string& operatio
     }
   }
   std::string err;
-  if (!op->invoke(self, args, err)) {
+  bool ok = false;
+  ObjectId who = self->id();
+  try {
+    ok = op->invoke(self, args, err);
+  } catch (...) {
+    World::current().componentFaulted(Object::findExisting(who) ? self : nullptr, "action '" + name + "'",
+                                      std::current_exception());
+    return false;
+  }
+  if (!ok) {
     logError("action '", name, "' of ", ownerName(owner), ": ", err);
     return false;
   }
   return true;
+}
+
+void runListener(const Component* owner, const std::string& name, const std::function<void()>& call) {
+  ObjectId who = owner ? owner->id() : ObjectId{};
+  try {
+    call();
+  } catch (...) {
+    Component* self = Object::findExisting(who) ? const_cast<Component*>(owner) : nullptr;
+    World::current().componentFaulted(self, "action '" + name + "'", std::current_exception());
+  }
 }
 
 }  // namespace detail

@@ -37,6 +37,8 @@ bool splitActionName(const std::string& name, std::string& className, std::strin
 bool invokeNamedAction(const std::string& className, const std::string& operation,
                        const std::vector<Value>& args, const Weak<Component>& target,
                        const Component* owner);
+/// Runs a run-time listener of a control; an exception it throws is reported against the control.
+void runListener(const Component* owner, const std::string& name, const std::function<void()>& call);
 /// Converts the value a control passes to its actions (a slider's float, a field's text, ...).
 inline Value actionArg(float v) { return Value(v); }
 /// Converts an int passed to actions.
@@ -97,7 +99,7 @@ class ActionList {
     std::vector<Action> snapshot = actions;
     for (auto& a : snapshot) {
       if (a.fn) {
-        a.fn(values...);
+        detail::runListener(owner, a.name(), [&] { a.fn(values...); });
         continue;
       }
       std::vector<Value> args = a.args;

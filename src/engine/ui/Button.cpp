@@ -11,6 +11,7 @@ ENGINE_INSPECT(Button) {
   cls.field<bool>("interactable", &Button::interactable);
   cls.field<SelectableTransition>("transition", &Button::transition);
   cls.field("onClick", &Button::onClick);
+  cls.field<Weak<Graphic>>("targetGraphic", &Button::targetGraphic);
   cls.property("enabled", [](Button& b) { return b.enabled(); }, [](Button& b, bool on) { b.setEnabled(on); });
   cls.op("Press", &Button::Press);
 }
@@ -21,10 +22,5 @@ void Button::Press() {
 }
 
 void Button::onPointerClick(const PointerEvent&) { Press(); }
-
-void Button::remapReferences(const CloneMap& map) {
-  Selectable::remapReferences(map);
-  onClick.remap(map);
-}
 
 }  // namespace engine

@@ -15,7 +15,6 @@ class Button : public Behaviour<Button, Selectable> {
 
   bool handlesPress() const override { return true; }
   void onPointerClick(const PointerEvent& e) override;
-  void remapReferences(const CloneMap& map) override;
 };
 
 }  // namespace engine

@@ -62,6 +62,7 @@ ENGINE_INSPECT(InputField) {
   cls.field("placeholder", &InputField::placeholder);
   cls.field("onValueChanged", &InputField::onValueChanged);
   cls.field("onEndEdit", &InputField::onEndEdit);
+  cls.field<Weak<Graphic>>("targetGraphic", &InputField::targetGraphic);
   cls.property("focused", [](InputField& f) { return f.isFocused(); });
   cls.property("enabled", [](InputField& f) { return f.enabled(); }, [](InputField& f, bool on) { f.setEnabled(on); });
   cls.op("setText", &InputField::setText);
@@ -117,14 +118,6 @@ void InputField::OnDisable() {
 }
 
 void InputField::LateUpdate() { refreshDisplay(); }
-
-void InputField::remapReferences(const CloneMap& map) {
-  Selectable::remapReferences(map);
-  map.remap(textComponent);
-  map.remap(placeholder);
-  onValueChanged.remap(map);
-  onEndEdit.remap(map);
-}
 
 void InputField::onPointerClick(const PointerEvent&) { activate(); }
 

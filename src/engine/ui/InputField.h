@@ -41,7 +41,6 @@ class InputField : public Behaviour<InputField, Selectable> {
 
   void OnDisable() override;
   void LateUpdate() override;
-  void remapReferences(const CloneMap& map) override;
   bool handlesPress() const override { return true; }
   void onPointerClick(const PointerEvent& e) override;
   /// Shows the text (and the caret while focused) in the text graphic and switches the placeholder.

@@ -182,11 +182,6 @@ void ScrollRect::OnDisable() {
   velocity = {0, 0};
 }
 
-void ScrollRect::remapReferences(const CloneMap& map) {
-  map.remap(content);
-  map.remap(viewport);
-}
-
 void ScrollRect::onInitializePotentialDrag(const PointerEvent&) { velocity = {0, 0}; }
 
 void ScrollRect::onBeginDrag(const PointerEvent& e) {

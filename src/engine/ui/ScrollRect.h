@@ -50,7 +50,6 @@ class ScrollRect : public Behaviour<ScrollRect, PointerTarget> {
 
   void OnDisable() override;
   void LateUpdate() override;
-  void remapReferences(const CloneMap& map) override;
   bool handlesDrag() const override { return true; }
   bool handlesScroll() const override { return true; }
   void onInitializePotentialDrag(const PointerEvent& e) override;

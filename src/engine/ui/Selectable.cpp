@@ -22,8 +22,6 @@ void Selectable::Awake() {
 
 void Selectable::OnDisable() { pressed_ = false; }
 
-void Selectable::remapReferences(const CloneMap& map) { map.remap(targetGraphic); }
-
 void Selectable::onPointerDown(const PointerEvent&) { pressed_ = isInteractable(); }
 
 void Selectable::onPointerUp(const PointerEvent&) { pressed_ = false; }

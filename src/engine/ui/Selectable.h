@@ -6,8 +6,6 @@
 
 namespace engine {
 
-class CloneMap;
-
 /// Base of the controls a player presses: the interactable flag and the colour transition of its
 /// target graphic (normal, pressed, disabled).
 class Selectable : public PointerTarget {
@@ -29,7 +27,6 @@ class Selectable : public PointerTarget {
 
   void Awake() override;
   void OnDisable() override;
-  void remapReferences(const CloneMap& map) override;
   void onPointerDown(const PointerEvent& e) override;
   void onPointerUp(const PointerEvent& e) override;
 

@@ -16,6 +16,7 @@ ENGINE_INSPECT(Slider) {
   cls.field("onValueChanged", &Slider::onValueChanged);
   cls.field("fillRect", &Slider::fillRect);
   cls.field("handleRect", &Slider::handleRect);
+  cls.field<Weak<Graphic>>("targetGraphic", &Slider::targetGraphic);
   cls.property("normalizedValue", [](Slider& s) { return s.normalizedValue(); },
                [](Slider& s, float n) { s.setNormalizedValue(n); });
   cls.property("enabled", [](Slider& s) { return s.enabled(); }, [](Slider& s, bool on) { s.setEnabled(on); });
@@ -59,13 +60,6 @@ void Slider::OnEnable() {
 }
 
 void Slider::LateUpdate() { updateVisuals(); }
-
-void Slider::remapReferences(const CloneMap& map) {
-  Selectable::remapReferences(map);
-  onValueChanged.remap(map);
-  map.remap(fillRect);
-  map.remap(handleRect);
-}
 
 void Slider::onPointerDown(const PointerEvent& e) {
   Selectable::onPointerDown(e);

@@ -33,7 +33,6 @@ class Slider : public Behaviour<Slider, Selectable> {
 
   void OnEnable() override;
   void LateUpdate() override;
-  void remapReferences(const CloneMap& map) override;
   bool handlesPress() const override { return true; }
   bool handlesDrag() const override { return true; }
   bool useDragThreshold() const override { return false; }

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Inspector.h"
 #include "engine/Instance.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/World.h"
 
 using namespace engine;
@@ -216,11 +219,17 @@ class Holder : public Behaviour<Holder> {
  public:
   Weak<GameObject> inner;
   Weak<GameObject> outside;
-  void remapReferences(const CloneMap& map) override {
-    map.remap(inner);
-    map.remap(outside);
-  }
+  std::vector<Weak<Component>> list;
+  void Ping() {}
 };
+
+/// A subclass registers nothing of its own: the fields of its registered base still remap.
+class DerivedHolder : public Behaviour<DerivedHolder, Holder> {};
+
+ENGINE_INSPECT(Holder) {
+  cls.field("inner", &Holder::inner).field("outside", &Holder::outside).field("list", &Holder::list);
+  cls.op("Ping", &Holder::Ping);
+}
 
 TEST_F(LifecycleTest, InstantiateDeepCopiesAndPointsInnerReferencesAtTheCopies) {
   GameObject* tmpl = nullptr;
@@ -247,6 +256,40 @@ TEST_F(LifecycleTest, InstantiateDeepCopiesAndPointsInnerReferencesAtTheCopies) 
   EXPECT_NE(h->inner.get(), tmpl->Find("inner"));
   EXPECT_EQ(h->outside.get(), other);
   EXPECT_EQ(copy->parent(), other);
+}
+
+TEST_F(LifecycleTest, InstantiateRemapsEveryRegisteredReferenceFieldAndActionTarget) {
+  GameObject* tmpl = nullptr;
+  Recorder* outsideRec = nullptr;
+  world.registerScene("A", [&](Scene&) {
+    outsideRec = addRecorder(GameObject::Create("other"), "other");
+    tmpl = GameObject::Create("template");
+    auto* icon = GameObject::Create("icon", tmpl);
+    auto* iconImage = icon->AddComponent<Image>();
+    auto* iconRec = addRecorder(icon, "icon");
+    auto* h = tmpl->AddComponent<DerivedHolder>();
+    h->inner = icon;
+    h->list = {iconRec, outsideRec, nullptr};
+    auto* button = tmpl->AddComponent<Button>();
+    button->targetGraphic = iconImage;
+    button->onClick.add("Holder.Ping", {}, h);
+    button->onClick.add("Holder.Ping", {}, nullptr);
+  });
+  world.loadSceneNow("A");
+  GameObject* copy = Instantiate(tmpl);
+  GameObject* copyIcon = copy->Find("icon");
+  auto* h = copy->GetComponent<DerivedHolder>();
+  auto* b = copy->GetComponent<Button>();
+  ASSERT_TRUE(h && b && copyIcon);
+  EXPECT_EQ(h->inner.get(), copyIcon);
+  ASSERT_EQ(h->list.size(), 3u);
+  EXPECT_EQ(h->list[0].get(), copyIcon->GetComponent<Recorder>());
+  EXPECT_EQ(h->list[1].get(), outsideRec);
+  EXPECT_EQ(h->list[2].get(), nullptr);
+  EXPECT_EQ(b->targetGraphic.get(), copyIcon->GetComponent<Image>());
+  ASSERT_EQ(b->onClick.size(), 2u);
+  EXPECT_EQ(b->onClick.actions[0].target.get(), h);
+  EXPECT_EQ(b->onClick.actions[1].target.get(), nullptr);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(SoundControllersTest, PoolRotatesItsClipsAndRefusesPlaysWithinItsInterval
   }
   EXPECT_EQ(played(), (std::vector<std::string>{"ItemClickSound_1", "ItemClickSound_2", "ItemClickSound_3",
                                                  "ItemClickSound_1"}));
-  auto* pool = c->audioList.at(GameplayAudioLibrary::ItemClickSound);
+  auto* pool = &c->pool[c->audioList.at(GameplayAudioLibrary::ItemClickSound)];
   float first = static_cast<float>(world.time());
   c->playFromPool(GameplayAudioLibrary::ItemClickSound);
   frames(1);
@@ -66,10 +66,36 @@ TEST_F(SoundControllersTest, StoppingTheTimerPoolStopsTheCountdownThatPlays) {
   seconds(0.5);
   c->playFromPool(GameplayAudioLibrary::timer);
   frames(6);
-  engine::AudioSource* src = c->audioList.at(GameplayAudioLibrary::timer)->sources[0];
+  GameAudioPool& timer = c->pool[c->audioList.at(GameplayAudioLibrary::timer)];
+  engine::AudioSource* src = timer.sources[0];
   EXPECT_TRUE(src->isPlaying());
-  c->audioList.at(GameplayAudioLibrary::timer)->Stop();
+  timer.Stop();
   EXPECT_FALSE(src->isPlaying());
+}
+
+TEST_F(SoundControllersTest, PoolsOutliveTheirSourcesAndCopiesPlayTheirOwnPools) {
+  GameplaySoundController* c = nullptr;
+  load("Game1", [&] {
+    c = engine::GameObject::Create("sound")->AddComponent<GameplaySoundController>();
+    GameAudioPool p;
+    p.type = GameplayAudioLibrary::ItemClickSound;
+    p.clips = {clip("ItemClickSound_1.wav")};
+    c->pool.push_back(p);
+  });
+  seconds(0.5);
+  // The sources' holder goes (a scene object someone destroyed): plays find nothing to start.
+  engine::Destroy(world.FindObject("AudioPool"));
+  frames(1);
+  c->playFromPool(GameplayAudioLibrary::ItemClickSound);
+  EXPECT_EQ(c->pool[0].sources.size(), 1u);
+  EXPECT_EQ(c->pool[0].sources[0].get(), nullptr);
+  // A copy's sound map addresses the copy's own pools, also before its Start rebuilds them.
+  float originalLastPlay = c->pool[0].lastPlay;
+  seconds(0.5);
+  auto* copy = engine::Instantiate(c->gameObject())->GetComponent<GameplaySoundController>();
+  copy->playFromPool(GameplayAudioLibrary::ItemClickSound);
+  EXPECT_FLOAT_EQ(c->pool[0].lastPlay, originalLastPlay);
+  EXPECT_FLOAT_EQ(copy->pool[0].lastPlay, static_cast<float>(world.time()));
 }
 
 TEST_F(SoundControllersTest, StoredVolumesApplyAtStartAndChangesAreFollowedWhileActive) {
@@ -85,11 +111,11 @@ TEST_F(SoundControllersTest, StoredVolumesApplyAtStartAndChangesAreFollowedWhile
   frames(1);
   EXPECT_EQ(engine::AudioSource::playingMusicClip(), "music_menu");
   EXPECT_FLOAT_EQ(c->menuMusicSource->volume, 0.5f);
-  for (auto& [type, pool] : c->audioList)
-    for (auto* s : pool->sources) EXPECT_FLOAT_EQ(s->volume, 0.25f);
+  for (auto& [type, at] : c->audioList)
+    for (auto& s : c->pool[at].sources) EXPECT_FLOAT_EQ(s->volume, 0.25f);
   store->sfxVolume(0.75f);  // as the settings panel's slider does
-  for (auto& [type, pool] : c->audioList)
-    for (auto* s : pool->sources) EXPECT_FLOAT_EQ(s->volume, 0.75f);
+  for (auto& [type, at] : c->audioList)
+    for (auto& s : c->pool[at].sources) EXPECT_FLOAT_EQ(s->volume, 0.75f);
   c->gameObject()->SetActive(false);
   EXPECT_EQ(DataController::sfxVolumeChanged.count(), 0u);
   // The new value is what the match scene's controller applies when it starts.

@@ -1,4 +1,4 @@
-#include "app/Build.h"
+#include "hosting/Build.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "app/ConsoleExtensions.h"
+#include "hosting/ConsoleExtensions.h"
 
 #include <map>
 
