@@ -73,44 +73,8 @@ void runFrames(benchmark::State& state, bool withUi) {
 void BM_Frame2000Objects500Routines(benchmark::State& state) { runFrames(state, false); }
 void BM_FrameWithMatchUi(benchmark::State& state) { runFrames(state, true); }
 
-/// An item slot as a wardrobe row uses it: background, icon, badge with a price text, and a
-/// button whose target graphic and click action point inside the template.
-engine::GameObject* buildItemTemplate(engine::GameObject* parent) {
-  auto* slot = engine::GameObject::Create("ItemSlot", parent);
-  auto* background = slot->AddComponent<engine::Image>();
-  auto* icon = engine::GameObject::Create("Icon", slot);
-  icon->AddComponent<engine::Image>();
-  auto* badge = engine::GameObject::Create("Badge", slot);
-  badge->AddComponent<engine::Image>();
-  engine::GameObject::Create("Price", badge)->AddComponent<engine::Text>()->text = "250";
-  auto* button = slot->AddComponent<engine::Button>();
-  button->targetGraphic = background;
-  button->onClick.add("Button.Press", {}, button);
-  slot->SetActive(false);
-  return slot;
-}
-
-void BM_CopyTwelveItemButtons(benchmark::State& state) {
-  engine::World world;
-  engine::GameObject* row = nullptr;
-  engine::GameObject* item = nullptr;
-  world.registerScene("Bench", [&](engine::Scene&) {
-    row = engine::GameObject::Create("Row");
-    item = buildItemTemplate(row);
-  });
-  world.loadSceneNow("Bench");
-  for (auto _ : state) {
-    for (int i = 0; i < 12; ++i) engine::Instantiate(item, row)->SetActive(true);
-    state.PauseTiming();
-    for (size_t i = row->childCount(); i-- > 1;) engine::Destroy(row->child(i));
-    world.step(1.0 / 60);
-    state.ResumeTiming();
-  }
-}
-
 }  // namespace
 
 BENCHMARK(BM_Frame2000Objects500Routines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWithMatchUi)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CopyTwelveItemButtons)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

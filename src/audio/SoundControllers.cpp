@@ -1,6 +1,7 @@
 #include "audio/SoundControllers.h"
 
 #include "engine/Inspector.h"
+#include "match/GameController.h"
 #include "profile/DataController.h"
 
 namespace velmora {
@@ -12,11 +13,18 @@ void GameplaySoundController::Awake() { _instance = this; }
 void GameplaySoundController::OnEnable() {
   DataController::sfxVolumeChanged.add(this, [this](float v) { sfxVolumeChanged(v); });
   DataController::musicVolumeChanged.add(this, [this](float v) { musicVolumeChanged(v); });
+  // Pausing, resuming or restarting the match leaves the music and sounds playing.
+  GameController::gamePaused.add(this, [] {});
+  GameController::gameResumed.add(this, [] {});
+  GameController::gameRestarted.add(this, [] {});
 }
 
 void GameplaySoundController::OnDisable() {
   DataController::sfxVolumeChanged.remove(this);
   DataController::musicVolumeChanged.remove(this);
+  GameController::gamePaused.remove(this);
+  GameController::gameResumed.remove(this);
+  GameController::gameRestarted.remove(this);
 }
 
 void GameplaySoundController::Start() {

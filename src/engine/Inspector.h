@@ -40,11 +40,11 @@ struct FieldInfo {
   std::function<size_t(Component*)> count;
   /// Containers of references: element i.
   std::function<Object*(Component*, size_t)> element;
-  /// A reference the scene must set: the scene check fails while it reads as null.
-  bool required = false;
   /// Reference fields (weak, raw, containers of them, action lists): points the field of a copy
   /// made by Instantiate at the copies of targets inside the copied tree.
   std::function<void(Component*, const CloneMap&)> remap;
+  /// A reference the scene must set: the scene check fails while it reads as null.
+  bool required = false;
 };
 
 /// An operation (method) callable by name with loosely typed arguments.

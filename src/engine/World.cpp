@@ -78,6 +78,12 @@ const World::SceneEntry* World::resolve(const std::string& nameOrPath) const {
 
 bool World::hasScene(const std::string& nameOrPath) const { return resolve(nameOrPath) != nullptr; }
 
+std::vector<std::string> World::sceneNames() const {
+  std::vector<std::string> names;
+  for (auto& e : sceneTable_) names.push_back(e.name);
+  return names;
+}
+
 void World::LoadScene(const std::string& nameOrPath, bool additive) {
   const SceneEntry* e = resolve(nameOrPath);
   if (!e) {

@@ -56,6 +56,8 @@ class World {
   void registerScene(const std::string& name, SceneBuilder builder, std::vector<std::string> aliases = {},
                      int buildIndex = -1);
   bool hasScene(const std::string& nameOrPath) const;
+  /// The names of the registered scenes, in registration order.
+  std::vector<std::string> sceneNames() const;
   /// Requests a load by name or path; it takes effect at the end of the frame. Unknown: logged, ignored.
   void LoadScene(const std::string& nameOrPath, bool additive = false);
   /// Requests a load by build position.

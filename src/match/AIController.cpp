@@ -41,7 +41,29 @@ const std::vector<Draw>& drawsOf(LevelsSO::AIState plan) {
   return plans[std::clamp(static_cast<int>(plan), 0, 9)];
 }
 
+const char* drawName(Draw d) {
+  switch (d) {
+    case Draw::Dress: return "dress";
+    case Draw::Top: return "top";
+    case Draw::Bottom: return "bottom";
+    case Draw::Bag: return "bag";
+    case Draw::Shoes: return "shoes";
+    case Draw::Lipstick: return "lipstick";
+    case Draw::Necklace: return "necklace";
+    case Draw::EyeShadow: return "eye shadow";
+    case Draw::Earrings: return "earrings";
+    case Draw::NosePin: return "nose pin";
+  }
+  return "";
+}
+
 }  // namespace
+
+std::vector<std::string> AIController::planCategories(LevelsSO::AIState plan) {
+  std::vector<std::string> out;
+  for (Draw d : drawsOf(plan)) out.push_back(drawName(d));
+  return out;
+}
 
 void AIController::widenPools(LevelsSO& level) {
   AiItemsAssign& p = level.AiItemsassign;
@@ -81,9 +103,10 @@ void AIController::Awake() {
   int level = 0;
   if (!intFieldOf("InGameplayUIManager", "lvlNum", level)) {
     DataController* d = DataController::instance();
-    level = LevelLibrary::get().playableOr0(d ? d->selectedLevels() : 0);
+    level = d ? d->selectedLevels() : 0;
   }
-  lvlNum = level;
+  // A refused level is never played; the opponent dresses from level 0 as the match does.
+  lvlNum = LevelLibrary::get().playableOr0(level);
 }
 
 void AIController::Start() {
@@ -112,40 +135,41 @@ void AIController::Start() {
   defaultAITop = AITopRef ? AITopRef->gameObject() : nullptr;
   defaultAIBottom = AIBottomRef ? AIBottomRef->gameObject() : nullptr;
   References* r = references.get();
-  if (!r || lvlNum < 0 || lvlNum >= static_cast<int>(r->levels.size()) || !r->levels[static_cast<size_t>(lvlNum)]) {
+  LevelsSO* level = r ? r->level(lvlNum) : nullptr;
+  if (!level) {
     AIScore = kPlanScores[static_cast<int>(aistateAssign)];
     return;
   }
-  LevelsSO& level = *r->levels[static_cast<size_t>(lvlNum)];
-  widenPools(level);
-  dress(level);
+  widenPools(*level);
+  dress(*level);
 }
 
 void AIController::dress(LevelsSO& level) {
   if (engine::GameObject* t = defaultAITop.get()) t->SetActive(false);
   if (engine::GameObject* b = defaultAIBottom.get()) b->SetActive(false);
   const AiItemsAssign& p = level.AiItemsassign;
+  outfit_.clear();
   for (Draw d : drawsOf(aistateAssign)) {
+    std::string s;
     switch (d) {
-      case Draw::Dress: drawInto(p.dress, AIDressRef); break;
-      case Draw::Top: drawInto(p.top, AITopRef); break;
-      case Draw::Bottom: drawInto(p.bottom, AIBottomRef); break;
-      case Draw::Bag: drawInto(p.purse, AIPurseRef); break;
-      case Draw::Shoes: drawInto(p.shoes, AIShoesRef); break;
-      case Draw::Lipstick: drawInto(p.lipstick, AILipstickRef); break;
-      case Draw::Necklace: drawInto(p.necklace, AINecklaceRef); break;
-      case Draw::EyeShadow: {
-        const std::string s = drawInto(p.eyeshadow, AIEyeShadowLeftRef);
+      case Draw::Dress: s = drawInto(p.dress, AIDressRef); break;
+      case Draw::Top: s = drawInto(p.top, AITopRef); break;
+      case Draw::Bottom: s = drawInto(p.bottom, AIBottomRef); break;
+      case Draw::Bag: s = drawInto(p.purse, AIPurseRef); break;
+      case Draw::Shoes: s = drawInto(p.shoes, AIShoesRef); break;
+      case Draw::Lipstick: s = drawInto(p.lipstick, AILipstickRef); break;
+      case Draw::Necklace: s = drawInto(p.necklace, AINecklaceRef); break;
+      case Draw::EyeShadow:
+        s = drawInto(p.eyeshadow, AIEyeShadowLeftRef);
         if (engine::SpriteRenderer* right = AIEyeShadowRightRef.get()) right->sprite = s;
         break;
-      }
-      case Draw::Earrings: {
-        const std::string s = drawInto(p.earrings, AIEarringsRigRef);
+      case Draw::Earrings:
+        s = drawInto(p.earrings, AIEarringsRigRef);
         if (engine::SpriteRenderer* left = AIEarringsLeftRef.get()) left->sprite = s;
         break;
-      }
-      case Draw::NosePin: drawInto(p.nosepins, AINosePinsRef); break;
+      case Draw::NosePin: s = drawInto(p.nosepins, AINosePinsRef); break;
     }
+    outfit_.push_back({drawName(d), s});
   }
   AIScore = kPlanScores[static_cast<int>(aistateAssign)];
 }

@@ -34,6 +34,16 @@ class AIController : public engine::Behaviour<AIController> {
   /// The fixed score of each plan, by plan value.
   static constexpr int32_t kPlanScores[10] = {47, 72, 45, 95, 102, 155, 123, 205, 177, 215};
 
+  /// One piece of the opponent's outfit: its category and the picture put on.
+  struct Piece {
+    std::string category;
+    std::string sprite;
+  };
+  /// What the plan put on, in drawing order (empty before the set-up step).
+  const std::vector<Piece>& outfit() const { return outfit_; }
+  /// The category names of a plan's draws, in drawing order.
+  static std::vector<std::string> planCategories(LevelsSO::AIState plan);
+
   /// The plan drawn for this match.
   LevelsSO::AIState plan() const { return aistateAssign; }
   /// The level whose pools the opponent dresses from.
@@ -54,6 +64,7 @@ class AIController : public engine::Behaviour<AIController> {
   Renderer AINosePinsRef;
   LevelsSO::AIState aistateAssign = LevelsSO::AIState::onlyFullDress;
   engine::Weak<engine::Component> inGameUIManager;
+  std::vector<Piece> outfit_;
 };
 
 }  // namespace velmora

@@ -8,6 +8,14 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "match/AIController.h"
+#include "match/BuyPanel.h"
+#include "match/CategoryPurchasePanel.h"
+#include "match/GameplayPanel.h"
+#include "match/LoadingPanel.h"
+#include "match/PausePanel.h"
+#include "match/PreviewPanel.h"
+#include "match/ResultPanel.h"
+#include "match/SubmitPanel.h"
 #include "match/GameOverController.h"
 #include "match/GameWinController.h"
 #include "match/LevelLibrary.h"
@@ -66,6 +74,48 @@ GameController* GameController::instance() {
   GameController* found = engine::World::exists() ? engine::World::current().FindObjectOfType<GameController>() : nullptr;
   if (found) _instance = found;
   return found;
+}
+
+void GameController::bind(const GameplayHandles& h) {
+  gamePlayPanel = h.root;
+  coinsText = h.coinsText;
+}
+
+void GameController::bind(const PreviewHandles& h) { PreviewPanel = h.root; }
+
+void GameController::bind(const SubmitHandles& h) {
+  SubmitPanel = h.root;
+  timerText = h.timerText;
+  GirlScoreText = h.girlScoreText;
+  AIScoreText = h.aiScoreText;
+}
+
+void GameController::bind(const LoadingHandles& h) { loadingPanel = h.root; }
+
+void GameController::bind(const BuyPanelHandles& h) {
+  BuyPanel = h.buyPanel;
+  BuyPanelCoinsText = h.textCoins;
+  BuyPanelCrossBtn = h.closeButton;
+  notEnoughCoinsBuyPanel = h.notEnoughCoinsBuyPanel;
+}
+
+void GameController::bind(const CategoryPurchaseHandles& h) {
+  purchaseCategoryPanel = h.purchaseCategoryPanel;
+  purchaseCoinsText = h.purchaseCoinsText;
+  NotEnoughCoinsPanel = h.NotEnoughCoinsPanel;
+}
+
+void GameController::bind(const PauseHandles& h) {
+  musicSlider = h.musicSlider;
+  soundSlider = h.soundSlider;
+}
+
+void GameController::bindResult(const ResultHandles& h, bool won) {
+  (won ? WinPanel : LosePanel) = h.root;
+  (won ? WinPanelBG : LosePanelBG) = h.background;
+  (won ? wincoinsText : losecoinsText) = h.coinsText;
+  (won ? homeBtnWinPanel : homeBtnLosePanel) = h.homeButton;
+  (won ? homeBtnWinText : homeBtnLoseText) = h.homeText;
 }
 
 void GameController::Awake() {
@@ -344,9 +394,7 @@ int GameController::currentLevel() const {
 
 const LevelsSO* GameController::currentLevelAsset() const {
   References* r = _references.get();
-  const int level = currentLevel();
-  if (!r || level < 0 || level >= static_cast<int>(r->levels.size())) return nullptr;
-  return r->levels[static_cast<size_t>(level)];
+  return r ? r->level(currentLevel()) : nullptr;
 }
 
 void GameController::setSfx(float value) {
@@ -416,9 +464,8 @@ void GameController::offerCategory(const CategoryInfo& c) {
 }
 
 void GameController::buyCategory(const CategoryInfo& c, bool charge) {
-  if (References* r = _references.get())
-    for (LevelsSO* level : r->levels)
-      if (level) level->categoriesToLock.*c.flag = false;
+  if (References* r = _references.get(); r && r->levels)
+    for (LevelsSO& level : *r->levels) level.categoriesToLock.*c.flag = false;
   prefs().SetInt(c.key, 0);
   if (charge)
     if (DataController* d = _dataController.get()) d->RemoveCoins(this->*c.price);
@@ -466,20 +513,20 @@ ENGINE_INSPECT(GameController) {
       .field("TopCanvasAnimator", &GameController::TopCanvasAnimator)
       .field("tutorialStick", &GameController::tutorialStick)
       .field("tutorialScript", &GameController::tutorialScript)
-      .field("coinsText", &GameController::coinsText)
-      .field("wincoinsText", &GameController::wincoinsText)
-      .field("losecoinsText", &GameController::losecoinsText)
+      .field("coinsText", &GameController::coinsText).required()
+      .field("wincoinsText", &GameController::wincoinsText).required()
+      .field("losecoinsText", &GameController::losecoinsText).required()
       .field("CanvasAnimatorForbrushes", &GameController::CanvasAnimatorForbrushes)
       .field("_gameplaySoundController", &GameController::_gameplaySoundController)
-      .field("_references", &GameController::_references)
+      .field("_references", &GameController::_references).required()
       .field("inGameUIManager", &GameController::inGameUIManager)
-      .field("soundSlider", &GameController::soundSlider)
-      .field("musicSlider", &GameController::musicSlider)
+      .field("soundSlider", &GameController::soundSlider).required()
+      .field("musicSlider", &GameController::musicSlider).required()
       .field("MaxTime", &GameController::MaxTime)
       .field("_gameOverController", &GameController::_gameOverController)
       .field("_gameWinController", &GameController::_gameWinController)
       .field("_dataController", &GameController::_dataController)
-      .field("UnclickablePanel", &GameController::UnclickablePanel)
+      .field("UnclickablePanel", &GameController::UnclickablePanel).required()
       .field("_body", &GameController::_body)
       .field("_face", &GameController::_face)
       .field("_lips", &GameController::_lips)
@@ -502,39 +549,39 @@ ENGINE_INSPECT(GameController) {
       .field("AIReadyTime", &GameController::AIReadyTime)
       .field("_sceneMngmtController", &GameController::_sceneMngmtController)
       .field("_inGameplayUiManager", &GameController::_inGameplayUiManager)
-      .field("loadingPanel", &GameController::loadingPanel)
-      .field("gamePlayPanel", &GameController::gamePlayPanel)
-      .field("PreviewPanel", &GameController::PreviewPanel)
-      .field("SubmitPanel", &GameController::SubmitPanel)
-      .field("WinPanel", &GameController::WinPanel)
-      .field("WinPanelBG", &GameController::WinPanelBG)
-      .field("LosePanel", &GameController::LosePanel)
-      .field("LosePanelBG", &GameController::LosePanelBG)
-      .field("NotEnoughCoinsPanel", &GameController::NotEnoughCoinsPanel)
-      .field("purchaseCategoryPanel", &GameController::purchaseCategoryPanel)
-      .field("BuyPanel", &GameController::BuyPanel)
-      .field("notEnoughCoinsBuyPanel", &GameController::notEnoughCoinsBuyPanel)
-      .field("homeBtnWinPanel", &GameController::homeBtnWinPanel)
-      .field("homeBtnLosePanel", &GameController::homeBtnLosePanel)
-      .field("homeBtnWinText", &GameController::homeBtnWinText)
-      .field("homeBtnLoseText", &GameController::homeBtnLoseText)
-      .field("GirlAnimator", &GameController::GirlAnimator)
-      .field("AIAnimator", &GameController::AIAnimator)
-      .field("SubmitPanelAnimator", &GameController::SubmitPanelAnimator)
+      .field("loadingPanel", &GameController::loadingPanel).required()
+      .field("gamePlayPanel", &GameController::gamePlayPanel).required()
+      .field("PreviewPanel", &GameController::PreviewPanel).required()
+      .field("SubmitPanel", &GameController::SubmitPanel).required()
+      .field("WinPanel", &GameController::WinPanel).required()
+      .field("WinPanelBG", &GameController::WinPanelBG).required()
+      .field("LosePanel", &GameController::LosePanel).required()
+      .field("LosePanelBG", &GameController::LosePanelBG).required()
+      .field("NotEnoughCoinsPanel", &GameController::NotEnoughCoinsPanel).required()
+      .field("purchaseCategoryPanel", &GameController::purchaseCategoryPanel).required()
+      .field("BuyPanel", &GameController::BuyPanel).required()
+      .field("notEnoughCoinsBuyPanel", &GameController::notEnoughCoinsBuyPanel).required()
+      .field("homeBtnWinPanel", &GameController::homeBtnWinPanel).required()
+      .field("homeBtnLosePanel", &GameController::homeBtnLosePanel).required()
+      .field("homeBtnWinText", &GameController::homeBtnWinText).required()
+      .field("homeBtnLoseText", &GameController::homeBtnLoseText).required()
+      .field("GirlAnimator", &GameController::GirlAnimator).required()
+      .field("AIAnimator", &GameController::AIAnimator).required()
+      .field("SubmitPanelAnimator", &GameController::SubmitPanelAnimator).required()
       .field("AIScore", &GameController::AIScore)
       .field("GirlScore", &GameController::GirlScore)
-      .field("BuyPanelCoinsText", &GameController::BuyPanelCoinsText)
-      .field("AIScoreText", &GameController::AIScoreText)
-      .field("GirlScoreText", &GameController::GirlScoreText)
-      .field("timerText", &GameController::timerText)
-      .field("purchaseCoinsText", &GameController::purchaseCoinsText)
+      .field("BuyPanelCoinsText", &GameController::BuyPanelCoinsText).required()
+      .field("AIScoreText", &GameController::AIScoreText).required()
+      .field("GirlScoreText", &GameController::GirlScoreText).required()
+      .field("timerText", &GameController::timerText).required()
+      .field("purchaseCoinsText", &GameController::purchaseCoinsText).required()
       .field("blushCategoryPriceInCoins", &GameController::blushCategoryPriceInCoins)
       .field("nosepinsCategoryPriceInCoins", &GameController::nosepinsCategoryPriceInCoins)
       .field("eyebrowsCategoryPriceInCoins", &GameController::eyebrowsCategoryPriceInCoins)
       .field("nosepinLock", &GameController::nosepinLock)
       .field("eyebrowLock", &GameController::eyebrowLock)
       .field("blushLock", &GameController::blushLock)
-      .field("BuyPanelCrossBtn", &GameController::BuyPanelCrossBtn)
+      .field("BuyPanelCrossBtn", &GameController::BuyPanelCrossBtn).required()
       .property("gameStatus", [](GameController&) { return GameController::gameStatus(); })
       .property("countdownLength", [](GameController& g) { return g.countdownLength(); })
       .op("GameStart", &GameController::GameStart)

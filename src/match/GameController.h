@@ -24,6 +24,14 @@ namespace velmora {
 
 class GameOverController;
 class GameWinController;
+struct GameplayHandles;
+struct PreviewHandles;
+struct SubmitHandles;
+struct ResultHandles;
+struct LoadingHandles;
+struct BuyPanelHandles;
+struct CategoryPurchaseHandles;
+struct PauseHandles;
 
 using GameStatusHandler = engine::Event<>;
 using Cinematic = engine::Event<>;
@@ -151,6 +159,17 @@ class GameController : public engine::Behaviour<GameController> {
   void ShowBuyNosePinsIfLocked();
   /// Eyebrow tab: offers (or opens) the eyebrow category while it is closed.
   void ShowBuyEyebrowsPanelIfLocked();
+
+  /// Take the handles of the match's screens (each through kit::bind, the one checked call).
+  void bind(const GameplayHandles& h);
+  void bind(const PreviewHandles& h);
+  void bind(const SubmitHandles& h);
+  void bind(const LoadingHandles& h);
+  void bind(const BuyPanelHandles& h);
+  void bind(const CategoryPurchaseHandles& h);
+  void bind(const PauseHandles& h);
+  /// Takes the win (won) or the lose panel's handles.
+  void bindResult(const ResultHandles& h, bool won);
 
   /// The r drawn for the running countdown (0 before the first submission).
   int32_t countdownLength() const { return countdownLength_; }

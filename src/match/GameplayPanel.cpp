@@ -1,43 +1,49 @@
 #include "match/GameplayPanel.h"
 
 #include "match/MatchStyle.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 
 using namespace kit;
-namespace st = matchstyle;
 
-GameplayPanel GameplayPanel::build(engine::GameObject* parent) {
-  GameplayPanel p;
-  p.panel = fill(parent, "gamePlayPanel");
-  // The wardrobe's panel file builds the item list, the tabs and both halves under this object.
-  p.wardrobeMount = fill(p.panel, "WardrobeMount");
-  p.wardrobeMount->SetActive(false);
+GameplayHandles buildGameplayPanel(engine::GameObject* screen) {
+  const Style& s = style();
+  const MatchStyle& m = matchStyle();
+  GameplayHandles h;
+  engine::GameObject* root = box(screen, "gamePlayPanel", Place::fill());
+  h.root = root;
+  h.wardrobeMount = box(root, "WardrobeMount", Place::fill());
+  h.wardrobeMount->SetActive(false);
 
-  p.generalButtons = fill(p.panel, "GeneralButtons");
-  GameObject* bar = node(p.generalButtons, "TopBar", kTop, {0, 30}, {1040, 140});
-  image(bar, "Plate", "ui/top_bar", kCenter, {0, 0}, {1040, 140}, false);
-  p.pauseButton = button(bar, "PauseButton", "ui/btn_round_pink", {0, 0.5f}, {20, 0}, {110, 110},
-                         "GameController.GamePaused");
-  image(p.pauseButton->gameObject(), "Icon", "ui/icon_pause", kCenter, {0, 0}, {62, 62});
-  GameObject* coins = node(bar, "Coins", {0, 0.5f}, {150, 0}, {300, 100});
-  image(coins, "Icon", "ui/icon_coin", {0, 0.5f}, {0, 0}, {84, 84});
-  p.coinsText = text(coins, "coinsText", "0", {0, 0.5f}, {96, 0}, {200, 80}, st::kHeadingSize);
-  p.coinsText->alignment = engine::Text::Align::Left;
-  GameObject* rival = node(bar, "Rival", {1, 0.5f}, {-20, 0}, {420, 120});
-  p.aiAvatar = image(rival, "AIAvatar", "avatars/izebel", {1, 0.5f}, {0, 0}, {116, 116});
-  text(rival, "Versus", "VS", {0, 0.5f}, {0, -22}, {260, 56}, st::kSmallSize, st::kGold)->alignment =
+  engine::GameObject* general = box(root, "GeneralButtons", Place::fill());
+  h.generalButtons = general;
+  engine::GameObject* bar = box(general, "TopBar", Place::at(kTop, s.size.topBar, {0, m.place.topBar}));
+  bar->AddComponent<engine::Image>()->sprite = s.sprite.topBar;
+  engine::LayoutGroup* left = row(bar, "Left", Place::fill({s.gap.normal, 0, 0, 0}), {.spacing = s.gap.loose});
+  h.pauseButton = iconButton(left->gameObject(), "PauseButton", Place::sized(s.size.closeButton), "ui/icon_pause",
+                             {"GameController.GamePaused"})
+                      .button;
+  h.coinsText = coinCounter(left->gameObject(), "Coins", Place::sized(s.size.counter)).amount;
+  h.coinsText->gameObject()->name = "coinsText";
+
+  // The opponent the shuffle drew, named beside her avatar at the bar's right end.
+  engine::LayoutGroup* rival = row(bar, "Rival", Place::fill({0, 0, s.gap.normal, 0}),
+                                   {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::End});
+  engine::LayoutGroup* names = column(rival->gameObject(), "Names", Place::sized({300, s.size.topBar.y}),
+                                      {.main = engine::LayoutGroup::Align::Center, .cross = engine::LayoutGroup::Align::End});
+  label(names->gameObject(), "Versus", Place::sized({300, 44}), "VS", s.font.caption, s.color.caption)->alignment =
       engine::Text::Align::Right;
-  p.aiName = text(rival, "AIName", "Rival", {0, 0.5f}, {0, 24}, {270, 64}, st::kBodySize);
-  p.aiName->alignment = engine::Text::Align::Right;
+  h.aiName = label(names->gameObject(), "AIName", Place::sized({300, 60}), "Rival", s.font.body);
+  h.aiName->alignment = engine::Text::Align::Right;
+  h.aiAvatar = picture(rival->gameObject(), "AIAvatar", Place::sized(s.size.closeButton), "avatars/izebel");
 
-  p.previewButton = button(p.generalButtons, "PreviewButton", "ui/btn_round_pink", kTopRight, {-40, 200}, {150, 150},
-                           "GameController.ShowPreviewPanel");
-  image(p.previewButton->gameObject(), "Icon", "ui/icon_preview", kCenter, {0, -4}, {86, 86});
-  text(p.previewButton->gameObject(), "Label", "Preview", kBottom, {0, 46}, {220, 50}, st::kSmallSize);
-  p.generalButtons->SetActive(false);
-  return p;
+  ButtonHandles preview = iconButton(general, "PreviewButton", Place::at(kTopRight, m.size.previewButton, m.place.previewButton),
+                                     "ui/icon_preview", {"GameController.ShowPreviewPanel"});
+  h.previewButton = preview.button;
+  label(preview.button->gameObject(), "Label", Place::at(kBottom, {240, 50}, {0, 46}), "Preview", s.font.caption);
+  general->SetActive(false);
+  return h;
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "ads/Analyticsmanager.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
+#include "match/LevelLibrary.h"
 #include "match/References.h"
 #include "profile/Prefs.h"
 #include "scenes/kit/Style.h"
@@ -123,8 +124,11 @@ void InGameplayUIManager::Awake() {
 
 void InGameplayUIManager::Start() {
   if (auto* r = References::instance.get()) level = r->levels;
-  if (!level.empty() && (lvlNum < 0 || static_cast<size_t>(lvlNum) >= level.size())) {
-    engine::logWarning("wardrobe: selected level ", lvlNum, " is not among the ", level.size(), " levels; playing level 0");
+  // A level the loader refused, or one past the end, is never played: the match falls back to level 0.
+  if (level && level == LevelLibrary::get().shared()) {
+    lvlNum = LevelLibrary::get().playableOr0(lvlNum);
+  } else if (level && !level->empty() && (lvlNum < 0 || static_cast<size_t>(lvlNum) >= level->size())) {
+    engine::logWarning("wardrobe: selected level ", lvlNum, " is not among the ", level->size(), " levels; playing level 0");
     lvlNum = 0;
   }
   if (engine::Component* score = SceneLinks::instanceOf("LevelWin_FailScript")) {
@@ -139,8 +143,8 @@ void InGameplayUIManager::Start() {
 }
 
 LevelsSO* InGameplayUIManager::currentLevel() {
-  if (lvlNum < 0 || static_cast<size_t>(lvlNum) >= level.size()) return nullptr;
-  return level[static_cast<size_t>(lvlNum)];
+  if (!level || lvlNum < 0 || static_cast<size_t>(lvlNum) >= level->size()) return nullptr;
+  return &(*level)[static_cast<size_t>(lvlNum)];
 }
 
 engine::Weak<engine::GameObject>& InGameplayUIManager::templateOf(Category c) {
@@ -354,7 +358,7 @@ ENGINE_INSPECT(InGameplayUIManager) {
       .field("Background", &T::Background)
       .field("bottomScrollRect", &T::bottomScrollRect)
       .field("BottomScrollViewAnimator", &T::BottomScrollViewAnimator)
-      .property("levelCount", [](T& m) { return static_cast<int>(m.level.size()); })
+      .property("levelCount", [](T& m) { return static_cast<int>(m.level ? m.level->size() : 0); })
       .field("avatarSpriteList", &T::avatarSpriteList)
       .field("AIAvatar", &T::AIAvatar)
       .field("ItemScrollView", &T::ItemScrollView)

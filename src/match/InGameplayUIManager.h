@@ -25,7 +25,7 @@ class InGameplayUIManager : public engine::Behaviour<InGameplayUIManager> {
   using PlayerState = velmora::PlayerState;
   using GameState = velmora::GameState;
   /// The level assets of the run, shared by every match.
-  using Levels = std::vector<LevelsSO*>;
+  using Levels = std::shared_ptr<std::vector<LevelsSO>>;
 
   static inline engine::ClassInstance<InGameplayUIManager> instance;
 

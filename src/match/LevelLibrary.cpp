@@ -16,7 +16,8 @@ LevelLibrary& LevelLibrary::get() {
 }
 
 void LevelLibrary::loadFolder(const std::string& dir) {
-  levels_.clear();
+  // The array is replaced in place, so every holder of the shared array sees the new levels.
+  levels_->clear();
   playable_.clear();
   files_.clear();
   std::vector<std::string> errors;
@@ -27,9 +28,9 @@ void LevelLibrary::loadFolder(const std::string& dir) {
     const bool ok = level.has_value() && faults.empty();
     if (!ok) {
       for (const std::string& f : faults) engine::logError(f);
-      engine::logError(file, ": level ", levels_.size(), " is refused and will not be played");
+      engine::logError(file, ": level ", levels_->size(), " is refused and will not be played");
     }
-    levels_.push_back(ok ? std::move(*level) : LevelsSO{});
+    levels_->push_back(ok ? std::move(*level) : LevelsSO{});
     playable_.push_back(ok);
     files_.push_back(file);
   }
@@ -37,18 +38,11 @@ void LevelLibrary::loadFolder(const std::string& dir) {
 }
 
 void LevelLibrary::assign(std::vector<LevelsSO> levels, std::vector<int> refused) {
-  levels_ = std::move(levels);
-  playable_.assign(levels_.size(), true);
-  files_.assign(levels_.size(), std::string());
+  *levels_ = std::move(levels);
+  playable_.assign(levels_->size(), true);
+  files_.assign(levels_->size(), std::string());
   for (int r : refused)
     if (r >= 0 && r < static_cast<int>(playable_.size())) playable_[static_cast<size_t>(r)] = false;
-}
-
-std::vector<LevelsSO*> LevelLibrary::pointers() {
-  std::vector<LevelsSO*> out;
-  out.reserve(levels_.size());
-  for (LevelsSO& l : levels_) out.push_back(&l);
-  return out;
 }
 
 bool LevelLibrary::playable(int position) const {

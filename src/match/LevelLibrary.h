@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,11 @@ class LevelLibrary {
   /// Holds the given levels (tests); every slot is playable unless listed in `refused`.
   void assign(std::vector<LevelsSO> levels, std::vector<int> refused = {});
 
+  /// The shared level array of the run (the registry's `levels`): every slot, in level order.
+  using Levels = std::shared_ptr<std::vector<LevelsSO>>;
+  const Levels& shared() const { return levels_; }
   /// Every slot, in level order; the records are the shared, live ones.
-  std::vector<LevelsSO>& levels() { return levels_; }
-  /// Pointers to every slot, in level order (the registry's level array).
-  std::vector<LevelsSO*> pointers();
+  std::vector<LevelsSO>& levels() { return *levels_; }
   /// Whether the slot holds a level the loader accepted.
   bool playable(int position) const;
   /// The level a match asked to start on `requested` plays: itself when playable, else level 0
@@ -31,7 +33,7 @@ class LevelLibrary {
   const std::vector<std::string>& files() const { return files_; }
 
  private:
-  std::vector<LevelsSO> levels_;
+  Levels levels_ = std::make_shared<std::vector<LevelsSO>>();
   std::vector<bool> playable_;
   std::vector<std::string> files_;
 };

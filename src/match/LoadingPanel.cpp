@@ -1,22 +1,23 @@
 #include "match/LoadingPanel.h"
 
-#include "engine/ui/Image.h"
 #include "match/MatchStyle.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 
 using namespace kit;
 
-LoadingPanel LoadingPanel::build(engine::GameObject* parent) {
-  LoadingPanel p;
-  p.panel = fill(parent, "loadingPanel");
-  auto* bg = fullImage(p.panel, "Background", "scenes/splash_bg");
-  bg->raycastTarget = true;
-  image(p.panel, "Logo", "scenes/splash_logo", kCenter, {0, -200}, {460, 460});
-  text(p.panel, "Label", "Loading...", kCenter, {0, 140}, {800, 100}, matchstyle::kHeadingSize);
-  p.panel->SetActive(false);
-  return p;
+LoadingHandles buildLoadingPanel(engine::GameObject* screen) {
+  const Style& s = style();
+  LoadingHandles h;
+  engine::GameObject* root = box(screen, "loadingPanel", Place::fill());
+  root->AddComponent<engine::Image>()->sprite = "scenes/splash_bg";
+  h.root = root;
+  engine::LayoutGroup* middle = column(root, "Middle", Place::fill(), {.spacing = s.gap.loose, .main = engine::LayoutGroup::Align::Center});
+  picture(middle->gameObject(), "Logo", Place::sized({460, 460}), "scenes/splash_logo");
+  label(middle->gameObject(), "Label", Place::sized({800, 100}), "Loading...", s.font.title);
+  root->SetActive(false);
+  return h;
 }
 
 }  // namespace velmora

@@ -1,13 +1,17 @@
 #pragma once
 #include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "scenes/kit/Bind.h"
 
 namespace velmora {
 
 /// The full-screen loading panel shown while the match leaves for another scene.
-struct LoadingPanel {
-  engine::GameObject* panel = nullptr;
-  /// Builds it under parent, hidden; it swallows every tap while shown.
-  static LoadingPanel build(engine::GameObject* parent);
+struct LoadingHandles {
+  engine::Weak<engine::GameObject> root;
+  KIT_HANDLES(root)
 };
+
+/// Builds it on the match canvas, hidden; it swallows every press while shown.
+LoadingHandles buildLoadingPanel(engine::GameObject* screen);
 
 }  // namespace velmora

@@ -1,20 +1,72 @@
 #pragma once
 #include "engine/Math.h"
 
-/// The match screens' colours and type sizes, in one place.
-namespace velmora::matchstyle {
+namespace velmora {
 
-inline const engine::Color kInk = engine::Color::rgba(74, 22, 74);
-inline const engine::Color kWhite = engine::Color::rgba(255, 255, 255);
-inline const engine::Color kGold = engine::Color::rgba(255, 214, 102);
-inline const engine::Color kSoft = engine::Color::rgba(255, 236, 246);
-inline const engine::Color kVeil = engine::Color::rgba(40, 8, 48, 150);
-inline const engine::Color kWinGlow = engine::Color::rgba(255, 232, 140);
-inline const engine::Color kLoseTint = engine::Color::rgba(150, 170, 220);
+/// The match screens' own measures and colours, beside the kit's style table: where the match's
+/// plates, cards and models sit and how large they are, in reference pixels (1080 x 1920).
+struct MatchStyle {
+  struct Sizes {
+    /// The countdown plate and its figures.
+    engine::Vec2 timerPlate{460, 200};
+    int timerFont = 110;
+    /// A score plate (avatar, name, total) and its parts.
+    engine::Vec2 scorePlate{450, 220};
+    engine::Vec2 avatar{150, 150};
+    int scoreFont = 96;
+    engine::Vec2 versusBadge{120, 120};
+    /// The result card, its reward line and the balance line.
+    engine::Vec2 resultCard{900, 900};
+    engine::Vec2 rewardLine{600, 120};
+    engine::Vec2 rewardCoin{110, 110};
+    int rewardFont = 96;
+    engine::Vec2 balanceLine{560, 90};
+    /// The score card below the totals, a row of it and the icon in a row.
+    engine::Vec2 scoreCard{1040, 660};
+    engine::Vec2 cardCell{240, 86};
+    engine::Vec2 cardIcon{64, 64};
+    int cardFont = 36;
+    /// The item buy panel over the item list, and its two buttons.
+    engine::Vec2 buyPanel{1000, 440};
+    engine::Vec2 buyButton{420, 150};
+    /// The rewards panel's picture slots.
+    engine::Vec2 rewardSlot{240, 240};
+    /// The preview button beside the model while dressing.
+    engine::Vec2 previewButton{150, 150};
+    /// The player's model while dressing (its height); the opponent is drawn at versusScale of it.
+    float girlHeight = 1250;
+    float versusScale = 0.86f;
+  } size;
 
-inline constexpr int kTitleSize = 84;
-inline constexpr int kHeadingSize = 60;
-inline constexpr int kBodySize = 44;
-inline constexpr int kSmallSize = 34;
+  struct Places {
+    /// Distance of the top bar, the countdown, the score plates and the result card from the top.
+    float topBar = 30;
+    float timer = 170;
+    float scores = 160;
+    float resultCard = 150;
+    /// The preview button's offset from the top-right corner.
+    engine::Vec2 previewButton{-40, 200};
+    /// The submit button's and the score card's distance from the bottom.
+    float submitButton = 90;
+    float scoreCard = 24;
+    /// Where the models stand: the player while dressing, the opponent beside her at the reveal.
+    engine::Vec2 girl{0, 150};
+    engine::Vec2 opponent{250, 330};
+    /// The buy panel's distance from the bottom (over the item list).
+    float buyPanel = 60;
+  } place;
 
-}  // namespace velmora::matchstyle
+  struct Colors {
+    engine::Color ink = engine::Color::rgba(74, 22, 74);
+    engine::Color soft = engine::Color::rgba(150, 110, 160);
+    engine::Color gold = engine::Color::rgba(255, 214, 102);
+    engine::Color veil = engine::Color::rgba(40, 8, 48, 150);
+    engine::Color hint = engine::Color::rgba(200, 90, 140);
+    engine::Color warning = engine::Color::rgba(230, 60, 90);
+  } color;
+};
+
+/// The match's one style table.
+const MatchStyle& matchStyle();
+
+}  // namespace velmora

@@ -42,7 +42,8 @@ constexpr Effect kEffects[] = {
     {"necklaceParticles", "neck", {0, 90}, {300, 200}},    {"nosepinParticles", "nose", {0, 0}, {90, 90}},
 };
 
-// The brushes rest beside the face, each near what it paints.
+// The brushes rest beside the face, each near what it paints. A brush picture's tip is near
+// its lower-left corner; kBrushTip is where, in a brush drawn kBrushSize wide and high.
 struct Brush {
   const char* name;
   const char* sprite;
@@ -50,10 +51,12 @@ struct Brush {
   Vec2 offset;
 };
 constexpr Brush kBrushes[] = {
-    {"LipstickBrush", "fx/brush_lipstick", "lips", {150, 40}},
-    {"MascaraBrush", "fx/brush_mascara", "eyeRight", {130, -40}},
-    {"EyeshadowBrush", "fx/brush_eyeshadow", "eyeRight", {140, -70}},
+    {"LipstickBrush", "fx/brush_lipstick", "lips", {70, -30}},
+    {"MascaraBrush", "fx/brush_mascara", "eyeRight", {60, -20}},
+    {"EyeshadowBrush", "fx/brush_eyeshadow", "eyeRight", {60, -40}},
 };
+constexpr float kBrushSize = 200;
+constexpr Vec2 kBrushTip{41, 159};
 
 GameObject* place(GameObject* parent, const std::string& name, Vec2 topLeft, Vec2 size) {
   GameObject* g = GameObject::Create(name, parent);
@@ -135,7 +138,8 @@ ModelFigure ModelFigure::build(GameObject* parent, const Spec& spec, const Model
   }
   for (const Brush& b : kBrushes) {
     const Vec2 at = rig.point(b.point);
-    GameObject* g = place(f.fx, b.name, {at.x + b.offset.x - 60, at.y + b.offset.y - 130}, {120, 260});
+    GameObject* g = place(f.fx, b.name, {at.x + b.offset.x - kBrushTip.x, at.y + b.offset.y - kBrushTip.y},
+                          {kBrushSize, kBrushSize});
     auto* img = g->AddComponent<engine::Image>();
     img->sprite = b.sprite;
     img->preserveAspect = true;

@@ -1,27 +1,30 @@
 #include "match/PreviewPanel.h"
 
 #include "match/MatchStyle.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 
 using namespace kit;
-namespace st = matchstyle;
 
-PreviewPanel PreviewPanel::build(engine::GameObject* parent) {
-  PreviewPanel p;
-  p.panel = fill(parent, "PreviewPanel");
-  GameObject* top = node(p.panel, "Header", kTop, {0, 40}, {1000, 130});
-  p.backButton = button(top, "BackButton", "ui/btn_round_white", {0, 0.5f}, {0, 0}, {120, 120},
-                        "GameController.hidePreviewPanel");
-  image(p.backButton->gameObject(), "Icon", "ui/icon_back", kCenter, {0, 0}, {70, 70});
-  text(top, "Title", "Ready for the runway?", kCenter, {40, 0}, {760, 110}, st::kHeadingSize);
-  p.submitButton = button(p.panel, "SubmitButton", "ui/btn_pill_green", kBottom, {0, -90}, {560, 180},
-                          "GameController.showSubmitPanel");
-  image(p.submitButton->gameObject(), "Icon", "ui/icon_submit", {0, 0.5f}, {70, -6}, {90, 90});
-  text(p.submitButton->gameObject(), "Label", "Submit", kCenter, {40, -6}, {360, 110}, st::kHeadingSize);
-  p.panel->SetActive(false);
-  return p;
+PreviewHandles buildPreviewPanel(engine::GameObject* screen) {
+  const Style& s = style();
+  const MatchStyle& m = matchStyle();
+  PreviewHandles h;
+  engine::GameObject* root = box(screen, "PreviewPanel", Place::fill());
+  h.root = root;
+  engine::LayoutGroup* header = row(root, "Header", Place::at(kTop, s.size.topBar, {0, m.place.topBar}),
+                                    {.spacing = s.gap.normal, .padding = {s.gap.normal, 0, s.gap.normal, 0}});
+  h.backButton = iconButton(header->gameObject(), "BackButton", Place::sized(s.size.closeButton), "ui/icon_back",
+                            {"GameController.hidePreviewPanel"}, s.sprite.roundWhite)
+                     .button;
+  label(header->gameObject(), "Title", Place::sized({760, s.size.topBar.y}), "Ready for the runway?", s.font.title);
+  ButtonHandles submit = labelButton(root, "SubmitButton", Place::at(kBottom, {560, 180}, {0, -m.place.submitButton}),
+                                     "Submit", {"GameController.showSubmitPanel"}, s.sprite.buttonGreen);
+  h.submitButton = submit.button;
+  picture(submit.button->gameObject(), "Icon", Place::at(kLeft, s.size.icon, {s.gap.loose, -6}), "ui/icon_submit");
+  root->SetActive(false);
+  return h;
 }
 
 }  // namespace velmora

@@ -1,17 +1,21 @@
 #pragma once
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/ui/Button.h"
+#include "scenes/kit/Bind.h"
 
 namespace velmora {
 
-/// The preview of the look: a back button to dressing and the submit button.
-struct PreviewPanel {
-  engine::GameObject* panel = nullptr;
-  engine::Button* backButton = nullptr;
-  engine::Button* submitButton = nullptr;
-
-  /// Builds the panel under parent, hidden; its buttons run the match controller's operations.
-  static PreviewPanel build(engine::GameObject* parent);
+/// The preview screen's handles: back to dressing and the submit button.
+struct PreviewHandles {
+  engine::Weak<engine::GameObject> root;
+  engine::Weak<engine::Button> backButton;
+  engine::Weak<engine::Button> submitButton;
+  KIT_HANDLES(root, backButton, submitButton)
 };
+
+/// Builds the preview screen on the match canvas, hidden; its buttons run the match
+/// controller's hidePreviewPanel and showSubmitPanel.
+PreviewHandles buildPreviewPanel(engine::GameObject* screen);
 
 }  // namespace velmora

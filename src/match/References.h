@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,9 @@ class References : public engine::Behaviour<References> {
   Object gameController, inGameUI, aiController, generalBtn, makeupSalon;
 
   /// Every level asset, in level order (the run's shared records).
-  std::vector<LevelsSO*> levels;
+  std::shared_ptr<std::vector<LevelsSO>> levels;
+  /// The level at a position, or null outside the array.
+  LevelsSO* level(int position) const;
 
   /// Registers (when none is registered) and activates the start-up objects in order.
   void Awake() override;

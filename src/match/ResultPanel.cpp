@@ -1,43 +1,58 @@
 #include "match/ResultPanel.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "match/MatchStyle.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 
 using namespace kit;
-namespace st = matchstyle;
 
-ResultPanel ResultPanel::build(engine::GameObject* veilParent, engine::GameObject* parent, bool won) {
-  ResultPanel p;
+ResultHandles buildResultPanel(engine::GameObject* veils, engine::GameObject* screen, bool won) {
+  const Style& s = style();
+  const MatchStyle& m = matchStyle();
   const std::string prefix = won ? "Win" : "Lose";
-  p.background = fill(veilParent, prefix + "PanelBG");
-  auto* veil = p.background->AddComponent<engine::Image>();
-  veil->color = st::kVeil;
-  veil->raycastTarget = true;  // the models and the wardrobe are not pressable behind the result
+  ResultHandles h;
 
-  p.panel = node(parent, prefix + "Panel", kTop, {0, 170}, {900, 860});
-  image(p.panel, "Card", "ui/panel", kCenter, {0, 0}, {900, 860}, false)->raycastTarget = true;
-  image(p.panel, "Ribbon", "ui/panel_header", kTop, {0, -40}, {760, 180});
-  p.title = text(p.panel, "Title", won ? "You win!" : "So close!", kTop, {0, 0}, {720, 120}, st::kTitleSize);
-  text(p.panel, "Subtitle", won ? "Your look won the judges over" : "The judges preferred the other look", kTop,
-       {0, 190}, {780, 70}, st::kBodySize, st::kInk);
-  p.rewardText = text(p.panel, "Reward", won ? "+100" : "+25", kTop, {60, 330}, {300, 110}, 96, st::kInk);
-  image(p.panel, "RewardCoin", "ui/coin", kTop, {-120, 330}, {110, 110});
-  GameObject* balance = node(p.panel, "Balance", kTop, {0, 480}, {520, 90});
-  image(balance, "Coin", "ui/icon_coin", {0, 0.5f}, {40, 0}, {70, 70});
-  text(balance, "Label", "Coins", {0, 0.5f}, {190, 0}, {220, 70}, st::kBodySize, st::kInk)->alignment =
-      engine::Text::Align::Left;
-  p.coinsText = text(balance, won ? "wincoinsText" : "losecoinsText", "0", {1, 0.5f}, {-90, 0}, {200, 80},
-                     st::kHeadingSize, st::kInk);
-  p.homeButton = button(p.panel, won ? "homeBtnWinPanel" : "homeBtnLosePanel", won ? "ui/btn_pill_green" : "ui/btn_pill_pink",
-                        kBottom, {0, -90}, {520, 170});
-  p.homeText = text(p.homeButton->gameObject(), won ? "homeBtnWinText" : "homeBtnLoseText", "Home", kCenter, {0, -6},
-                    {440, 110}, st::kHeadingSize);
-  p.background->SetActive(false);
-  p.panel->SetActive(false);
-  return p;
+  engine::GameObject* veil = box(veils, prefix + "PanelBG", Place::fill());
+  auto* shade = veil->AddComponent<engine::Image>();
+  shade->color = m.color.veil;  // swallows presses: nothing behind the result is pressable
+  h.background = veil;
+  h.backgroundGroup = veil->AddComponent<engine::CanvasGroup>();
+
+  engine::GameObject* root = box(screen, prefix + "Panel", Place::at(kTop, m.size.resultCard, {0, m.place.resultCard}));
+  root->AddComponent<engine::CanvasGroup>();
+  root->AddComponent<engine::Animator>()->controller = "match/ResultPanel";
+  h.root = root;
+  PanelHandles card = panel(root, "Card", {.title = won ? "You win!" : "So close!", .size = m.size.resultCard, .sprite = s.sprite.panel,
+                                           .closable = false, .modal = false});
+  h.title = card.title;
+  engine::LayoutGroup* body = column(card.body.get(), "Lines", Place::fill(),
+                                     {.spacing = s.gap.loose, .main = engine::LayoutGroup::Align::Center});
+  label(body->gameObject(), "Subtitle", Place::sized({780, 70}),
+        won ? "Your look won the judges over" : "The judges preferred the other look", s.font.body, m.color.ink);
+  engine::LayoutGroup* reward = row(body->gameObject(), "Reward", Place::sized(m.size.rewardLine),
+                                    {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
+  picture(reward->gameObject(), "Coin", Place::sized(m.size.rewardCoin), s.sprite.coin);
+  h.rewardText = label(reward->gameObject(), "RewardText", Place::sized({280, m.size.rewardLine.y}),
+                       won ? "+100" : "+25", m.size.rewardFont, m.color.ink);
+  engine::LayoutGroup* balance = row(body->gameObject(), "Balance", Place::sized(m.size.balanceLine),
+                                     {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
+  label(balance->gameObject(), "Label", Place::sized({260, m.size.balanceLine.y}), "Balance", s.font.body, m.color.soft)
+      ->alignment = engine::Text::Align::Right;
+  picture(balance->gameObject(), "Icon", Place::sized(s.size.badge), "ui/icon_coin");
+  h.coinsText = label(balance->gameObject(), won ? "wincoinsText" : "losecoinsText",
+                      Place::sized({220, m.size.balanceLine.y}), "0", s.font.counter, m.color.ink);
+  h.coinsText->alignment = engine::Text::Align::Left;
+  ButtonHandles home = labelButton(body->gameObject(), won ? "homeBtnWinPanel" : "homeBtnLosePanel",
+                                   Place::sized({520, 170}), "Home", {}, won ? s.sprite.buttonGreen : s.sprite.buttonPink);
+  home.label->gameObject()->name = won ? "homeBtnWinText" : "homeBtnLoseText";
+  h.homeButton = home.button;
+  h.homeText = home.label;
+  veil->SetActive(false);
+  root->SetActive(false);
+  return h;
 }
 
 }  // namespace velmora

@@ -1,25 +1,30 @@
 #pragma once
-#include <string>
-
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "scenes/kit/Bind.h"
 
 namespace velmora {
 
-/// The win or the lose panel of a match, with its veil behind it.
-struct ResultPanel {
-  engine::GameObject* panel = nullptr;
-  /// The veil drawn over the models (its own object: it is placed below the score card).
-  engine::GameObject* background = nullptr;
-  engine::Text* title = nullptr;
-  engine::Text* coinsText = nullptr;
-  engine::Text* rewardText = nullptr;
-  engine::Button* homeButton = nullptr;
-  engine::Text* homeText = nullptr;
-
-  /// Builds the veil under `veilParent` and the panel under `parent`, both hidden.
-  static ResultPanel build(engine::GameObject* veilParent, engine::GameObject* parent, bool won);
+/// The win or the lose panel's handles, with the veil behind it.
+struct ResultHandles {
+  engine::Weak<engine::GameObject> root;
+  /// The veil over the models (its own object: it lies below the score card).
+  engine::Weak<engine::GameObject> background;
+  /// The veil's panel group (the win or lose overlay fades it).
+  engine::Weak<engine::CanvasGroup> backgroundGroup;
+  engine::Weak<engine::Text> title;
+  engine::Weak<engine::Text> rewardText;
+  engine::Weak<engine::Text> coinsText;
+  engine::Weak<engine::Button> homeButton;
+  engine::Weak<engine::Text> homeText;
+  KIT_HANDLES(root, background, backgroundGroup, title, rewardText, coinsText, homeButton, homeText)
 };
+
+/// Builds the veil under `veils` and the panel on the match canvas, both hidden. The button has
+/// no action of its own: the match controller adds Home, or the milestone's reward, at the result.
+ResultHandles buildResultPanel(engine::GameObject* veils, engine::GameObject* screen, bool won);
 
 }  // namespace velmora

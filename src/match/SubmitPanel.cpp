@@ -1,43 +1,78 @@
 #include "match/SubmitPanel.h"
 
 #include "match/MatchStyle.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 
 using namespace kit;
-namespace st = matchstyle;
 
-SubmitPanel SubmitPanel::build(engine::GameObject* parent) {
-  SubmitPanel p;
-  p.panel = fill(parent, "SubmitPanel");
-  p.animator = p.panel->AddComponent<engine::Animator>();
-  p.animator->controller = "match/SubmitPanel";
+namespace {
 
-  p.timer = node(p.panel, "Timer", kTop, {0, 170}, {460, 200});
-  image(p.timer, "Plate", "ui/panel_small", kCenter, {0, 0}, {460, 200}, false);
-  p.timerText = text(p.timer, "timerText", "00:03", kCenter, {0, 0}, {420, 160}, 110, st::kInk);
-
-  p.scorePanel = node(p.panel, "ScorePanel", kTop, {0, 160}, {1000, 230});
-  GameObject* girl = node(p.scorePanel, "Girl", {0, 0.5f}, {20, 0}, {440, 220});
-  image(girl, "Plate", "ui/panel_small", kCenter, {0, 0}, {440, 220}, false);
-  image(girl, "Avatar", "avatars/player", {0, 0.5f}, {20, 0}, {150, 150});
-  text(girl, "Name", "You", {0, 0}, {190, 24}, {230, 64}, st::kBodySize, st::kInk)->alignment = engine::Text::Align::Left;
-  p.girlScoreText = text(girl, "GirlScoreText", "0", {0, 1}, {190, -24}, {230, 110}, 96, st::kInk);
-  p.girlScoreText->alignment = engine::Text::Align::Left;
-  GameObject* ai = node(p.scorePanel, "AI", {1, 0.5f}, {-20, 0}, {440, 220});
-  image(ai, "Plate", "ui/panel_small", kCenter, {0, 0}, {440, 220}, false);
-  image(ai, "Avatar", "avatars/izebel", {1, 0.5f}, {-20, 0}, {150, 150});
-  p.aiNameText = text(ai, "Name", "Rival", {1, 0}, {-190, 24}, {230, 64}, st::kBodySize, st::kInk);
-  p.aiNameText->alignment = engine::Text::Align::Right;
-  p.aiScoreText = text(ai, "AIScoreText", "0", {1, 1}, {-190, -24}, {230, 110}, 96, st::kInk);
-  p.aiScoreText->alignment = engine::Text::Align::Right;
-  image(p.scorePanel, "Versus", "ui/icon_star", kCenter, {0, 0}, {120, 120});
-  p.scorePanel->SetActive(false);
-
-  p.scoreCardMount = node(p.panel, "ScoreCardMount", kBottom, {0, -30}, {1020, 560});
-  p.panel->SetActive(false);
+// One side's plate: avatar, name and total, the avatar on the plate's outer edge.
+struct Plate {
+  engine::Text* name;
+  engine::Text* total;
+  engine::Image* avatar;
+};
+Plate scorePlate(engine::GameObject* parent, const std::string& name, bool right, const std::string& avatar,
+                 const std::string& who) {
+  const Style& s = style();
+  const MatchStyle& m = matchStyle();
+  engine::GameObject* plate = box(parent, name, Place::sized(m.size.scorePlate));
+  plate->AddComponent<engine::Image>()->sprite = s.sprite.panelSmall;
+  engine::LayoutGroup* line = row(plate, "Line", Place::fill(Padding::all(s.gap.normal)),
+                                  {.spacing = s.gap.normal,
+                                   .main = right ? engine::LayoutGroup::Align::End : engine::LayoutGroup::Align::Start});
+  const float textWidth = m.size.scorePlate.x - m.size.avatar.x - 3 * s.gap.normal;
+  engine::Image* face = nullptr;
+  if (!right) face = picture(line->gameObject(), "Avatar", Place::sized(m.size.avatar), avatar);
+  engine::LayoutGroup* texts = column(line->gameObject(), "Texts", Place::sized({textWidth, m.size.avatar.y}),
+                                      {.main = engine::LayoutGroup::Align::Center, .expand = true});
+  Plate p{};
+  p.name = label(texts->gameObject(), "Name", Place::sized({textWidth, 60}), who, s.font.body, m.color.ink);
+  p.total = label(texts->gameObject(), name + "ScoreText", Place::sized({textWidth, 100}), "0", m.size.scoreFont,
+                  m.color.ink);
+  for (engine::Text* t : {p.name, p.total}) t->alignment = right ? engine::Text::Align::Right : engine::Text::Align::Left;
+  if (right) face = picture(line->gameObject(), "Avatar", Place::sized(m.size.avatar), avatar);
+  p.avatar = face;
   return p;
+}
+
+}  // namespace
+
+SubmitHandles buildSubmitPanel(engine::GameObject* screen) {
+  const Style& s = style();
+  const MatchStyle& m = matchStyle();
+  SubmitHandles h;
+  engine::GameObject* root = box(screen, "SubmitPanel", Place::fill());
+  h.root = root;
+  auto* animator = root->AddComponent<engine::Animator>();
+  animator->controller = "match/SubmitPanel";
+  h.animator = animator;
+
+  engine::GameObject* timer = box(root, "Timer", Place::at(kTop, m.size.timerPlate, {0, m.place.timer}));
+  timer->AddComponent<engine::Image>()->sprite = s.sprite.panelSmall;
+  h.timer = timer;
+  h.timerText = label(timer, "timerText", Place::fill(), "00:03", m.size.timerFont, m.color.ink);
+
+  engine::LayoutGroup* scores = row(root, "ScorePanel", Place::at(kTop, {s.size.topBar.x, m.size.scorePlate.y}, {0, m.place.scores}),
+                                    {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
+  h.scorePanel = scores->gameObject();
+  Plate girl = scorePlate(scores->gameObject(), "Girl", false, "avatars/player", "You");
+  picture(scores->gameObject(), "Versus", Place::sized(m.size.versusBadge), "ui/icon_star");
+  Plate ai = scorePlate(scores->gameObject(), "AI", true, "avatars/izebel", "Rival");
+  girl.total->gameObject()->name = "GirlScoreText";
+  ai.total->gameObject()->name = "AIScoreText";
+  h.girlScoreText = girl.total;
+  h.aiScoreText = ai.total;
+  h.aiName = ai.name;
+  h.aiAvatar = ai.avatar;
+  h.scorePanel->SetActive(false);
+
+  h.scoreCardMount = box(root, "ScoreCardMount", Place::at(kBottom, m.size.scoreCard, {0, -m.place.scoreCard}));
+  root->SetActive(false);
+  return h;
 }
 
 }  // namespace velmora

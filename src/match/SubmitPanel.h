@@ -1,26 +1,30 @@
 #pragma once
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/kit/Bind.h"
 
 namespace velmora {
 
-/// The submit panel: the countdown, then both totals revealed, with the score card below.
-struct SubmitPanel {
-  engine::GameObject* panel = nullptr;
-  /// The panel's own animator ("hideTimer", "hideScorePanel").
-  engine::Animator* animator = nullptr;
-  engine::GameObject* timer = nullptr;
-  engine::Text* timerText = nullptr;
-  engine::GameObject* scorePanel = nullptr;
-  engine::Text* girlScoreText = nullptr;
-  engine::Text* aiScoreText = nullptr;
-  engine::Text* aiNameText = nullptr;
-  /// Where the score card goes (below the totals).
-  engine::GameObject* scoreCardMount = nullptr;
-
-  /// Builds the panel under parent, hidden.
-  static SubmitPanel build(engine::GameObject* parent);
+/// The submit screen's handles: the countdown, the two totals revealed after it, and the place
+/// of the score card below them. Its animator plays "hideTimer" and "hideScorePanel".
+struct SubmitHandles {
+  engine::Weak<engine::GameObject> root;
+  engine::Weak<engine::Animator> animator;
+  engine::Weak<engine::GameObject> timer;
+  engine::Weak<engine::Text> timerText;
+  engine::Weak<engine::GameObject> scorePanel;
+  engine::Weak<engine::Text> girlScoreText;
+  engine::Weak<engine::Text> aiScoreText;
+  engine::Weak<engine::Text> aiName;
+  engine::Weak<engine::Image> aiAvatar;
+  engine::Weak<engine::GameObject> scoreCardMount;
+  KIT_HANDLES(root, animator, timer, timerText, scorePanel, girlScoreText, aiScoreText, aiName, aiAvatar, scoreCardMount)
 };
+
+/// Builds the submit screen on the match canvas, hidden.
+SubmitHandles buildSubmitPanel(engine::GameObject* screen);
 
 }  // namespace velmora

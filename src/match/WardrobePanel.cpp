@@ -9,8 +9,6 @@
 #include "match/GameplayPanel.h"
 #include "match/InGameplayUIManager.h"
 #include "match/PreviewPanel.h"
-#include "match/References.h"
-#include "match/SelectedModel.h"
 #include "scenes/kit/Kit.h"
 #include "wardrobe/DisableButtonsWithZeroItems.h"
 #include "wardrobe/OnCLickScarves.h"
@@ -197,7 +195,6 @@ WardrobePanelHandles WardrobePanelHandles::build(GameObject* mount) {
   auto* bottomAnimator = list.scroll->gameObject()->AddComponent<engine::Animator>();
   bottomAnimator->controller = "wardrobe/BottomScroll";
   h.bottomAnimator = bottomAnimator;
-  h.buyPanel = ItemBuyPanelHandles::build(main, Place::at(kTop, s.size.panelSmall, {0, -560}));
 
   // The halves' switches down the left edge; undo and reset down the right edge.
   GameObject* halves = column(mount, "Halves", Place::at(kTopLeft, {s.size.iconButton.x, 2 * s.size.iconButton.y + s.gap.normal},
@@ -235,13 +232,6 @@ WardrobePanelHandles WardrobePanelHandles::build(GameObject* mount) {
   h.makeupScrollDisabled = blocker(mount, "makeupScrollDisabled", Place::at(kBottom, {1080, s.size.tab.y + 60}, {0, -290}));
   h.DisableBottomScrollView = blocker(mount, "DisableBottomScrollView", Place::at(kBottom, listSize, {0, -20}));
 
-  // Swallows every press while a make-up brush works (the buy panel sits above it).
-  GameObject* unclickable = box(mount, "UnclickablePanel", Place::fill());
-  unclickable->AddComponent<engine::Canvas>()->sortingOrder = 30;
-  unclickable->AddComponent<engine::Image>()->color = engine::Color::rgba(0, 0, 0, 0);
-  unclickable->SetActive(false);
-  h.unclickablePanel = unclickable;
-
   // The item button templates, one per category, never shown themselves.
   GameObject* templates = box(mount, "ItemTemplates", Place::fill());
   templates->SetActive(false);
@@ -258,9 +248,9 @@ WardrobePanelHandles WardrobePanelHandles::build(GameObject* mount) {
   return h;
 }
 
-void WardrobePanelHandles::mount(const GameplayPanel& gameplay, const PreviewPanel& preview, GameController& controller,
-                                 SelectedModel& models) {
-  GameObject* mountObject = gameplay.wardrobeMount;
+void WardrobePanelHandles::mount(const GameplayHandles& gameplay, const PreviewHandles& preview,
+                                 GameController& controller) {
+  GameObject* mountObject = gameplay.wardrobeMount.get();
   WardrobePanelHandles h = build(mountObject);
   auto* manager = mountObject->AddComponent<InGameplayUIManager>();
   GameObject::Create("Undo1", mountObject)->AddComponent<Undo1>();
@@ -284,11 +274,11 @@ void WardrobePanelHandles::mount(const GameplayPanel& gameplay, const PreviewPan
     for (const char* avatar : {"avatars/izebel", "avatars/snow_white", "avatars/bella", "avatars/sophia", "avatars/jasmine"})
       m.avatarSpriteList.push_back(avatar);
 
-    controller.BuyPanel = p.buyPanel.root;
-    controller.BuyPanelCoinsText = p.buyPanel.price;
-    controller.notEnoughCoinsBuyPanel = p.buyPanel.notEnoughCoins;
-    controller.BuyPanelCrossBtn = p.buyPanel.closeButton;
-    controller.UnclickablePanel = p.unclickablePanel;
+    // The item buy panel is the item list root's second child, where the handlers close it.
+    if (GameObject* buy = controller.BuyPanel.get()) {
+      buy->SetParent(p.itemScrollViewMain.get());
+      buy->SetSiblingIndex(1);
+    }
     controller.nosepinLock = p.nosepinLock;
     controller.eyebrowLock = p.eyebrowLock;
     controller.blushLock = p.blushLock;
@@ -328,16 +318,6 @@ void WardrobePanelHandles::mount(const GameplayPanel& gameplay, const PreviewPan
     game->TopCanvas = t.topCanvas;
   });
 
-  // Each model set's brushes are played by an animator over its effects canvas.
-  for (engine::Weak<GameObject>* set : {&models.referencesModel1, &models.referencesModelDark, &models.referencesModelEast,
-                                        &models.referencesModelIndian, &models.referencesModelCaucasian}) {
-    References* r = set->get() ? set->get()->GetComponent<References>() : nullptr;
-    GameObject* brush = r ? r->LipstickBrush.get() : nullptr;
-    if (!brush || !brush->parent()) continue;
-    auto* brushes = brush->parent()->AddComponent<engine::Animator>();
-    brushes->controller = "wardrobe/Brushes";
-    r->CanvasAnimatorForBrushes = brushes;
-  }
 }
 
 }  // namespace velmora

@@ -7,18 +7,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "scenes/kit/Bind.h"
-#include "wardrobe/ItemBuyPanel.h"
 #include "wardrobe/WardrobeCategory.h"
 
 namespace velmora {
 
 class GameController;
-struct GameplayPanel;
-struct PreviewPanel;
-class SelectedModel;
+struct GameplayHandles;
+struct PreviewHandles;
 
 /// The wardrobe of the match: the two halves' category tab scrolls, the item scroll list with
-/// the buy panel beside it, the item button templates of the eighteen categories, undo and
+/// room for the buy panel beside it, the item button templates of the eighteen categories, undo and
 /// reset, and the tutorial's blockers.
 struct WardrobePanelHandles {
   /// The wardrobe's root (the match's wardrobe mount).
@@ -41,12 +39,10 @@ struct WardrobePanelHandles {
   engine::Weak<engine::GameObject> nosepinLock, eyebrowLock, blushLock;
   engine::Weak<engine::Button> undoButton, resetButton;
   engine::Weak<engine::GameObject> dressupScrollDisabled, makeupScrollDisabled, DisableBottomScrollView;
-  engine::Weak<engine::GameObject> unclickablePanel;
-  ItemBuyPanelHandles buyPanel;
   KIT_HANDLES(root, itemScrollViewMain, bottomScroll, itemContent, bottomAnimator, dressUpScroll, makeUpScroll,
               categoryTabs, tabBackgrounds, dressUpButton, makeUpButton, comingSoon, templates, nosepinLock,
               eyebrowLock, blushLock, undoButton, resetButton, dressupScrollDisabled, makeupScrollDisabled,
-              DisableBottomScrollView, unclickablePanel)
+              DisableBottomScrollView)
 
   /// Number of category tabs (indices 0 to 15).
   static constexpr int kTabCount = 16;
@@ -54,10 +50,9 @@ struct WardrobePanelHandles {
   /// Builds the wardrobe under the mount.
   static WardrobePanelHandles build(engine::GameObject* mount);
 
-  /// Builds the wardrobe in the match scene and binds it, the match controller's buy panel,
-  /// input blocker and tab locks, the brush animators and the first-match tutorial, in one call.
-  static void mount(const GameplayPanel& gameplay, const PreviewPanel& preview, GameController& controller,
-                    SelectedModel& models);
+  /// Builds the wardrobe in the match scene and binds it, the tab locks, the buy panel's place
+  /// and the first-match tutorial, in one call.
+  static void mount(const GameplayHandles& gameplay, const PreviewHandles& preview, GameController& controller);
 };
 
 }  // namespace velmora

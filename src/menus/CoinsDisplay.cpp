@@ -1,7 +1,6 @@
 #include "menus/CoinsDisplay.h"
 
 #include "engine/Inspector.h"
-#include "engine/World.h"
 #include "profile/DataController.h"
 
 namespace velmora {
@@ -19,7 +18,6 @@ void CoinsDisplay::OnEnable() {
 }
 
 void CoinsDisplay::OnDisable() { DataController::coinsChanged.remove(this); }
-
 
 }  // namespace velmora
 

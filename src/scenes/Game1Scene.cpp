@@ -3,32 +3,54 @@
 #include "ads/AdsController.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "match/AIController.h"
+#include "match/BuyPanel.h"
+#include "match/CameraController.h"
+#include "match/CategoryPurchasePanel.h"
 #include "match/GameController.h"
+#include "match/GameOverController.h"
+#include "match/GameWinController.h"
 #include "match/GameplayPanel.h"
+#include "match/InGameController.h"
+#include "match/LevelController.h"
 #include "match/LevelLibrary.h"
+#include "match/LevelManager.h"
 #include "match/LevelWin_FailScript.h"
+#include "match/LevelesRewards.h"
 #include "match/LoadingPanel.h"
+#include "match/MatchStyle.h"
+#include "match/ModeController.h"
 #include "match/ModelBinding.h"
 #include "match/ModelFigure.h"
+#include "match/ObjectiveController.h"
+#include "match/PauseController.h"
+#include "match/PausePanel.h"
 #include "match/PreviewPanel.h"
 #include "match/References.h"
 #include "match/ResultPanel.h"
+#include "match/RewardsPanel.h"
+#include "match/ScoreCard.h"
+#include "match/ScoreCardPanel.h"
 #include "match/SelectedModel.h"
+#include "match/StageBackdrop.h"
 #include "match/SubmitPanel.h"
+#include "match/TemporaryPlayScript.h"
 #include "match/WardrobePanel.h"
 #include "match/currentMode.h"
-#include "scenes/SceneKit.h"
+#include "match/timerrrr.h"
 #include "scenes/SoundSetup.h"
 #include "scenes/VersusBuild.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 
 using namespace kit;
+using engine::GameObject;
 
 namespace {
 
-// The model sets, in SelectedModel's order: the set's art name and its object names.
+// The model sets, in SelectedModel's order: the set's art and its objects' names.
 struct SetInfo {
   const char* art;
   const char* registry;
@@ -42,47 +64,112 @@ constexpr SetInfo kSets[] = {
     {"caucasian", "referencesModelCaucasian", "girlModelCaucasian"},
 };
 
-constexpr float kGirlHeight = 1250;
+// Sprite orders: the backdrop, then the player's layers, then the opponent's.
+constexpr int kBackdropOrder = -1000;
+constexpr int kGirlOrder = 100;
+constexpr int kOpponentOrder = 300;
+
+// Drawing order of the canvases over the stage.
+constexpr int kScreensOrder = 10;
+constexpr int kPauseOrder = 20;
+
+// The halo a winning model glows with; unseen until the result animations raise it.
+void glow(GameObject* parent, float height, int order) {
+  auto* r = box(parent, "Glow", Place::at(kTop, {height * 0.8f, height * 1.14f}, {0, -height * 0.05f}))
+                ->AddComponent<engine::SpriteRenderer>();
+  r->sprite = "fx/win_glow";
+  r->order = order;
+  r->color.a = 0;
+}
 
 }  // namespace
 
 void buildGame1Scene(engine::Scene&) {
+  const MatchStyle& m = matchStyle();
   GameObject* sound = GameObject::Create("GameplaySoundController");
   authorGameplaySounds(*sound->AddComponent<GameplaySoundController>());
   GameObject::Create("GameAdsController")->AddComponent<GameAdsController>();
   GameObject::Create("LevelWin_FailScript")->AddComponent<LevelWin_FailScript>();
   GameObject::Create("currentMode")->AddComponent<currentMode>()->currentCharacter = "VSAI";
+  GameObject::Create("timerrrr")->AddComponent<timerrrr>();
+  GameObject* props = GameObject::Create("LevelProps");
+  props->AddComponent<CameraController>();
+  props->AddComponent<ObjectiveController>();
+  props->AddComponent<LevelController>();
+  props->AddComponent<LevelManager>();
+  props->AddComponent<ModeController>();
+  props->AddComponent<TemporaryPlayScript>();
 
-  // The stage: sprites under the match screens. The girl animator drives the player's place
-  // and the screens' entrances, so it sits on the root of both.
-  GameObject* match = fill(nullptr, "Match");
+  // The stage: sprites under the match screens. The girl animator moves the player between her
+  // poses, so it sits on the root of the stage and the screens.
+  GameObject* match = box(nullptr, "Match", Place::fill());
   auto* girlAnimator = match->AddComponent<engine::Animator>();
   girlAnimator->controller = "match/Girl";
-  GameObject* stage = fill(match, "Stage");
-  GameObject* backdrop = fill(stage, "Background");
-  auto* bg = backdrop->AddComponent<engine::SpriteRenderer>();
-  bg->sprite = "scenes/bg_beach";
-  bg->order = -1000;
+  GameObject* stage = box(match, "Stage", Place::fill());
+  GameObject* backdrop = box(stage, "Background", Place::fill());
+  auto* backdropRenderer = backdrop->AddComponent<engine::SpriteRenderer>();
+  backdropRenderer->sprite = "scenes/bg_beach";
+  backdropRenderer->order = kBackdropOrder;
+  auto* backdropImage = backdrop->AddComponent<engine::Image>();
+  backdropImage->sprite = backdropRenderer->sprite;
+  auto* stageBackdrop = backdrop->AddComponent<StageBackdrop>();
+  stageBackdrop->source = backdropImage;
+  stageBackdrop->target = backdropRenderer;
 
-  GameObject* playerSlot = node(stage, "PlayerSlot", kTop, {0, 150});
-  GameObject* aiSlot = node(stage, "AISlot", kTop, {260, 330});
-  ModelFigure::Spec aiSpec{"AIModel", modelSetSprites("model1"), 300, kGirlHeight * 0.88f, false};
-  ModelFigure opponent = ModelFigure::build(aiSlot, aiSpec);
-  auto* aiAnimator = opponent.root->AddComponent<engine::Animator>();
+  GameObject* playerSlot = box(stage, "PlayerSlot", Place::at(kTop, {}, m.place.girl));
+  glow(playerSlot, m.size.girlHeight, kGirlOrder - 1);
+  GameObject* aiSlot = box(stage, "AISlot", Place::at(kTop, {}, m.place.opponent));
+  // The opponent: the object its animator moves, holding her figure and her halo.
+  GameObject* aiModel = box(aiSlot, "AIModel", Place::at(kTop, {}));
+  const float aiHeight = m.size.girlHeight * m.size.versusScale;
+  glow(aiModel, aiHeight, kOpponentOrder - 1);
+  ModelFigure opponent =
+      ModelFigure::build(aiModel, {"AIFigure", modelSetSprites("model1"), kOpponentOrder, aiHeight, false});
+  auto* aiAnimator = aiModel->AddComponent<engine::Animator>();
   aiAnimator->controller = "match/AI";
-  opponent.root->SetActive(false);
+  aiModel->SetActive(false);
 
-  // The match screens.
-  GameObject* screens = GameObject::Create("GameCanvas", match);
-  screens->transform().stretch();
-  screens->AddComponent<engine::Canvas>()->sortingOrder = 10;
-  GameplayPanel gameplay = GameplayPanel::build(screens);
-  PreviewPanel preview = PreviewPanel::build(screens);
-  GameObject* veils = fill(screens, "ResultVeils");
-  SubmitPanel submit = SubmitPanel::build(screens);
-  ResultPanel win = ResultPanel::build(veils, screens, true);
-  ResultPanel lose = ResultPanel::build(veils, screens, false);
-  LoadingPanel loading = LoadingPanel::build(screens);
+  // The match screens, in drawing order.
+  GameObject* screens = box(match, "GameCanvas", Place::fill());
+  screens->AddComponent<engine::Canvas>()->sortingOrder = kScreensOrder;
+  GameplayHandles gameplay = buildGameplayPanel(screens);
+  BuyPanelHandles buy = buildBuyPanel(gameplay.root.get());
+  PreviewHandles preview = buildPreviewPanel(screens);
+  GameObject* veils = box(screens, "ResultVeils", Place::fill());
+  SubmitHandles submit = buildSubmitPanel(screens);
+  ScoreCardHandles card = buildScoreCardPanel(submit.scoreCardMount.get());
+  ResultHandles win = buildResultPanel(veils, screens, true);
+  ResultHandles lose = buildResultPanel(veils, screens, false);
+  RewardsHandles rewards = buildRewardsPanel(screens, 3);
+  CategoryPurchaseHandles category = buildCategoryPurchasePanel(screens);
+  GameObject* unclickable = box(screens, "UnclickablePanel", Place::fill());
+  unclickable->AddComponent<engine::Image>()->color.a = 0;  // invisible, but it takes every press
+  unclickable->SetActive(false);
+  LoadingHandles loading = buildLoadingPanel(screens);
+
+  // The pause overlay and its relay, above the screens.
+  PauseHandles pause = buildPausePanel(match, kPauseOrder);
+  kit::bind(pause.root->AddComponent<PauseController>(), "PausePanel", pause,
+            [](PauseController& p, const PauseHandles& h) { p.containerGO = h.canvas; });
+  pause.root->AddComponent<InGameController>();
+
+  // The result overlays fade the veils; the match only looks them up.
+  win.background->AddComponent<GameWinController>()->containerGO = win.backgroundGroup;
+  lose.background->AddComponent<GameOverController>()->containerGO = lose.backgroundGroup;
+
+  auto* scoreCard = card.root->AddComponent<ScoreCard>();
+  kit::bind(scoreCard, "ScoreCard", card);
+  // The rewards component stays awake while its panel is hidden, so the result's button finds it.
+  auto* levelRewards = box(screens, "LevelesRewards", Place::fill())->AddComponent<LevelesRewards>();
+  kit::bind(levelRewards, "RewardsPanel", rewards, [](LevelesRewards& l, const RewardsHandles& h) {
+    l.RewardsPanel = h.RewardsPanel;
+    l.levelsReward = h.levelsReward;
+    l.particlesEffect1W = h.particlesEffect1W;
+    l.particlesEffect2W = h.particlesEffect2W;
+    l.level10 = {"rewards/level10", "icons/dress/05", "icons/shoes/04"};
+    l.level20 = {"rewards/level20", "icons/dress/07", "icons/purse/04"};
+    l.level30 = {"rewards/level30", "icons/dress/08", "icons/necklace/05"};
+  });
 
   // Start-up objects, inactive until the chosen set's registry wakes them.
   GameObject* controllerObject = GameObject::Create("GameController");
@@ -93,24 +180,16 @@ void buildGame1Scene(engine::Scene&) {
   aiObject->SetActive(false);
 
   authorBaseModels(*controller);
-  controller->coinsText = gameplay.coinsText;
-  controller->gamePlayPanel = gameplay.panel;
-  controller->PreviewPanel = preview.panel;
-  controller->SubmitPanel = submit.panel;
-  controller->timerText = submit.timerText;
-  controller->GirlScoreText = submit.girlScoreText;
-  controller->AIScoreText = submit.aiScoreText;
-  controller->WinPanel = win.panel;
-  controller->WinPanelBG = win.background;
-  controller->wincoinsText = win.coinsText;
-  controller->homeBtnWinPanel = win.homeButton;
-  controller->homeBtnWinText = win.homeText;
-  controller->LosePanel = lose.panel;
-  controller->LosePanelBG = lose.background;
-  controller->losecoinsText = lose.coinsText;
-  controller->homeBtnLosePanel = lose.homeButton;
-  controller->homeBtnLoseText = lose.homeText;
-  controller->loadingPanel = loading.panel;
+  controller->UnclickablePanel = unclickable;
+  kit::bind(controller, "gamePlayPanel", gameplay);
+  kit::bind(controller, "PreviewPanel", preview);
+  kit::bind(controller, "SubmitPanel", submit);
+  kit::bind(controller, "loadingPanel", loading);
+  kit::bind(controller, "BuyPanel", buy);
+  kit::bind(controller, "purchaseCategoryPanel", category);
+  kit::bind(controller, "PausePanel", pause);
+  kit::bind(controller, "WinPanel", win, [](GameController& g, const ResultHandles& h) { g.bindResult(h, true); });
+  kit::bind(controller, "LosePanel", lose, [](GameController& g, const ResultHandles& h) { g.bindResult(h, false); });
 
   // The five model sets: a registry each and the model it shows, all inactive.
   GameObject* sets = GameObject::Create("ModelSets");
@@ -122,27 +201,29 @@ void buildGame1Scene(engine::Scene&) {
       {&chooser->referencesModelIndian, &chooser->girlModelIndian},
       {&chooser->referencesModelCaucasian, &chooser->girlModelCaucasian},
   };
-  std::vector<LevelsSO*> levels = LevelLibrary::get().pointers();
   for (size_t i = 0; i < std::size(kSets); ++i) {
-    ModelFigure::Spec spec{kSets[i].girl, modelSetSprites(kSets[i].art), 100, kGirlHeight, true};
-    ModelFigure girl = ModelFigure::build(playerSlot, spec);
+    ModelFigure girl =
+        ModelFigure::build(playerSlot, {kSets[i].girl, modelSetSprites(kSets[i].art), kGirlOrder, m.size.girlHeight, true});
     if (engine::SpriteRenderer* hairItem = girl.renderer("hairItem")) hairItem->gameObject()->SetActive(false);
+    auto* brushes = girl.fx->AddComponent<engine::Animator>();
+    brushes->controller = "match/Brushes";
     girl.root->SetActive(false);
     GameObject* registryObject = GameObject::Create(kSets[i].registry, sets);
     auto* registry = registryObject->AddComponent<References>();
     bindModelSet(*registry, girl, opponent);
+    registry->CanvasAnimatorForBrushes = brushes;
     registry->GirlAnimator = girlAnimator;
     registry->AIAnimator = aiAnimator;
     registry->gameController = controllerObject;
     registry->inGameUI = gameplay.wardrobeMount;
     registry->aiController = aiObject;
     registry->generalBtn = gameplay.generalButtons;
-    registry->levels = levels;
+    registry->levels = LevelLibrary::get().shared();
     registryObject->SetActive(false);
     *pairs[i][0] = registryObject;
     *pairs[i][1] = girl.root;
   }
-  WardrobePanelHandles::mount(gameplay, preview, *controller, *chooser);
+  WardrobePanelHandles::mount(gameplay, preview, *controller);
 }
 
 }  // namespace velmora

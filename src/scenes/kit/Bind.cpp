@@ -35,6 +35,10 @@ std::string describe(const engine::Object* controller) {
   if (c->gameObject()) d += " '" + c->gameObject()->path() + "'";
   return d;
 }
+std::string objectPath(const engine::Object* controller) {
+  auto* c = dynamic_cast<const engine::Component*>(controller);
+  return c && c->gameObject() ? c->gameObject()->path() : std::string();
+}
 }  // namespace detail
 
 }  // namespace velmora::kit

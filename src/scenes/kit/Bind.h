@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Object.h"
@@ -30,6 +31,8 @@ struct BindFault {
   std::string panel;
   std::string handle;
   std::string controller;
+  /// The path of the controller's object (empty without a controller).
+  std::string object;
   /// "panel 'TopBar': handle 'energyText' is missing (bound by EnergySystem 'MenuCanvas/TopBar')".
   std::string message() const;
 };
@@ -48,6 +51,8 @@ class BindFaults {
 namespace detail {
 /// The description of a controller for messages ("EnergySystem 'MenuCanvas/TopBar'").
 std::string describe(const engine::Object* controller);
+/// The path of a controller's object ("" when it has none).
+std::string objectPath(const engine::Object* controller);
 
 template <class T>
 bool present(const engine::Weak<T>& h) {
@@ -65,13 +70,15 @@ bool present(const std::vector<engine::Weak<T>>& list) {
 /// Checks that every handle of a panel's handle struct names a live object, reporting each
 /// missing one (panel and handle by name) to the log and to the scene check; a list of handles
 /// counts as missing when empty or when one of its entries is. True when all are there.
-template <class Handles>
-bool checkHandles(const std::string& panel, const Handles& handles, const engine::Object* controller = nullptr) {
+template <class Handles, class Controller = engine::Object>
+bool checkHandles(const std::string& panel, const Handles& handles, const Controller* controller = nullptr) {
+  const engine::Object* named = nullptr;
+  if constexpr (std::is_base_of_v<engine::Object, Controller>) named = controller;
   bool ok = true;
   handles.forEachHandle([&](const char* name, const auto& h) {
     if (detail::present(h)) return;
     ok = false;
-    BindFaults::report({panel, name, detail::describe(controller)});
+    BindFaults::report({panel, name, detail::describe(named), detail::objectPath(named)});
   });
   return ok;
 }

@@ -16,7 +16,7 @@ namespace velmora::kit {
 /// none, on the class-wide instance). Empty: the control gets no action here (its controller
 /// adds one when it binds).
 struct Action {
-  std::string name;
+  std::string name{};
   std::vector<engine::Value> args{};
   engine::Component* target = nullptr;
 };

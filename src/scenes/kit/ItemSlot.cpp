@@ -1,18 +1,10 @@
 #include "scenes/kit/ItemSlot.h"
 
+#include "scenes/kit/Basics.h"
 #include "scenes/kit/Style.h"
 
 namespace velmora::kit {
 namespace {
-
-engine::Image* picture(engine::GameObject* parent, const std::string& name, const Place& where,
-                       const std::string& sprite) {
-  auto* img = box(parent, name, where)->AddComponent<engine::Image>();
-  img->sprite = sprite;
-  img->preserveAspect = true;
-  img->raycastTarget = false;
-  return img;
-}
 
 engine::Text* tagText(engine::GameObject* parent, const Place& where) {
   const Style& s = style();

@@ -29,7 +29,7 @@ struct ItemSlotHandles {
 
 /// What an item slot shows.
 struct ItemSlotState {
-  std::string icon;
+  std::string icon{};
   bool locked = false;
   /// Coins it costs (0: no price tag).
   int price = 0;

@@ -1,5 +1,6 @@
 #pragma once
 // The panel kit in one include: style table, layout, checked bind and the widgets.
+#include "scenes/kit/Basics.h"
 #include "scenes/kit/Bind.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/CoinCounter.h"

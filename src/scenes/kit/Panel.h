@@ -14,11 +14,11 @@ namespace velmora::kit {
 /// What a panel looks like: its title, size and frame sprite, its close action and whether it
 /// shades (and blocks) the screen behind it.
 struct PanelSpec {
-  std::string title;
+  std::string title{};
   /// Zero: the style's large panel.
   engine::Vec2 size{0, 0};
   /// Empty: the style's large panel sprite.
-  std::string sprite;
+  std::string sprite{};
   /// The close button's action; with `closable` false there is no close button.
   Action close{};
   bool closable = true;

@@ -9,8 +9,12 @@ SliderRowHandles sliderRow(engine::GameObject* parent, const std::string& name, 
   const Style& s = style();
   SliderRowHandles h;
   Place at = where;
-  if (!at.stretch && (at.size.x <= 0 || at.size.y <= 0))
-    at.size = {s.size.sliderTrack.x + s.size.iconButton.x + s.gap.normal, s.size.sliderRowHeight};
+  const float captionWidth = 220;
+  if (!at.stretch && (at.size.x <= 0 || at.size.y <= 0)) {
+    float w = s.size.icon.x + s.gap.normal + s.size.sliderTrack.x + s.size.sliderKnob / 2;
+    if (!spec.caption.empty()) w += captionWidth + s.gap.normal;
+    at.size = {w, s.size.sliderRowHeight};
+  }
   h.row = row(parent, name, at, {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
   engine::GameObject* rowObj = h.row->gameObject();
 
@@ -20,7 +24,7 @@ SliderRowHandles sliderRow(engine::GameObject* parent, const std::string& name, 
   icon->raycastTarget = false;
   h.icon = icon;
   if (!spec.caption.empty()) {
-    auto* caption = box(rowObj, "Caption", Place::sized({220, s.size.sliderRowHeight}))->AddComponent<engine::Text>();
+    auto* caption = box(rowObj, "Caption", Place::sized({captionWidth, s.size.sliderRowHeight}))->AddComponent<engine::Text>();
     caption->text = spec.caption;
     caption->fontSize = s.font.body;
     caption->bold = true;

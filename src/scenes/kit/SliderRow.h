@@ -14,7 +14,7 @@ namespace velmora::kit {
 /// What a slider row shows and runs: an icon, an optional caption, the range and the change
 /// action (which receives the new value as its last argument).
 struct SliderRowSpec {
-  std::string icon;
+  std::string icon{};
   std::string caption{};
   float min = 0;
   float max = 1;

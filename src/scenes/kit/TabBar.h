@@ -13,8 +13,8 @@ namespace velmora::kit {
 
 /// One tab of a tab bar: its object name, icon sprite, optional caption and click action.
 struct TabSpec {
-  std::string name;
-  std::string icon;
+  std::string name{};
+  std::string icon{};
   std::string caption{};
   Action onClick{};
 };

@@ -1,0 +1,47 @@
+#include "match/CategoryPurchasePanel.h"
+
+#include "match/MatchStyle.h"
+#include "scenes/kit/Kit.h"
+
+namespace velmora {
+
+using namespace kit;
+
+CategoryPurchaseHandles buildCategoryPurchasePanel(engine::GameObject* screen) {
+  const Style& s = style();
+  const MatchStyle& m = matchStyle();
+  CategoryPurchaseHandles h;
+
+  PanelHandles buy = panel(screen, "purchaseCategoryPanel",
+                           {.title = "New category", .size = s.size.panelSmall, .sprite = s.sprite.panelSmall,
+                            .close = {"GameController.closePurchaseCategoryPanel"}, .hidden = true});
+  h.purchaseCategoryPanel = buy.root;
+  h.closeButton = buy.close;
+  engine::LayoutGroup* body = column(buy.body.get(), "Lines", Place::fill(),
+                                     {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
+  label(body->gameObject(), "Text", Place::sized({640, 110}), "Unlock it for good, in every level", s.font.body,
+        m.color.ink);
+  engine::LayoutGroup* price = row(body->gameObject(), "Price", Place::sized({500, 110}),
+                                   {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
+  picture(price->gameObject(), "Coin", Place::sized(m.size.rewardCoin), s.sprite.coin);
+  h.purchaseCoinsText = label(price->gameObject(), "purchaseCoinsText", Place::sized({260, 110}), "0",
+                              m.size.rewardFont, m.color.ink);
+  h.buyButton = labelButton(body->gameObject(), "BuyButton", Place::sized(s.size.button), "Unlock",
+                            {"GameController.UnlockCategory"}, s.sprite.buttonGreen)
+                    .button;
+
+  PanelHandles poor = panel(screen, "NotEnoughCoinsPanel",
+                            {.title = "Not enough coins", .size = s.size.panelSmall, .sprite = s.sprite.panelSmall,
+                             .close = {"GameController.closeNotEnoughCoinsPanel"}, .hidden = true});
+  h.NotEnoughCoinsPanel = poor.root;
+  engine::LayoutGroup* lines = column(poor.body.get(), "Lines", Place::fill(),
+                                      {.spacing = s.gap.loose, .main = engine::LayoutGroup::Align::Center});
+  label(lines->gameObject(), "Text", Place::sized({640, 150}), "Win matches to earn more coins", s.font.body,
+        m.color.ink);
+  h.closeNotEnoughCoinsButton = labelButton(lines->gameObject(), "OkButton", Place::sized(s.size.button), "OK",
+                                            {"GameController.closeNotEnoughCoinsPanel"})
+                                    .button;
+  return h;
+}
+
+}  // namespace velmora

@@ -1,0 +1,10 @@
+#include "match/MatchStyle.h"
+
+namespace velmora {
+
+const MatchStyle& matchStyle() {
+  static const MatchStyle s;
+  return s;
+}
+
+}  // namespace velmora

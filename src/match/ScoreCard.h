@@ -1,0 +1,56 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Instance.h"
+#include "match/ScoreCardPanel.h"
+
+namespace velmora {
+
+/// Explains the result on the submit screen: the player's points category by category (the
+/// worn item's icon, its points, a hint where a category was left empty) from the same keys the
+/// score sums, and the opponent's plan as what she wears, its categories and its fixed total.
+/// It fills itself when it is shown, which the reveal does.
+class ScoreCard : public engine::Behaviour<ScoreCard> {
+ public:
+  static inline engine::ClassInstance<ScoreCard> instance;
+
+  /// One line of the card as last filled.
+  struct Line {
+    std::string key;
+    std::string category;
+    int32_t points = 0;
+    /// The icon of the item on the model in that category ("" when none is worn).
+    std::string icon;
+  };
+
+  /// Takes the card's handles.
+  void bind(const ScoreCardHandles& h);
+  /// Reads the points keys and the opponent and fills the card.
+  void Refresh();
+
+  /// The lines in the score's order, the player's total, the opponent's plan and total.
+  const std::vector<Line>& lines() const { return lines_; }
+  int32_t total() const { return total_; }
+  int32_t aiTotal() const { return aiTotal_; }
+  const std::string& aiPlan() const { return aiPlan_; }
+  const std::string& aiCategories() const { return aiCategories_; }
+  /// The line of a points key (null for an unknown key).
+  const Line* line(const std::string& key) const;
+
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  ScoreCardHandles handles_;
+  std::vector<Line> lines_;
+  int32_t total_ = 0;
+  int32_t aiTotal_ = 0;
+  std::string aiPlan_;
+  std::string aiCategories_;
+};
+
+}  // namespace velmora

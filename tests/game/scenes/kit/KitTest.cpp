@@ -1,0 +1,157 @@
+// The panel kit: item slot copies and states, the checked bind, panels, tab bars and scroll lists.
+#include <gtest/gtest.h>
+
+#include "engine/ui/UiFixture.h"
+#include "scenes/kit/Kit.h"
+
+namespace {
+
+using engine::GameObject;
+using namespace velmora;
+
+class KitTest : public uitest::UiFixture {
+ protected:
+  void TearDown() override {
+    kit::BindFaults::clear();
+    UiFixture::TearDown();
+  }
+};
+
+TEST_F(KitTest, ItemSlotCopiesFindTheirOwnPartsAndShowEachState) {
+  kit::ItemSlotHandles tmpl;
+  GameObject* list = nullptr;
+  load([&] {
+    GameObject* ui = kit::screen("Canvas");
+    list = kit::row(ui, "List", kit::Place::at(kit::kTop, {1080, 220}))->gameObject();
+    tmpl = kit::itemSlot(list, "Template", kit::Place::sized({}));
+  });
+  GameObject* copy = world.Instantiate(tmpl.button->gameObject(), list);
+  kit::ItemSlotHandles h = kit::itemSlotHandles(copy);
+  EXPECT_TRUE(kit::checkHandles("Copy", h));
+  EXPECT_EQ(h.icon->gameObject()->parent(), copy);
+  EXPECT_EQ(h.price->gameObject()->parent()->parent(), copy);
+  EXPECT_GE(copy->transform().sizeDelta.y, 150.0f);
+
+  struct Case {
+    kit::ItemSlotState state;
+    bool lock, price, adverts, tick;
+    const char* priceText;
+    const char* advertText;
+    const char* background;
+  };
+  const Case cases[] = {
+      {{"icons/dress/00", false, 0, 0, 0, false}, false, false, false, false, "0", "0/0", "ui/item_slot"},
+      {{"icons/dress/01", true, 250, 0, 0, false}, true, true, false, false, "250", "0/0", "ui/item_slot"},
+      // An item that unlocks by adverts shows the advert count, never its price.
+      {{"icons/dress/02", true, 250, 3, 1, false}, true, false, true, false, "250", "1/3", "ui/item_slot"},
+      {{"icons/dress/03", false, 250, 3, 3, true}, false, false, false, true, "250", "3/3", "ui/item_slot_selected"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state.icon);
+    kit::showItemSlot(h, c.state);
+    EXPECT_EQ(h.icon->sprite, c.state.icon);
+    EXPECT_EQ(h.lock->activeSelf(), c.lock);
+    EXPECT_EQ(h.priceTag->activeSelf(), c.price);
+    EXPECT_EQ(h.advertTag->activeSelf(), c.adverts);
+    EXPECT_EQ(h.tick->activeSelf(), c.tick);
+    EXPECT_EQ(h.price->text, c.priceText);
+    EXPECT_EQ(h.adverts->text, c.advertText);
+    EXPECT_EQ(h.background->sprite, c.background);
+  }
+  // The template is untouched by what its copy shows.
+  EXPECT_EQ(tmpl.icon->sprite, "");
+  EXPECT_FALSE(tmpl.tick->activeSelf());
+}
+
+/// A controller that records what it was handed.
+struct Recorder {
+  kit::CounterHandles got;
+  int binds = 0;
+  void bind(const kit::CounterHandles& h) {
+    got = h;
+    ++binds;
+  }
+};
+
+TEST_F(KitTest, CheckedBindNamesPanelAndEveryMissingHandleAndStillBinds) {
+  kit::CounterHandles counter;
+  kit::TabBarHandles tabs;
+  load([&] {
+    GameObject* ui = kit::screen("Canvas");
+    counter = kit::coinCounter(ui, "Coins", kit::Place::at(kit::kTop, {}));
+    tabs = kit::tabBar(ui, "Tabs", kit::Place::at(kit::kBottom, {1080, 200}),
+                       {{"Dress", "ui/tab_dress"}, {"Top", "ui/tab_top"}});
+  });
+  Recorder ok;
+  EXPECT_TRUE(kit::bind(&ok, "Coins", counter));
+  EXPECT_TRUE(kit::BindFaults::all().empty());
+  EXPECT_TRUE(kit::checkHandles("Tabs", tabs));
+
+  // A handle never set, one whose object was destroyed, and a list with a dead entry.
+  kit::CounterHandles broken = counter;
+  broken.icon = nullptr;
+  world.Destroy(counter.amount->gameObject());
+  world.Destroy(tabs.tabs[1]->gameObject());
+  Recorder r;
+  EXPECT_FALSE(kit::bind(&r, "Coins", broken));
+  EXPECT_FALSE(kit::checkHandles("Tabs", tabs));
+  EXPECT_EQ(r.binds, 1);
+  EXPECT_EQ(r.got.root.get(), counter.root.get());
+  std::vector<std::string> messages;
+  for (auto& f : kit::BindFaults::all()) messages.push_back(f.panel + "." + f.handle);
+  EXPECT_EQ(messages, (std::vector<std::string>{"Coins.icon", "Coins.amount", "Tabs.tabs", "Tabs.backgrounds",
+                                                "Tabs.icons"}));
+  EXPECT_EQ(logged("panel 'Coins': handle 'icon' is missing"), 1u);
+}
+
+TEST_F(KitTest, PanelClosesThroughItsButtonAndTabsShowTheSelectedOne) {
+  kit::PanelHandles p;
+  kit::TabBarHandles tabs;
+  load([&] {
+    GameObject* ui = kit::screen("Canvas");
+    p = kit::panel(ui, "Shop", {.title = "Shop"});
+    tabs = kit::tabBar(p.body, "Tabs", kit::Place::at(kit::kTop, {800, 180}),
+                       {{"A", "ui/tab_dress"}, {"B", "ui/tab_top"}, {"C", "ui/tab_shoes"}}, 1);
+  });
+  EXPECT_TRUE(kit::checkHandles("Shop", p));
+  EXPECT_EQ(p.title->text, "Shop");
+  EXPECT_EQ(tabs.backgrounds[1]->sprite, kit::style().sprite.tabSelected);
+  kit::selectTab(tabs, 2);
+  EXPECT_EQ(tabs.backgrounds[1]->sprite, kit::style().sprite.tab);
+  EXPECT_EQ(tabs.backgrounds[2]->sprite, kit::style().sprite.tabSelected);
+
+  GameObject* root = p.root.get();
+  p.close->onClick.add("Test.close", {}, std::function<void()>([root] { root->SetActive(false); }));
+  engine::Rect r = p.close->gameObject()->transform().worldRect();
+  tap({r.x + r.w / 2, r.y + r.h / 2});
+  EXPECT_FALSE(p.root->activeSelf());
+}
+
+TEST_F(KitTest, ScrollListDragsItsContentAndKeepsItInsideWhenReleased) {
+  kit::ScrollListHandles list;
+  load([&] {
+    GameObject* ui = kit::screen("Canvas");
+    list = kit::scrollList(ui, "List", kit::Place::at(kit::kTopLeft, {600, 400}),
+                           {.flow = {.spacing = 10}, .columns = 3, .cell = {180, 180}});
+    for (int i = 0; i < 12; ++i) kit::itemSlot(list.content, "Item" + std::to_string(i), kit::Place::sized({}));
+  });
+  frame();
+  // Four rows of 180 with 10 between: 750 high, inside a 400-high view.
+  EXPECT_FLOAT_EQ(list.content->transform().sizeDelta.y, 750);
+  float start = list.content->transform().anchoredPosition.y;
+  down({300, 300});
+  frame();
+  for (int i = 1; i <= 10; ++i) {
+    move({300, 300 - 20.0f * i});
+    frame();
+  }
+  EXPECT_LT(list.content->transform().anchoredPosition.y, start - 150);
+  up({300, 100});
+  frame(240);
+  // Released mid-list it stays where the fling took it, within the content's range.
+  float y = list.content->transform().anchoredPosition.y;
+  EXPECT_LE(y, start + 0.5f);
+  EXPECT_GE(y, start - 350 - 0.5f);
+}
+
+}  // namespace
