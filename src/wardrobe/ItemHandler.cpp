@@ -69,7 +69,7 @@ void ItemHandler::GetReferences() {
   ItemView it = item();
   if (GameObject* icon = gameObject() ? gameObject()->child(kIconChild) : nullptr) {
     if (auto* image = icon->GetComponent<engine::Image>()) {
-      const std::string& sprite = category() == Category::Lipstick ? it.item : it.icon;
+      const std::string& sprite = it.icon;
       image->sprite = sprite.empty() ? std::string(kPlaceholderIcon) : sprite;
       if (sprite.empty())
         engine::logWarning("wardrobe: ", categoryInfo(category()).handlerClass, " item ", it.index,
@@ -357,7 +357,9 @@ void ItemHandler::refreshPriceLabel() {
   if (!g) return;
   ItemView it = item();
   kit::ItemSlotState state;
-  const std::string& icon = category() == Category::Lipstick ? it.item : it.icon;
+  // Every category shows its icon, lipsticks too: the content draws item sprites in the model's
+  // frame, where a lip shape is a few pixels at button size.
+  const std::string& icon = it.icon;
   state.icon = icon.empty() ? std::string(kPlaceholderIcon) : icon;
   state.locked = it.locked && !allUnlocked();
   state.price = std::max<int32_t>(0, it.priceInCoins);
