@@ -72,6 +72,18 @@ void TutorialLevelController::OnShoesWorn() {
   setInteractable(DressButtonToDisable, false);
 }
 
+void TutorialLevelController::ShowShoesHand() {
+  show(EquipDressHand, false);
+  show(ClickShoesHand, true);
+  setObjective(ObjectiveText, "Now pick a pair of shoes");
+  setInteractable(ShoeButtonToDisable, true);
+}
+
+void TutorialLevelController::OnLipstickWorn() {
+  show(EquipLipstickHand, false);
+  setObjective(ObjectiveText, "Well done! Your look is ready");
+}
+
 void TutorialLevelController::OnSelectMakeup() {
   show(DressUpWindow, false);
   show(MakeUpWindow, true);
@@ -185,7 +197,10 @@ ENGINE_INSPECT(TutorialLevelController) {
       .op("SelectDress", &TutorialLevelController::SelectDress)
       .op("OnSelectDress", &TutorialLevelController::OnSelectDress)
       .op("OnSelectShoes", &TutorialLevelController::OnSelectShoes)
+      .op("ShowShoesHand", &TutorialLevelController::ShowShoesHand)
+      .op("OnShoesWorn", &TutorialLevelController::OnShoesWorn)
       .op("OnSelectMakeup", &TutorialLevelController::OnSelectMakeup)
+      .op("OnLipstickWorn", &TutorialLevelController::OnLipstickWorn)
       .op("OnClickLipStick", &TutorialLevelController::OnClickLipStick)
       .op("DisableCurrentlySelectedButton", &TutorialLevelController::DisableCurrentlySelectedButton)
       .op("CreateDressButtons", &TutorialLevelController::CreateDressButtons)

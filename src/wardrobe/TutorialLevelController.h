@@ -52,7 +52,11 @@ class TutorialLevelController : public engine::Behaviour<TutorialLevelController
   void OnSelectShoes();
   /// The shoe tap of the tutorial level: lead to the make-up button.
   void OnShoesWorn();
+  /// The dress tap of the tutorial level: lead to the shoe tab.
+  void ShowShoesHand();
   void OnSelectMakeup();
+  /// The lipstick tap of the tutorial level: the look is done.
+  void OnLipstickWorn();
   void OnClickLipStick();
   void DisableCurrentlySelectedButton(int index);
   void CreateDressButtons();
