@@ -42,15 +42,23 @@ void buildGameplayScene(engine::Scene&) {
   authorGameplaySounds(*sound->AddComponent<GameplaySoundController>());
   std::shared_ptr<LevelsSO> level = tutorialLevel();
 
-  GameObject* stage = box(nullptr, "Stage", Place::fill());
+  // The girl animator sits over the stage, as in the match, so the model's poses play here too.
+  GameObject* root = box(nullptr, "Tutorial", Place::fill());
+  auto* girlAnimator = root->AddComponent<engine::Animator>();
+  girlAnimator->controller = "match/Girl";
+  GameObject* stage = box(root, "Stage", Place::fill());
   auto* bg = box(stage, "Background", Place::fill())->AddComponent<engine::SpriteRenderer>();
   bg->sprite = level->levelBackground.empty() ? "scenes/bg_beach" : level->levelBackground;
   bg->order = -1000;
   GameObject* slot = box(stage, "PlayerSlot", Place::at(kTop, {}, {0, 150}));
+  box(slot, "Glow", Place::at(kTop, {}));
   ModelFigure girl = ModelFigure::build(slot, {"girlModel1", modelSetSprites("model1"), 100, 1250, true});
   if (engine::SpriteRenderer* hairItem = girl.renderer("hairItem")) hairItem->gameObject()->SetActive(false);
   GameObject* absent = box(stage, "NoOpponent", Place::at(kTop, {}));
   ModelFigure nobody = ModelFigure::build(absent, {"AIFigure", modelSetSprites("model1"), 0, 100, false});
+  box(absent, "Glow", Place::at(kTop, {}));
+  auto* aiAnimator = absent->AddComponent<engine::Animator>();
+  aiAnimator->controller = "match/AI";
   absent->SetActive(false);
   auto* brushes = girl.fx->AddComponent<engine::Animator>();
   brushes->controller = "match/Brushes";
@@ -58,6 +66,8 @@ void buildGameplayScene(engine::Scene&) {
   bindModelSet(*registry, girl, nobody);
   registry->CanvasAnimatorForBrushes = brushes;
   registry->levels = LevelLibrary::get().shared();
+  registry->GirlAnimator = girlAnimator;
+  registry->AIAnimator = aiAnimator;
 
   TutorialLevelPanelHandles screen = TutorialLevelPanelHandles::build();
   auto* controller = GameObject::Create("TutorialLevelController")->AddComponent<TutorialLevelController>();
@@ -87,6 +97,14 @@ void buildGameplayScene(engine::Scene&) {
   auto* manager = GameObject::Create("TutorialLevelManager")->AddComponent<TutorialLevelManager>();
   manager->level = level;
   manager->referencesToEnable = {screen.root};
+
+  // The registry wakes the tutorial in order: its controller, its screen, the simpler flow and
+  // the make-up button.
+  registry->gameController = controller->gameObject();
+  registry->inGameUI = screen.root;
+  registry->aiController = manager->gameObject();
+  registry->generalBtn = screen.makeupButton->gameObject();
+  for (GameObject* g : {controller->gameObject(), screen.root.get(), manager->gameObject()}) g->SetActive(false);
 }
 
 }  // namespace velmora
