@@ -6,6 +6,7 @@
 #include "ads/Analyticsmanager.h"
 #include "ads/RewardDispatch.h"
 #include "engine/Log.h"
+#include "engine/assets/AssetCache.h"
 #include "engine/ui/Image.h"
 #include "match/InGameplayUIManager.h"
 #include "menus/CheckIfTestBuild.h"
@@ -67,15 +68,14 @@ engine::Button* ItemHandler::button() const { return gameObject() ? gameObject()
 
 void ItemHandler::GetReferences() {
   ItemView it = item();
-  if (GameObject* icon = gameObject() ? gameObject()->child(kIconChild) : nullptr) {
-    if (auto* image = icon->GetComponent<engine::Image>()) {
-      const std::string& sprite = it.icon;
-      image->sprite = sprite.empty() ? std::string(kPlaceholderIcon) : sprite;
-      if (sprite.empty())
-        engine::logWarning("wardrobe: ", categoryInfo(category()).handlerClass, " item ", it.index,
-                           " has no icon; showing a placeholder");
-    }
-  }
+  // An icon the content does not have shows a placeholder, so the item can still be worn.
+  const std::string& icon = it.icon;
+  // Lipsticks show their icon too: the content draws item sprites in the model's frame, where a lip
+  // shape is a few pixels at button size.
+  iconMissing_ = icon.empty() || engine::AssetCache::get().spritePath(icon).empty();
+  if (iconMissing_)
+    engine::logWarning("wardrobe: ", categoryInfo(category()).handlerClass, " item ", it.index, ": icon \"", icon,
+                       "\" is missing; showing a placeholder");
   const auto names = layerNames();
   for (size_t i = 0; i < names.size(); ++i)
     if (!names[i].empty()) bindRenderer(layers_[i], names[i]);
@@ -357,10 +357,7 @@ void ItemHandler::refreshPriceLabel() {
   if (!g) return;
   ItemView it = item();
   kit::ItemSlotState state;
-  // Every category shows its icon, lipsticks too: the content draws item sprites in the model's
-  // frame, where a lip shape is a few pixels at button size.
-  const std::string& icon = it.icon;
-  state.icon = icon.empty() ? std::string(kPlaceholderIcon) : icon;
+  state.icon = iconMissing_ ? std::string(kPlaceholderIcon) : it.icon;
   state.locked = it.locked && !allUnlocked();
   state.price = std::max<int32_t>(0, it.priceInCoins);
   state.advertsNeeded = std::max<int32_t>(0, it.adCount);

@@ -160,6 +160,7 @@ class ItemHandler : public engine::Component {
   std::array<engine::Weak<engine::SpriteRenderer>, 2> layers_;
   std::array<engine::Weak<engine::GameObject>, 2> effects_;
   bool shownWorn_ = false;
+  bool iconMissing_ = false;
 };
 
 /// A member operation of a base class as one of T, for registering it with the inspector.

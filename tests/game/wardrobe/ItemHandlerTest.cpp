@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/wardrobe/WardrobeFixture.h"
+#include "engine/support/LogCapture.h"
+#include "engine/ui/Image.h"
 #include "match/References.h"
 #include "wardrobe/OnClickBracelet.h"
 #include "wardrobe/OnClickEarrings.h"
@@ -329,5 +331,21 @@ INSTANTIATE_TEST_SUITE_P(Makeup, FadeTest,
                          ::testing::Values(FadeCase{Category::Lipstick, 0.7, "LipstickBrush"},
                                            FadeCase{Category::EyeShadow, 0.8, "EyeshadowBrush"},
                                            FadeCase{Category::Eyelashes, 0.8, "MascaraBrush"}));
+
+}  // namespace
+
+namespace {
+
+TEST_F(WardrobeFixture, AnItemWhoseIconIsMissingGetsAPlaceholderAndALogLine) {
+  LogCapture log;
+  level.tops[1].topsIcon = "icons/top/no_such_icon";
+  startMatch();
+  ItemHandler* h = handler(Category::Top, 1);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->gameObject()->Find("Icon")->GetComponent<engine::Image>()->sprite, "ui/icon_decor");
+  EXPECT_EQ(log.countContaining("icon \"icons/top/no_such_icon\" is missing; showing a placeholder"), 1);
+  h->Switch();
+  EXPECT_TRUE(h->isWorn()) << "the item itself still goes on";
+}
 
 }  // namespace
