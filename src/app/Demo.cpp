@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "app/GameHost.h"
 #include "app/LogFile.h"
@@ -68,6 +70,54 @@ std::string fileName(int number, const std::string& scene) {
   return prefix + safe + ".png";
 }
 
+// Screens a scene shows only after a player's taps: each step runs an operation on its class's
+// instance, as the screen's button would, and is photographed some seconds later (plus the
+// value of an int field, for waits the game draws at random).
+struct TourStep {
+  const char* operation;
+  const char* extraSecondsField;
+  double seconds;
+  const char* label;
+};
+const std::vector<TourStep>* tourOf(const std::string& scene) {
+  static const std::vector<TourStep> match = {
+      {"GameController.ShowPreviewPanel", "", 1.0, "preview"},
+      // The countdown's length, its last second, then the reveal and the score card.
+      {"GameController.showSubmitPanel", "GameController.countdownLength", 1.8, "submit"},
+      {"", "", 5.0, "result"},
+  };
+  return scene == "Game1" ? &match : nullptr;
+}
+
+// "Class.member" split at its last dot; the class's inspector entry and its instance.
+engine::Component* instanceFor(const std::string& name, std::string& member, const engine::ClassInfo*& info) {
+  const size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return nullptr;
+  info = engine::Inspector::get().find(name.substr(0, dot));
+  member = name.substr(dot + 1);
+  return info && info->instance ? info->instance() : nullptr;
+}
+
+void runStep(const std::string& operation) {
+  std::string op;
+  const engine::ClassInfo* info = nullptr;
+  engine::Component* target = instanceFor(operation, op, info);
+  const engine::OperationInfo* o = info ? info->operation(op, 0) : nullptr;
+  std::string error;
+  if (!target || !o || !o->invoke(target, {}, error)) engine::logError("demo: cannot run ", operation, " ", error);
+}
+
+double intField(const std::string& field) {
+  std::string name;
+  const engine::ClassInfo* info = nullptr;
+  engine::Component* target = instanceFor(field, name, info);
+  const engine::FieldInfo* f = info ? info->field(name) : nullptr;
+  if (!target || !f || !f->get) return 0;
+  auto v = f->get(target);
+  auto n = v ? engine::valueToNumber(*v) : std::nullopt;
+  return n ? *n : 0;
+}
+
 }  // namespace
 
 int runDemo(GameHost& host, const std::string& folder, std::ostream& out, LogFile& log) {
@@ -83,13 +133,13 @@ int runDemo(GameHost& host, const std::string& folder, std::ostream& out, LogFil
   int failures = 0;
   std::set<std::string> visited;
 
-  auto capture = [&](int frames, const std::string& suffix) {
+  auto capture = [&](int frames, const std::string& label) {
     engine::World& w = *host.world();
     for (int i = 0; i < frames && host.running(); ++i) host.frame(1.0 / 60);
     if (!host.running()) return;
     std::string scene = host.world()->activeSceneName();
     visited.insert(scene);
-    std::string path = absolute + "/" + fileName(shots + 1, suffix.empty() ? scene : scene + "-" + suffix);
+    std::string path = absolute + "/" + fileName(shots + 1, label.empty() ? scene : scene + "-" + label);
     std::string error;
     if (host.backend().screenshot(w, path, error)) {
       ++shots;
@@ -126,6 +176,14 @@ int runDemo(GameHost& host, const std::string& folder, std::ostream& out, LogFil
     if (!host.running()) break;
     if (visited.count(host.world()->activeSceneName())) continue;
     captureScene();
+    if (const std::vector<TourStep>* tour = tourOf(host.world()->activeSceneName())) {
+      for (const TourStep& step : *tour) {
+        if (!host.running()) break;
+        if (*step.operation) runStep(step.operation);
+        const double extra = *step.extraSecondsField ? intField(step.extraSecondsField) : 0;
+        capture(static_cast<int>((step.seconds + extra) * 60 + 0.5), step.label);
+      }
+    }
   }
   host.quit();
   out << "demo: " << shots << " screenshot(s) in " << absolute << "\n";

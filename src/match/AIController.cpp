@@ -18,6 +18,8 @@ void widen(const std::vector<R>& records, std::vector<std::string>& pool) {
   for (const R& r : records) {
     if (r.locked) continue;
     const std::string& picture = ItemSprites<R>::item(r);
+    // A picture the level names but the content lacks would dress the opponent in nothing.
+    if (LevelLibrary::get().spriteMissing(picture)) continue;
     if (std::find(pool.begin(), pool.end(), picture) == pool.end()) pool.push_back(picture);
   }
 }

@@ -41,7 +41,7 @@ BuyPanelHandles buildBuyPanel(engine::GameObject* parent) {
   label(root, "CoinsCaption",
         Place::at(kCenter, {m.size.buyButton.x, 60}, {half, buttonsY + m.size.buyButton.y * 0.5f + s.gap.normal}),
         "Keep it", s.font.caption, m.color.ink);
-  engine::GameObject* notice = box(root, "notEnoughCoinsBuyPanel", Place::at(kTop, {640, 90}, {0, -70}));
+  engine::GameObject* notice = box(root, "notEnoughCoinsBuyPanel", Place::at(kTop, m.size.notice, {0, -m.size.noticeRise}));
   auto* plate = notice->AddComponent<engine::Image>();
   plate->sprite = s.sprite.buttonPink;
   label(notice, "Text", Place::fill({20, 6, 20, 16}), "Not enough coins", s.font.body);

@@ -19,12 +19,12 @@ CategoryPurchaseHandles buildCategoryPurchasePanel(engine::GameObject* screen) {
   h.closeButton = buy.close;
   engine::LayoutGroup* body = column(buy.body.get(), "Lines", Place::fill(),
                                      {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
-  label(body->gameObject(), "Text", Place::sized({640, 110}), "Unlock it for good, in every level", s.font.body,
+  label(body->gameObject(), "Text", Place::sized(m.size.textBlock), "Unlock it for good, in every level", s.font.body,
         m.color.ink);
-  engine::LayoutGroup* price = row(body->gameObject(), "Price", Place::sized({500, 110}),
+  engine::LayoutGroup* price = row(body->gameObject(), "Price", Place::sized({m.size.panelRow, m.size.figure.y}),
                                    {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
   picture(price->gameObject(), "Coin", Place::sized(m.size.rewardCoin), s.sprite.coin);
-  h.purchaseCoinsText = label(price->gameObject(), "purchaseCoinsText", Place::sized({260, 110}), "0",
+  h.purchaseCoinsText = label(price->gameObject(), "purchaseCoinsText", Place::sized(m.size.figure), "0",
                               m.size.rewardFont, m.color.ink);
   h.buyButton = labelButton(body->gameObject(), "BuyButton", Place::sized(s.size.button), "Unlock",
                             {"GameController.UnlockCategory"}, s.sprite.buttonGreen)
@@ -36,7 +36,7 @@ CategoryPurchaseHandles buildCategoryPurchasePanel(engine::GameObject* screen) {
   h.NotEnoughCoinsPanel = poor.root;
   engine::LayoutGroup* lines = column(poor.body.get(), "Lines", Place::fill(),
                                       {.spacing = s.gap.loose, .main = engine::LayoutGroup::Align::Center});
-  label(lines->gameObject(), "Text", Place::sized({640, 150}), "Win matches to earn more coins", s.font.body,
+  label(lines->gameObject(), "Text", Place::sized(m.size.textBlock), "Win matches to earn more coins", s.font.body,
         m.color.ink);
   h.closeNotEnoughCoinsButton = labelButton(lines->gameObject(), "OkButton", Place::sized(s.size.button), "OK",
                                             {"GameController.closeNotEnoughCoinsPanel"})

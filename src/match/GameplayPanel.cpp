@@ -30,18 +30,18 @@ GameplayHandles buildGameplayPanel(engine::GameObject* screen) {
   // The opponent the shuffle drew, named beside her avatar at the bar's right end.
   engine::LayoutGroup* rival = row(bar, "Rival", Place::fill({0, 0, s.gap.normal, 0}),
                                    {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::End});
-  engine::LayoutGroup* names = column(rival->gameObject(), "Names", Place::sized({300, s.size.topBar.y}),
+  engine::LayoutGroup* names = column(rival->gameObject(), "Names", Place::sized({m.size.rivalName.x, s.size.topBar.y}),
                                       {.main = engine::LayoutGroup::Align::Center, .cross = engine::LayoutGroup::Align::End});
-  label(names->gameObject(), "Versus", Place::sized({300, 44}), "VS", s.font.caption, s.color.caption)->alignment =
+  label(names->gameObject(), "Versus", Place::sized(m.size.rivalTag), "VS", s.font.caption, s.color.caption)->alignment =
       engine::Text::Align::Right;
-  h.aiName = label(names->gameObject(), "AIName", Place::sized({300, 60}), "Rival", s.font.body);
+  h.aiName = label(names->gameObject(), "AIName", Place::sized(m.size.rivalName), "Rival", s.font.body);
   h.aiName->alignment = engine::Text::Align::Right;
   h.aiAvatar = picture(rival->gameObject(), "AIAvatar", Place::sized(s.size.closeButton), "avatars/izebel");
 
   ButtonHandles preview = iconButton(general, "PreviewButton", Place::at(kTopRight, m.size.previewButton, m.place.previewButton),
                                      "ui/icon_preview", {"GameController.ShowPreviewPanel"});
   h.previewButton = preview.button;
-  label(preview.button->gameObject(), "Label", Place::at(kBottom, {240, 50}, {0, 46}), "Preview", s.font.caption);
+  label(preview.button->gameObject(), "Label", Place::at(kBottom, m.size.buttonCaption, {0, m.size.buttonCaptionDrop}), "Preview", s.font.caption);
   general->SetActive(false);
   return h;
 }

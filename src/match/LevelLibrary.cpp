@@ -2,6 +2,8 @@
 
 #include "ads/AdUnits.h"
 #include "engine/Log.h"
+#include "engine/assets/AssetCache.h"
+#include "match/LevelFields.h"
 #include "match/LevelLoader.h"
 
 namespace velmora {
@@ -30,6 +32,7 @@ void LevelLibrary::loadFolder(const std::string& dir) {
       for (const std::string& f : faults) engine::logError(f);
       engine::logError(file, ": level ", levels_->size(), " is refused and will not be played");
     }
+    if (ok) checkSprites(*level, file);
     levels_->push_back(ok ? std::move(*level) : LevelsSO{});
     playable_.push_back(ok);
     files_.push_back(file);
@@ -43,6 +46,46 @@ void LevelLibrary::assign(std::vector<LevelsSO> levels, std::vector<int> refused
   files_.assign(levels_->size(), std::string());
   for (int r : refused)
     if (r >= 0 && r < static_cast<int>(playable_.size())) playable_[static_cast<size_t>(r)] = false;
+}
+
+namespace {
+
+// Walks a level's item lists, reporting records whose pictures have no file.
+struct SpriteChecker {
+  const std::string& source;
+  std::set<std::string>& missing;
+  bool exists(const std::string& id) {
+    if (id.empty() || missing.count(id)) return id.empty();
+    if (!engine::AssetCache::get().spritePath(id).empty()) return true;
+    missing.insert(id);
+    return false;
+  }
+  template <class R>
+  void list(const ItemListInfo& info, std::vector<R>& records) {
+    for (size_t i = 0; i < records.size(); ++i) {
+      const std::string where = source + ": " + std::string(info.listName) + "[" + std::to_string(i) + "].";
+      if (!exists(ItemSprites<R>::item(records[i])))
+        engine::logError(where, ItemSprites<R>::itemName, ": no sprite '", ItemSprites<R>::item(records[i]),
+                         "'; the item is left out of the opponent's pool and shows a placeholder");
+      if (!exists(ItemSprites<R>::icon(records[i])))
+        engine::logError(where, ItemSprites<R>::iconName, ": no sprite '", ItemSprites<R>::icon(records[i]), "'");
+    }
+  }
+  void spriteList(const char* name, std::vector<std::string>& pool) {
+    std::erase_if(pool, [&](const std::string& id) {
+      if (exists(id)) return false;
+      engine::logError(source, ": AiItemsassign.", name, ": no sprite '", id, "'; the opponent does not wear it");
+      return true;
+    });
+  }
+};
+
+}  // namespace
+
+void LevelLibrary::checkSprites(LevelsSO& level, const std::string& source) {
+  SpriteChecker checker{source, missing_};
+  visitItemLists(level, checker);
+  visitFields(level.AiItemsassign, checker);
 }
 
 bool LevelLibrary::playable(int position) const {

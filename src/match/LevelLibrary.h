@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,13 @@ class LevelLibrary {
   /// The level a match asked to start on `requested` plays: itself when playable, else level 0
   /// (logged, naming the refused or missing level).
   int playableOr0(int requested) const;
+  /// Logs every item or pool picture of a level whose sprite file is missing, and takes such
+  /// pictures out of the opponent's pools (item records keep their places: positions are
+  /// identities). The names of the missing sprites are remembered (spriteMissing).
+  void checkSprites(LevelsSO& level, const std::string& source);
+  /// Whether a level's picture was found missing by checkSprites.
+  bool spriteMissing(const std::string& id) const { return missing_.count(id) != 0; }
+
   /// The file each slot was read from ("" for assigned levels).
   const std::vector<std::string>& files() const { return files_; }
 
@@ -36,6 +44,7 @@ class LevelLibrary {
   Levels levels_ = std::make_shared<std::vector<LevelsSO>>();
   std::vector<bool> playable_;
   std::vector<std::string> files_;
+  std::set<std::string> missing_;
 };
 
 }  // namespace velmora

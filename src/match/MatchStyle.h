@@ -16,7 +16,7 @@ struct MatchStyle {
     int scoreFont = 96;
     engine::Vec2 versusBadge{120, 120};
     /// The result card, its reward line and the balance line.
-    engine::Vec2 resultCard{900, 900};
+    engine::Vec2 resultCard{860, 760};
     engine::Vec2 rewardLine{600, 120};
     engine::Vec2 rewardCoin{110, 110};
     int rewardFont = 96;
@@ -24,6 +24,8 @@ struct MatchStyle {
     /// The score card below the totals, a row of it and the icon in a row.
     engine::Vec2 scoreCard{1040, 660};
     engine::Vec2 cardCell{240, 86};
+    /// The score card's inset from its frame's edges, left and right.
+    float cardInset = 60;
     engine::Vec2 cardIcon{64, 64};
     int cardFont = 36;
     /// The item buy panel over the item list, and its two buttons.
@@ -33,9 +35,34 @@ struct MatchStyle {
     engine::Vec2 rewardSlot{240, 240};
     /// The preview button beside the model while dressing.
     engine::Vec2 previewButton{150, 150};
+    /// Lines of text on a panel: one line, a short block of two, and a large figure.
+    engine::Vec2 textLine{780, 70};
+    engine::Vec2 textBlock{700, 130};
+    engine::Vec2 figure{260, 110};
+    /// The width of a panel's rows (sliders, pairs of buttons, picture rows).
+    float panelRow = 720;
+    /// A screen's main button (submit, home).
+    engine::Vec2 mainButton{540, 175};
+    /// The caption under a round button and how far below its centre it sits.
+    engine::Vec2 buttonCaption{240, 50};
+    float buttonCaptionDrop = 46;
+    /// The rival's name and the "VS" above it in the top bar.
+    engine::Vec2 rivalName{300, 60};
+    engine::Vec2 rivalTag{300, 44};
+    /// The loading panel's logo and caption.
+    engine::Vec2 logo{460, 460};
+    engine::Vec2 loadingCaption{800, 100};
+    /// The not-enough-coins notice over the buy panel, and how far it rises above the panel.
+    engine::Vec2 notice{640, 90};
+    float noticeRise = 70;
+    /// The score card's heading, the opponent's plan line and its title, and a total.
+    float cardHead = 56;
+    float cardPlanLine = 44;
+    float cardPlanTitle = 240;
+    float cardTotal = 200;
     /// The player's model while dressing (its height); the opponent is drawn at versusScale of it.
     float girlHeight = 1250;
-    float versusScale = 0.86f;
+    float versusScale = 1.0f;
   } size;
 
   struct Places {

@@ -1,5 +1,6 @@
 #include "match/ModelFigure.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/fx/SparkleEmitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -118,9 +119,15 @@ ModelFigure ModelFigure::build(GameObject* parent, const Spec& spec, const Model
     }
     extras(layer, false);
   }
-  // The model blinks now and then; the closed eyes are drawn only while it does.
+  // The model blinks now and then; the closed eyes show only while it does. The blink fades
+  // them in and out rather than switching their objects, which would wake and stop components.
   for (const char* eye : {"closedEye", "closedEye2"})
-    if (engine::SpriteRenderer* r = f.renderer(eye)) r->gameObject()->SetActive(false);
+    if (engine::SpriteRenderer* r = f.renderer(eye)) r->color.a = 0;
+  if (!spec.blink.empty()) {
+    auto* blinker = f.root->AddComponent<engine::Animator>();
+    blinker->controller = "match/Blink";
+    blinker->Play(spec.blink);
+  }
 
   if (!spec.effects) return f;
   f.fx = GameObject::Create("Effects", f.root);

@@ -25,6 +25,8 @@ struct ModelFigure {
     float height = 1200;
     /// Whether to give it particle effects and make-up brushes (the player's model).
     bool effects = false;
+    /// The idle blink it plays (a state of match/Blink), so two models do not blink together.
+    std::string blink = "Blink";
   };
 
   engine::GameObject* root = nullptr;

@@ -1,5 +1,6 @@
 #include "match/PausePanel.h"
 
+#include "match/MatchStyle.h"
 #include "scenes/kit/Kit.h"
 
 namespace velmora {
@@ -8,6 +9,7 @@ using namespace kit;
 
 PauseHandles buildPausePanel(engine::GameObject* parent, int sortingOrder) {
   const Style& s = style();
+  const MatchStyle& m = matchStyle();
   PauseHandles h;
   engine::GameObject* root = box(parent, "PauseOverlay", Place::fill());
   auto* canvas = root->AddComponent<engine::Canvas>();
@@ -19,16 +21,16 @@ PauseHandles buildPausePanel(engine::GameObject* parent, int sortingOrder) {
   PanelHandles p = panel(root, "PausePanel", {.title = "Paused", .sprite = s.sprite.panel, .close = {"GameController.GameResumed"}});
   engine::LayoutGroup* body = column(p.body.get(), "Rows", Place::fill(),
                                      {.spacing = s.gap.loose, .main = engine::LayoutGroup::Align::Center});
-  h.musicSlider = sliderRow(body->gameObject(), "Music", Place::sized({720, s.size.sliderRowHeight}),
+  h.musicSlider = sliderRow(body->gameObject(), "Music", Place::sized({m.size.panelRow, s.size.sliderRowHeight}),
                             {.icon = "ui/icon_music", .caption = "Music", .onChange = {"GameController.setMusic"}})
                       .slider;
-  h.soundSlider = sliderRow(body->gameObject(), "Sounds", Place::sized({720, s.size.sliderRowHeight}),
+  h.soundSlider = sliderRow(body->gameObject(), "Sounds", Place::sized({m.size.panelRow, s.size.sliderRowHeight}),
                             {.icon = "ui/icon_sfx", .caption = "Sounds", .onChange = {"GameController.setSfx"}})
                       .slider;
   h.resumeButton = labelButton(body->gameObject(), "ResumeButton", Place::sized(s.size.button), "Resume",
                                {"GameController.GameResumed"}, s.sprite.buttonGreen)
                        .button;
-  engine::LayoutGroup* pair = row(body->gameObject(), "Leave", Place::sized({720, s.size.buttonSmall.y}),
+  engine::LayoutGroup* pair = row(body->gameObject(), "Leave", Place::sized({m.size.panelRow, s.size.buttonSmall.y}),
                                   {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
   h.restartButton = labelButton(pair->gameObject(), "RestartButton", Place::sized(s.size.buttonSmall), "Restart",
                                 {"GameController.GameRestart"}, s.sprite.buttonPurple)

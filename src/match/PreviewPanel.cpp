@@ -18,8 +18,8 @@ PreviewHandles buildPreviewPanel(engine::GameObject* screen) {
   h.backButton = iconButton(header->gameObject(), "BackButton", Place::sized(s.size.closeButton), "ui/icon_back",
                             {"GameController.hidePreviewPanel"}, s.sprite.roundWhite)
                      .button;
-  label(header->gameObject(), "Title", Place::sized({760, s.size.topBar.y}), "Ready for the runway?", s.font.title);
-  ButtonHandles submit = labelButton(root, "SubmitButton", Place::at(kBottom, {560, 180}, {0, -m.place.submitButton}),
+  label(header->gameObject(), "Title", Place::sized({m.size.textLine.x, s.size.topBar.y}), "Ready for the runway?", s.font.title);
+  ButtonHandles submit = labelButton(root, "SubmitButton", Place::at(kBottom, m.size.mainButton, {0, -m.place.submitButton}),
                                      "Submit", {"GameController.showSubmitPanel"}, s.sprite.buttonGreen);
   h.submitButton = submit.button;
   picture(submit.button->gameObject(), "Icon", Place::at(kLeft, s.size.icon, {s.gap.loose, -6}), "ui/icon_submit");

@@ -30,23 +30,23 @@ ResultHandles buildResultPanel(engine::GameObject* veils, engine::GameObject* sc
   h.title = card.title;
   engine::LayoutGroup* body = column(card.body.get(), "Lines", Place::fill(),
                                      {.spacing = s.gap.loose, .main = engine::LayoutGroup::Align::Center});
-  label(body->gameObject(), "Subtitle", Place::sized({780, 70}),
+  label(body->gameObject(), "Subtitle", Place::sized(m.size.textLine),
         won ? "Your look won the judges over" : "The judges preferred the other look", s.font.body, m.color.ink);
   engine::LayoutGroup* reward = row(body->gameObject(), "Reward", Place::sized(m.size.rewardLine),
                                     {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
   picture(reward->gameObject(), "Coin", Place::sized(m.size.rewardCoin), s.sprite.coin);
-  h.rewardText = label(reward->gameObject(), "RewardText", Place::sized({280, m.size.rewardLine.y}),
+  h.rewardText = label(reward->gameObject(), "RewardText", Place::sized({m.size.figure.x, m.size.rewardLine.y}),
                        won ? "+100" : "+25", m.size.rewardFont, m.color.ink);
   engine::LayoutGroup* balance = row(body->gameObject(), "Balance", Place::sized(m.size.balanceLine),
                                      {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
-  label(balance->gameObject(), "Label", Place::sized({260, m.size.balanceLine.y}), "Balance", s.font.body, m.color.soft)
+  label(balance->gameObject(), "Label", Place::sized({m.size.figure.x, m.size.balanceLine.y}), "Balance", s.font.body, m.color.soft)
       ->alignment = engine::Text::Align::Right;
   picture(balance->gameObject(), "Icon", Place::sized(s.size.badge), "ui/icon_coin");
   h.coinsText = label(balance->gameObject(), won ? "wincoinsText" : "losecoinsText",
-                      Place::sized({220, m.size.balanceLine.y}), "0", s.font.counter, m.color.ink);
+                      Place::sized({m.size.figure.x, m.size.balanceLine.y}), "0", s.font.counter, m.color.ink);
   h.coinsText->alignment = engine::Text::Align::Left;
   ButtonHandles home = labelButton(body->gameObject(), won ? "homeBtnWinPanel" : "homeBtnLosePanel",
-                                   Place::sized({520, 170}), "Home", {}, won ? s.sprite.buttonGreen : s.sprite.buttonPink);
+                                   Place::sized(m.size.mainButton), "Home", {}, won ? s.sprite.buttonGreen : s.sprite.buttonPink);
   home.label->gameObject()->name = won ? "homeBtnWinText" : "homeBtnLoseText";
   h.homeButton = home.button;
   h.homeText = home.label;

@@ -17,9 +17,9 @@ RewardsHandles buildRewardsPanel(engine::GameObject* screen, int slots) {
   h.closeButton = p.close;
   engine::LayoutGroup* body = column(p.body.get(), "Lines", Place::fill(),
                                      {.spacing = s.gap.loose, .main = engine::LayoutGroup::Align::Center});
-  label(body->gameObject(), "Text", Place::sized({760, 130}), "New looks are waiting in your wardrobe", s.font.body,
+  label(body->gameObject(), "Text", Place::sized(m.size.textBlock), "New looks are waiting in your wardrobe", s.font.body,
         m.color.ink);
-  engine::LayoutGroup* pictures = row(body->gameObject(), "Pictures", Place::sized({760, m.size.rewardSlot.y}),
+  engine::LayoutGroup* pictures = row(body->gameObject(), "Pictures", Place::sized({m.size.panelRow, m.size.rewardSlot.y}),
                                       {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
   for (int i = 0; i < slots; ++i) {
     engine::GameObject* slot = box(pictures->gameObject(), "Slot" + std::to_string(i), Place::sized(m.size.rewardSlot));

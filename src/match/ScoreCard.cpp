@@ -4,6 +4,7 @@
 #include "match/AIController.h"
 #include "match/LevelWin_FailScript.h"
 #include "match/References.h"
+#include "match/ScreenPrefetch.h"
 #include "profile/Prefs.h"
 
 namespace velmora {
@@ -113,6 +114,9 @@ void ScoreCard::Refresh() {
   }
   setText(handles_.aiCategories, aiCategories_);
   setText(handles_.aiTotal, std::to_string(aiTotal_));
+  // The card is filled when the look is submitted and shown at the reveal: its new pictures
+  // are made in between.
+  if (ScreenPrefetch* warm = ScreenPrefetch::instance.get()) warm->warm(handles_.root.get());
 }
 
 }  // namespace velmora

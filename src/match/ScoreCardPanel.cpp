@@ -20,14 +20,14 @@ ScoreCardHandles buildScoreCardPanel(engine::GameObject* mount) {
   engine::GameObject* root = box(mount, "ScoreCard", Place::fill());
   root->AddComponent<engine::Image>()->sprite = s.sprite.panelSmall;
   h.root = root;
-  engine::LayoutGroup* body = column(root, "Body", Place::fill(Padding::symmetric(s.gap.loose, s.gap.normal)),
+  engine::LayoutGroup* body = column(root, "Body", Place::fill(Padding::symmetric(m.size.cardInset, s.gap.normal)),
                                      {.spacing = s.gap.tight, .expand = true});
-  const float width = m.size.scoreCard.x - 2 * s.gap.loose;
+  const float width = m.size.scoreCard.x - 2 * m.size.cardInset;
 
-  engine::LayoutGroup* head = row(body->gameObject(), "Head", Place::sized({width, 56}));
-  label(head->gameObject(), "Title", Place::sized({width - 200, 56}), "Your points", s.font.body, m.color.ink)->alignment =
+  engine::LayoutGroup* head = row(body->gameObject(), "Head", Place::sized({width, m.size.cardHead}));
+  label(head->gameObject(), "Title", Place::sized({width - m.size.cardTotal, m.size.cardHead}), "Your points", s.font.body, m.color.ink)->alignment =
       engine::Text::Align::Left;
-  h.girlTotal = label(head->gameObject(), "GirlTotal", Place::sized({200, 56}), "0", s.font.counter, m.color.ink);
+  h.girlTotal = label(head->gameObject(), "GirlTotal", Place::sized({m.size.cardTotal, m.size.cardHead}), "0", s.font.counter, m.color.ink);
   h.girlTotal->alignment = engine::Text::Align::Right;
 
   const int columns = 3;
@@ -52,20 +52,19 @@ ScoreCardHandles buildScoreCardPanel(engine::GameObject* mount) {
   }
 
   // The opponent's plan: its categories on one line, what she wears and her total on the next.
-  engine::LayoutGroup* plan = row(body->gameObject(), "RivalPlan", Place::sized({width, 44}), {.spacing = s.gap.normal});
-  label(plan->gameObject(), "Title", Place::sized({240, 44}), "Rival's plan", s.font.caption, m.color.ink)->alignment =
+  engine::LayoutGroup* plan = row(body->gameObject(), "RivalPlan", Place::sized({width, m.size.cardPlanLine}), {.spacing = s.gap.normal});
+  label(plan->gameObject(), "Title", Place::sized({m.size.cardPlanTitle, m.size.cardPlanLine}), "Rival's plan", s.font.caption, m.color.ink)->alignment =
       engine::Text::Align::Left;
-  h.aiCategories = label(plan->gameObject(), "Categories", Place::sized({width - 240 - s.gap.normal, 44}), "",
-                         m.size.cardFont - 10, m.color.soft);
+  h.aiCategories = label(plan->gameObject(), "Categories", Place::sized({width - m.size.cardPlanTitle - s.gap.normal, m.size.cardPlanLine}), "",
+                         m.size.cardFont - 14, m.color.soft);
   h.aiCategories->alignment = engine::Text::Align::Left;
   h.aiCategories->wrap = false;
-  engine::LayoutGroup* rival = row(body->gameObject(), "Rival", Place::sized({width, m.size.cardIcon.y}),
-                                   {.spacing = s.gap.tight});
+  // The pieces flow from the left; the total keeps the right end whatever the plan draws.
+  engine::GameObject* rival = box(body->gameObject(), "Rival", Place::sized({width, m.size.cardIcon.y}));
+  engine::LayoutGroup* pieces = row(rival, "Pieces", Place::fill(), {.spacing = s.gap.tight});
   for (int i = 0; i < kMostDraws; ++i)
-    h.aiIcons.push_back(picture(rival->gameObject(), "Piece" + std::to_string(i), Place::sized(m.size.cardIcon), ""));
-  const float rest = width - kMostDraws * (m.size.cardIcon.x + s.gap.tight);
-  h.aiTotal = label(rival->gameObject(), "AITotal", Place::sized({rest, m.size.cardIcon.y}), "0", s.font.counter,
-                    m.color.ink);
+    h.aiIcons.push_back(picture(pieces->gameObject(), "Piece" + std::to_string(i), Place::sized(m.size.cardIcon), ""));
+  h.aiTotal = label(rival, "AITotal", Place::at(kRight, {m.size.cardTotal, m.size.cardIcon.y}), "0", s.font.counter, m.color.ink);
   h.aiTotal->alignment = engine::Text::Align::Right;
   return h;
 }

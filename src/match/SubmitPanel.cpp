@@ -1,5 +1,6 @@
 #include "match/SubmitPanel.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "match/MatchStyle.h"
 #include "scenes/kit/Kit.h"
 
@@ -53,12 +54,14 @@ SubmitHandles buildSubmitPanel(engine::GameObject* screen) {
 
   engine::GameObject* timer = box(root, "Timer", Place::at(kTop, m.size.timerPlate, {0, m.place.timer}));
   timer->AddComponent<engine::Image>()->sprite = s.sprite.panelSmall;
+  timer->AddComponent<engine::CanvasGroup>();  // the entrance fades the plate and its figures together
   h.timer = timer;
   h.timerText = label(timer, "timerText", Place::fill(), "00:03", m.size.timerFont, m.color.ink);
 
   engine::LayoutGroup* scores = row(root, "ScorePanel", Place::at(kTop, {s.size.topBar.x, m.size.scorePlate.y}, {0, m.place.scores}),
                                     {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
   h.scorePanel = scores->gameObject();
+  scores->gameObject()->AddComponent<engine::CanvasGroup>();
   Plate girl = scorePlate(scores->gameObject(), "Girl", false, "avatars/player", "You");
   picture(scores->gameObject(), "Versus", Place::sized(m.size.versusBadge), "ui/icon_star");
   Plate ai = scorePlate(scores->gameObject(), "AI", true, "avatars/izebel", "Rival");
@@ -71,6 +74,8 @@ SubmitHandles buildSubmitPanel(engine::GameObject* screen) {
   h.scorePanel->SetActive(false);
 
   h.scoreCardMount = box(root, "ScoreCardMount", Place::at(kBottom, m.size.scoreCard, {0, -m.place.scoreCard}));
+  // Filled at the submission, seen from the reveal: the reveal fades it in.
+  h.scoreCardMount->AddComponent<engine::CanvasGroup>()->alpha = 0;
   root->SetActive(false);
   return h;
 }

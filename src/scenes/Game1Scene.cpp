@@ -29,9 +29,11 @@
 #include "match/PreviewPanel.h"
 #include "match/References.h"
 #include "match/ResultPanel.h"
+#include "match/RivalBadge.h"
 #include "match/RewardsPanel.h"
 #include "match/ScoreCard.h"
 #include "match/ScoreCardPanel.h"
+#include "match/ScreenPrefetch.h"
 #include "match/SelectedModel.h"
 #include "match/StageBackdrop.h"
 #include "match/SubmitPanel.h"
@@ -124,7 +126,7 @@ void buildGame1Scene(engine::Scene&) {
   const float aiHeight = m.size.girlHeight * m.size.versusScale;
   glow(aiModel, aiHeight, kOpponentOrder - 1);
   ModelFigure opponent =
-      ModelFigure::build(aiModel, {"AIFigure", modelSetSprites("model1"), kOpponentOrder, aiHeight, false});
+      ModelFigure::build(aiModel, {"AIFigure", modelSetSprites("model1"), kOpponentOrder, aiHeight, false, "BlinkSlow"});
   auto* aiAnimator = aiModel->AddComponent<engine::Animator>();
   aiAnimator->controller = "match/AI";
   aiModel->SetActive(false);
@@ -170,6 +172,19 @@ void buildGame1Scene(engine::Scene&) {
     l.level20 = {"rewards/level20", "icons/dress/07", "icons/purse/04"};
     l.level30 = {"rewards/level30", "icons/dress/08", "icons/necklace/05"};
   });
+
+  // The opponent's name on the top bar and on her score plate, her avatar as the top bar shows it.
+  auto* barBadge = gameplay.generalButtons->AddComponent<RivalBadge>();
+  barBadge->names = {gameplay.aiName};
+  auto* plateBadge = submit.root->AddComponent<RivalBadge>();
+  plateBadge->names = {submit.aiName};
+  plateBadge->source = gameplay.aiAvatar;
+  plateBadge->avatars = {submit.aiAvatar};
+
+  // The screens hidden at the start are made ready over the match's first frames.
+  auto* prefetch = GameObject::Create("ScreenPrefetch")->AddComponent<ScreenPrefetch>();
+  prefetch->roots = {aiModel, submit.root, win.root, win.background, lose.root, lose.background, preview.root,
+                     rewards.RewardsPanel};
 
   // Start-up objects, inactive until the chosen set's registry wakes them.
   GameObject* controllerObject = GameObject::Create("GameController");

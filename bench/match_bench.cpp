@@ -1,0 +1,267 @@
+// The versus match on the accelerated renderer of a 540 x 960 window (under Xvfb without a
+// display): the match's first frame after its load request with the sprite cache warm, a frame
+// of the dressed match (both models fully dressed), and every frame of one whole match from its
+// load request to the result panel, the longest reported.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "AllocCounter.h"
+#include "engine/World.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Input.h"
+#include "match/AIController.h"
+#include "match/GameController.h"
+#include "match/LevelFields.h"
+#include "match/References.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/RecordingAnalytics.h"
+#include "platform/ScriptedAdNetwork.h"
+#include "platform/Services.h"
+#include "platform/SystemDevice.h"
+#include "scenes/VersusBuild.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// A window with its renderer, and the platform doubles the game's scenes need.
+struct Rig {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  engine::ScreenMapping mapping;
+  platform::MemorySettingsStore settings;
+  platform::SystemDevice device;
+  platform::ScriptedAdNetwork ads;
+  platform::RecordingAnalytics analytics{nullptr};
+  engine::World world;
+
+  Rig() {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    window = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
+    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    int pw = 540, ph = 960;
+    if (renderer) SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    mapping = engine::RenderSystem::letterbox(pw, ph);
+    device.overrideOnline(true);
+    device.overrideMemoryMB(4096);
+    device.setTimeSource([this] { return world.unscaledTime(); });
+    ads.setTimeSource([this] { return world.time(); });
+    platform::services() = {&settings, &device, &ads, &analytics};
+    settings.SetInt("GameLaunch", 2);  // past the first match's tutorial
+    engine::connectInput(world);
+    velmora::registerVersusScenes(world);
+    // As in a real window: a big sprite first shows from a quick small raster.
+    engine::AssetCache::get().setBackgroundRasterization(true);
+  }
+  ~Rig() {
+    engine::AssetCache::get().setBackgroundRasterization(false);
+    platform::services() = {};
+    if (renderer) {
+      engine::AssetCache::get().releaseRenderer(renderer);
+      SDL_DestroyRenderer(renderer);
+    }
+    if (window) SDL_DestroyWindow(window);
+  }
+  void frame() {
+    world.step(1.0 / 60);
+    ads.pump();
+    engine::AudioDevice::current().advance(1.0 / 60);
+    engine::RenderSystem::render(world, renderer, mapping);
+    SDL_RenderPresent(renderer);
+  }
+  /// A frame, timed in milliseconds.
+  double timedFrame() {
+    const auto t0 = Clock::now();
+    frame();
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  bool ok(benchmark::State& state) {
+    if (renderer) return true;
+    state.SkipWithError((std::string("no window or renderer: ") + SDL_GetError()).c_str());
+    return false;
+  }
+  /// Boots through the splash into the match scene and runs it for a second.
+  void startMatch() {
+    world.loadSceneNow("Splash");
+    frames(3);
+    world.loadSceneNow("Game1");
+    frames(60);
+  }
+  /// Waits for the background rasterizations to finish, so the next frames draw full rasters.
+  void settle() {
+    for (int i = 0; i < 600 && !engine::AssetCache::get().backgroundIdle(); ++i) {
+      SDL_Delay(5);
+      frame();
+    }
+    frames(3);
+  }
+};
+
+// Puts the first item of every list of the match's level on the player's model, both sides of
+// the two-sided ones.
+struct Dresser {
+  velmora::References& r;
+  void put(velmora::References::Renderer& layer, const std::string& sprite) {
+    if (engine::SpriteRenderer* s = layer.get()) {
+      s->sprite = sprite;
+      s->gameObject()->SetActive(true);
+    }
+  }
+  template <class R>
+  void list(const velmora::ItemListInfo& info, std::vector<R>& records) {
+    if (records.empty()) return;
+    const std::string& sprite = velmora::ItemSprites<R>::item(records.front());
+    const std::string f(info.folder);
+    if (f == "dress") put(r.dressReference, sprite);
+    else if (f == "top") put(r.topReference, sprite);
+    else if (f == "bottom") put(r.bottomReference, sprite);
+    else if (f == "shoes") put(r.shoesReferences, sprite);
+    else if (f == "purse") put(r.purseReference, sprite);
+    else if (f == "bracelet") put(r.braceletReference, sprite);
+    else if (f == "headAccessory") put(r.headAccessoryReference, sprite);
+    else if (f == "scarf") put(r.scarfReference, sprite);
+    else if (f == "lipstick") put(r.lipsNew, sprite);
+    else if (f == "necklace") put(r.necklaceReference, sprite);
+    else if (f == "eyebrows") put(r.eyebrowsReference, sprite);
+    else if (f == "nosePins") put(r.nosepinsReference, sprite);
+    else if (f == "hair") put(r.hairReference, sprite);
+    else if (f == "lens") { put(r.lens1Reference, sprite); put(r.lens2Reference, sprite); }
+    else if (f == "eyeShadow") { put(r.eyeshadow1Reference, sprite); put(r.eyeshadow2Reference, sprite); }
+    else if (f == "eyelashes") { put(r.eyelashes1Reference, sprite); put(r.eyelashes2Reference, sprite); }
+    else if (f == "blush") { put(r.blush1Reference, sprite); put(r.blush2Reference, sprite); }
+    else if (f == "earrings") { put(r.earrings1Reference, sprite); put(r.earrings2Reference, sprite); }
+  }
+};
+
+void dressBothModels() {
+  velmora::References& r = *velmora::References::instance;
+  Dresser d{r};
+  velmora::visitItemLists(*r.level(0), d);
+  if (engine::SpriteRenderer* h = r.defaultHairReference.get()) h->gameObject()->SetActive(false);
+  if (engine::GameObject* t = r.defaultTop.get()) t->SetActive(false);
+  if (engine::GameObject* b = r.defaultBottom.get()) b->SetActive(false);
+  // The opponent beside her, as at the reveal, wearing her richest plan's eight pieces.
+  const velmora::AiItemsAssign& p = r.level(0)->AiItemsassign;
+  auto on = [](velmora::References::Renderer& layer, const std::vector<std::string>& pool) {
+    if (engine::SpriteRenderer* s = layer.get(); s && !pool.empty()) s->sprite = pool.front();
+  };
+  on(r.AIDress, p.dress);
+  on(r.AIShoes, p.shoes);
+  on(r.AIPurse, p.purse);
+  on(r.lipsAI, p.lipstick);
+  on(r.AIeyeShadowLeft, p.eyeshadow);
+  on(r.AIeyeShadowRight, p.eyeshadow);
+  on(r.AINecklace, p.necklace);
+  on(r.AIEarringLeft, p.earrings);
+  on(r.AIEarringRight, p.earrings);
+  on(r.AINosepin, p.nosepins);
+  r.AIAnimator->gameObject()->SetActive(true);
+  r.GirlAnimator->Play("girlWithAI", 0, 1);
+}
+
+/// From the request to load the match (during a frame of the match it replaces, as a restart
+/// asks) to the match's first frame with its models drawn: the end-of-frame swap, the scene's
+/// Awakes, then the frame that starts the match (the registry wakes the controllers) and draws
+/// it. Every sprite and text is already in the cache from the match before.
+void BM_MatchFirstFrameWarmCache(benchmark::State& state) {
+  Rig rig;
+  if (!rig.ok(state)) return;
+  rig.startMatch();
+  rig.settle();
+  for (auto _ : state) {
+    rig.world.LoadScene("Game1");
+    rig.frame();
+    rig.frame();
+    state.PauseTiming();
+    rig.frames(2);
+    state.ResumeTiming();
+  }
+  state.counters["rasterizations"] = static_cast<double>(engine::AssetCache::get().stats().rasterizations);
+}
+
+/// One frame (Update, routines, draw and present) of the dressed match: the player in every
+/// category, the opponent beside her in her richest plan. Allocations are counted after a second.
+void BM_DressedMatchFrame(benchmark::State& state) {
+  Rig rig;
+  if (!rig.ok(state)) return;
+  rig.startMatch();
+  dressBothModels();
+  rig.frames(60);
+  rig.settle();
+  const uint64_t before = bench::allocations();
+  const uint64_t rasterized = engine::AssetCache::get().stats().rasterizations;
+  for (auto _ : state) rig.frame();
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::allocations() - before) / static_cast<double>(state.iterations());
+  state.counters["rasterizations"] =
+      static_cast<double>(engine::AssetCache::get().stats().rasterizations - rasterized);
+}
+
+/// A whole match as a player plays it, from the load request (the sprite cache empty, as after
+/// a menu that rasterized nothing of the match) to a second after the result panel: preview at
+/// 2 s, submit at 3 s, the countdown, the reveal and the result. Reports the longest frame, the
+/// frames over 16 ms and where the longest one was.
+void BM_WholeMatchFrames(benchmark::State& state) {
+  Rig rig;
+  if (!rig.ok(state)) return;
+  rig.world.loadSceneNow("Splash");
+  rig.frames(3);
+  double worst = 0, total = 0, worstAfterStart = 0;
+  int over = 0, overAfterStart = 0, overRasterizing = 0, worstAt = 0, count = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    rig.settle();
+    engine::AssetCache::get().releaseRenderer(rig.renderer);
+    state.ResumeTiming();
+    rig.world.LoadScene("Game1");
+    for (int f = 0; f < 60 * 15; ++f) {
+      if (f == 120) velmora::GameController::instance()->ShowPreviewPanel();
+      if (f == 180) velmora::GameController::instance()->showSubmitPanel();
+      const uint64_t rasterizedBefore = engine::AssetCache::get().stats().rasterizations;
+      const double ms = rig.timedFrame();
+      const bool rasterized = engine::AssetCache::get().stats().rasterizations != rasterizedBefore;
+      if (ms > 16.0 && rasterized) ++overRasterizing;
+      ++count;
+      total += ms;
+      if (ms > 16.0) ++over;
+      // The match's start (its first second) and the rest, where the reveal brings new art.
+      if (f >= 60) {
+        if (ms > 16.0) ++overAfterStart;
+        worstAfterStart = std::max(worstAfterStart, ms);
+      }
+      if (std::getenv("MATCH_BENCH_TRACE") && ms > 16.0)
+        std::fprintf(stderr, "frame %d: %.1f ms%s\n", f, ms, rasterized ? " (rasterized)" : "");
+      if (ms > worst) {
+        worst = ms;
+        worstAt = f;
+      }
+    }
+  }
+  state.counters["max_frame_ms"] = worst;
+  state.counters["mean_frame_ms"] = total / std::max(1, count);
+  state.counters["frames_over_16ms"] = over;
+  state.counters["worst_frame_index"] = worstAt;
+  state.counters["over_16ms_after_1s"] = overAfterStart;
+  state.counters["over_16ms_rasterizing"] = overRasterizing;
+  state.counters["max_ms_after_1s"] = worstAfterStart;
+}
+
+BENCHMARK(BM_MatchFirstFrameWarmCache)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DressedMatchFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WholeMatchFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

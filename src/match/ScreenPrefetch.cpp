@@ -1,0 +1,141 @@
+#include "match/ScreenPrefetch.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Inspector.h"
+#include "engine/Overlay.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/render/RenderContext.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+
+namespace velmora {
+
+// Only the renderer knows the renderer: the warm-up runs as an overlay, which the frame's
+// render hands the renderer and the screen mapping after drawing the scenes. It draws nothing.
+struct ScreenPrefetch::Warmer : engine::Overlay {
+  struct Text {
+    std::string text;
+    bool bold;
+    int px, wrap, align;
+  };
+  ScreenPrefetch* owner = nullptr;
+  bool gathered = false;
+  std::vector<engine::Weak<engine::GameObject>> later;
+  bool registered = false;
+  std::vector<engine::SpriteRequest> sprites;
+  std::vector<Text> texts;
+  size_t nextSprite = 0, nextText = 0;
+
+  bool blocksInput() const override { return false; }
+  bool handlePointer(engine::PointerPhase, float, float) override { return false; }
+  void update(double) override {}
+
+  // Asks each graphic what it would draw, in the gathering mode of the render context, at the
+  // place its object's transform gives it (active or not).
+  void gather(engine::GameObject* go, engine::RenderContext& ctx) {
+    // A hidden layout group has not placed its children yet; it places them as it will.
+    if (auto* layout = go->GetComponent<engine::LayoutGroup>()) layout->layoutNow();
+    ctx.matrix = go->transform().worldMatrix();
+    ctx.rect = go->transform().rect();
+    for (const auto& c : go->components()) {
+      if (auto* text = dynamic_cast<engine::Text*>(c.get())) {
+        if (text->text.empty() || text->fontSize <= 0) continue;
+        const float s = ctx.rasterScale();
+        const int px = static_cast<int>(std::lround(text->fontSize * s));
+        const int wrap = text->wrap && ctx.rect.w > 0 ? std::max(1, static_cast<int>(std::lround(ctx.rect.w * s))) : 0;
+        if (px >= 1) texts.push_back({text->text, text->bold, px, wrap, static_cast<int>(text->alignment)});
+      } else if (auto* image = dynamic_cast<engine::Image*>(c.get())) {
+        image->draw(ctx);
+      } else if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(c.get())) {
+        sprite->draw(ctx);
+      }
+    }
+    for (const auto& child : go->children()) gather(child.get(), ctx);
+  }
+
+  void draw(SDL_Renderer* renderer, const engine::ScreenMapping& mapping) override {
+    if (!owner) return;
+    if (!gathered) {
+      gathered = true;
+      engine::RenderContext ctx(renderer, mapping);
+      ctx.collect = &sprites;
+      for (const auto& root : owner->roots)
+        if (engine::GameObject* g = root.get()) gather(g, ctx);
+    }
+    if (!later.empty()) {
+      engine::RenderContext ctx(renderer, mapping);
+      ctx.collect = &sprites;
+      for (const auto& root : later)
+        if (engine::GameObject* g = root.get()) gather(g, ctx);
+      later.clear();
+    }
+    engine::AssetCache& cache = engine::AssetCache::get();
+    const size_t budget = static_cast<size_t>(std::max(1, owner->perFrame));
+    size_t made = 0;
+    if (nextSprite < sprites.size()) {
+      const size_t end = std::min(sprites.size(), nextSprite + budget);
+      std::vector<engine::SpriteRequest> batch(sprites.begin() + static_cast<long>(nextSprite),
+                                               sprites.begin() + static_cast<long>(end));
+      cache.prefetch(renderer, batch);
+      made = end - nextSprite;
+      nextSprite = end;
+    }
+    for (; made < budget && nextText < texts.size(); ++made, ++nextText) {
+      const Text& t = texts[nextText];
+      cache.text(renderer, t.text, t.bold, t.px, t.wrap, t.align);
+    }
+  }
+
+  bool finished() const { return gathered && later.empty() && nextSprite >= sprites.size() && nextText >= texts.size(); }
+};
+
+ScreenPrefetch::ScreenPrefetch() : warmer_(std::make_unique<Warmer>()) {}
+
+ScreenPrefetch::ScreenPrefetch(const ScreenPrefetch& other)
+    : Behaviour(other), roots(other.roots), perFrame(other.perFrame), warmer_(std::make_unique<Warmer>()) {}
+
+ScreenPrefetch::~ScreenPrefetch() {
+  if (warmer_->registered) engine::removeOverlay(warmer_.get());
+}
+
+void ScreenPrefetch::Awake() { instance = this; }
+
+void ScreenPrefetch::warm(engine::GameObject* root) {
+  if (!root) return;
+  warmer_->later.push_back(root);
+  if (isActiveAndEnabled()) OnEnable();
+}
+
+void ScreenPrefetch::OnEnable() {
+  warmer_->owner = this;
+  if (!warmer_->registered && !warmer_->finished()) {
+    engine::addOverlay(warmer_.get());
+    warmer_->registered = true;
+  }
+}
+
+void ScreenPrefetch::OnDisable() {
+  if (warmer_->registered) engine::removeOverlay(warmer_.get());
+  warmer_->registered = false;
+}
+
+int ScreenPrefetch::pending() const {
+  return static_cast<int>(warmer_->sprites.size() - warmer_->nextSprite + warmer_->texts.size() - warmer_->nextText);
+}
+
+int ScreenPrefetch::done() const { return static_cast<int>(warmer_->nextSprite + warmer_->nextText); }
+
+}  // namespace velmora
+
+using velmora::ScreenPrefetch;
+
+ENGINE_INSPECT(ScreenPrefetch) {
+  cls.field("roots", &ScreenPrefetch::roots)
+      .field("perFrame", &ScreenPrefetch::perFrame)
+      .property("pending", [](ScreenPrefetch& p) { return p.pending(); })
+      .property("done", [](ScreenPrefetch& p) { return p.done(); });
+}

@@ -1,0 +1,53 @@
+// The score card explains the result with the numbers the score is made of.
+#include "match/ScoreCard.h"
+
+#include <gtest/gtest.h>
+
+#include "game/match/MatchFixture.h"
+#include "match/References.h"
+
+using namespace velmora;
+
+namespace {
+
+class ScoreCardTest : public MatchFixture {};
+
+TEST_F(ScoreCardTest, AfterTheRevealItShowsEachCategorysPointsTheWornItemAndTheOpponentsPlan) {
+  startMatch();
+  ScoreCard* card = ScoreCard::instance.get();
+  EXPECT_EQ(card, nullptr);  // hidden until the reveal
+  // The look as the handlers leave it: a dress worn, a top put on and taken off again.
+  wear("DressPoints", 50);
+  wear("TopPoints", 25);
+  wear("LipstickPoints", 30);
+  References::instance->dressReference->sprite = "items/dress/03";
+  References::instance->lipsNew->sprite = "items/lipstick/02";
+  match().AIReadyTime = {3};
+  match().showSubmitPanel();
+  seconds(4.5);
+  card = ScoreCard::instance.get();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->total(), match().GirlScore);
+  EXPECT_EQ(card->total(), 105);
+  ASSERT_EQ(card->lines().size(), 18u);
+  EXPECT_EQ(card->line("DressPoints")->icon, "icons/dress/03");
+  EXPECT_EQ(card->line("TopPoints")->points, 25);
+  EXPECT_EQ(card->line("TopPoints")->icon, "");  // taken off: still counted, no icon
+  EXPECT_EQ(card->line("LipstickPoints")->icon, "icons/lipstick/02");
+  EXPECT_EQ(card->line("ShoesPoints")->points, 0);
+  EXPECT_EQ(card->aiTotal(), match().AIScore);
+  EXPECT_EQ(card->aiPlan(), enumName(AIController::instance->plan()));
+  EXPECT_EQ(card->aiCategories().rfind("dress", 0), 0u);
+
+  // What the player sees: the category's hint where it was left empty, none where it scored.
+  engine::GameObject* shoes = card->gameObject()->Find("Body/Categories/ShoesPoints");
+  engine::GameObject* dress = card->gameObject()->Find("Body/Categories/DressPoints");
+  ASSERT_NE(shoes, nullptr);
+  ASSERT_NE(dress, nullptr);
+  EXPECT_EQ(shoes->Find("Line/Points")->GetComponent<engine::Text>()->text, "0");
+  EXPECT_FALSE(shoes->Find("Line/Words/Hint")->GetComponent<engine::Text>()->text.empty());
+  EXPECT_TRUE(dress->Find("Line/Words/Hint")->GetComponent<engine::Text>()->text.empty());
+  EXPECT_EQ(dress->Find("Line/Icon")->GetComponent<engine::Image>()->sprite, "icons/dress/03");
+}
+
+}  // namespace
