@@ -130,7 +130,10 @@ TabBarHandles tabStrip(GameObject* parent, const std::string& name, const std::v
   std::vector<TabSpec> specs;
   for (const TabInfo& t : tabs) specs.push_back({t.name, t.icon, t.caption});
   const float width = tabs.size() * (s.size.tab.x + s.gap.tight);
-  return tabBar(list.content.get(), name + "Bar", Place::sized({width, s.size.tab.y + 40}), specs, -1);
+  TabBarHandles bar = tabBar(list.content.get(), name + "Bar", Place::sized({width, s.size.tab.y + 40}), specs, -1);
+  // The current tab is the one not pressable; its selected background says so, not a grey veil.
+  for (auto& tab : bar.tabs) tab->disabledColor = engine::Color::white();
+  return bar;
 }
 
 // The actions a tab runs, in the wardrobe's order: the offer of a closed category, the open

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/wardrobe/WardrobeFixture.h"
 #include "engine/support/LogCapture.h"
 #include "engine/ui/Image.h"
@@ -209,9 +211,14 @@ TEST_F(WardrobeFixture, AnItemNeedsItsAdvertCountWithinTheMatchAndZeroNeverUnloc
   ItemHandler* three = handler(Category::Top, 1);
   for (int i = 0; i < 2; ++i) three->BuyItemAfterAds();
   EXPECT_TRUE(three->item().locked);
+  const std::string sprite = three->item().item;
+  auto& pool = panel().currentLevel()->AiItemsassign.top;
+  std::erase(pool, sprite);
   three->BuyItemAfterAds();
   EXPECT_FALSE(three->item().locked);
   EXPECT_TRUE(settings.HasKey("Top1"));
+  EXPECT_EQ(std::count(pool.begin(), pool.end(), sprite), 1) << "the unlocked top joins the opponent's pool once";
+  EXPECT_FALSE(panel().currentLevel()->tops[1].locked) << "the level's own record is unlocked too";
   ItemHandler* none = handler(Category::Top, 2);
   none->BuyItemAfterAds();
   EXPECT_TRUE(none->item().locked);
