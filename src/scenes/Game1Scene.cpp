@@ -38,6 +38,7 @@
 #include "match/StageBackdrop.h"
 #include "match/SubmitPanel.h"
 #include "match/TemporaryPlayScript.h"
+#include "match/WardrobePanel.h"
 #include "match/currentMode.h"
 #include "match/timerrrr.h"
 #include "scenes/SoundSetup.h"
@@ -237,6 +238,7 @@ void buildGame1Scene(engine::Scene&) {
     *pairs[i][0] = registryObject;
     *pairs[i][1] = girl.root;
   }
+  WardrobePanelHandles::mount(gameplay, preview, *controller);
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@ void registerVersusScenes(engine::World& world) {
   world.registerScene("Splash", buildSplashScene, {}, 0);
   world.registerScene("MainMenu", buildMainMenuScene, {"Velmora/Scene/MainMenu"}, 1);
   world.registerScene("Game1", buildGame1Scene, {"Velmora/Scene/Game1"}, 2);
+  world.registerScene("Gameplay", buildGameplayScene, {"Velmora/Scene/Gameplay"}, 3);
 }
 
 namespace {

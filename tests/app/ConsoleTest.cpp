@@ -188,7 +188,7 @@ TEST_F(ConsoleFixture, ClassSubjectsReadFieldsReferencesAndLists) {
     const char* message;
   };
   const Case errors[] = {
-      {"expect item.dress.0.interactable == true", "no such class 'item'"},
+      {"expect item.dress.0.interactable == true", "no wardrobe in the running scene"},
       {"expect sound.count == 1", "expected sound.count:NAME"},
       {"expect ConsoleProbe.nope == 1", "ConsoleProbe has no field or property 'nope'"},
       {"expect ConsoleProbe.count.text == 1", "is not a reference"},

@@ -1,0 +1,110 @@
+// The tutorial level: one model on the beach stage and a guided screen over it, played on the
+// tutorial's own level asset.
+#include "audio/SoundControllers.h"
+#include "engine/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "match/LevelLibrary.h"
+#include "match/LevelLoader.h"
+#include "match/ModelBinding.h"
+#include "match/ModelFigure.h"
+#include "match/References.h"
+#include "ads/AdUnits.h"
+#include "scenes/SoundSetup.h"
+#include "scenes/VersusBuild.h"
+#include "scenes/kit/Kit.h"
+#include "wardrobe/TutorialLevelController.h"
+#include "wardrobe/TutorialLevelManager.h"
+#include "wardrobe/TutorialLevelPanel.h"
+
+namespace velmora {
+
+using namespace kit;
+using engine::GameObject;
+
+namespace {
+
+// The tutorial's level asset, read once; an unreadable file leaves the tutorial without items.
+std::shared_ptr<LevelsSO> tutorialLevel() {
+  static std::shared_ptr<LevelsSO> level = [] {
+    std::vector<std::string> errors;
+    auto loaded = LevelLoader::loadFile(assetRoot() + "/tutorial/Tutorial.json", errors);
+    for (const std::string& e : errors) engine::logError("tutorial level: ", e);
+    return loaded ? std::make_shared<LevelsSO>(std::move(*loaded)) : std::make_shared<LevelsSO>();
+  }();
+  return level;
+}
+
+}  // namespace
+
+void buildGameplayScene(engine::Scene&) {
+  GameObject* sound = GameObject::Create("GameplaySoundController");
+  authorGameplaySounds(*sound->AddComponent<GameplaySoundController>());
+  std::shared_ptr<LevelsSO> level = tutorialLevel();
+
+  // The girl animator sits over the stage, as in the match, so the model's poses play here too.
+  GameObject* root = box(nullptr, "Tutorial", Place::fill());
+  auto* girlAnimator = root->AddComponent<engine::Animator>();
+  girlAnimator->controller = "match/Girl";
+  GameObject* stage = box(root, "Stage", Place::fill());
+  auto* bg = box(stage, "Background", Place::fill())->AddComponent<engine::SpriteRenderer>();
+  bg->sprite = level->levelBackground.empty() ? "scenes/bg_beach" : level->levelBackground;
+  bg->order = -1000;
+  GameObject* slot = box(stage, "PlayerSlot", Place::at(kTop, {}, {0, 150}));
+  box(slot, "Glow", Place::at(kTop, {}));
+  ModelFigure girl = ModelFigure::build(slot, {"girlModel1", modelSetSprites("model1"), 100, 1250, true});
+  if (engine::SpriteRenderer* hairItem = girl.renderer("hairItem")) hairItem->gameObject()->SetActive(false);
+  GameObject* absent = box(stage, "NoOpponent", Place::at(kTop, {}));
+  ModelFigure nobody = ModelFigure::build(absent, {"AIFigure", modelSetSprites("model1"), 0, 100, false});
+  box(absent, "Glow", Place::at(kTop, {}));
+  auto* aiAnimator = absent->AddComponent<engine::Animator>();
+  aiAnimator->controller = "match/AI";
+  absent->SetActive(false);
+  auto* brushes = girl.fx->AddComponent<engine::Animator>();
+  brushes->controller = "match/Brushes";
+  auto* registry = GameObject::Create("References")->AddComponent<References>();
+  bindModelSet(*registry, girl, nobody);
+  registry->CanvasAnimatorForBrushes = brushes;
+  registry->levels = LevelLibrary::get().shared();
+  registry->GirlAnimator = girlAnimator;
+  registry->AIAnimator = aiAnimator;
+
+  TutorialLevelPanelHandles screen = TutorialLevelPanelHandles::build();
+  auto* controller = GameObject::Create("TutorialLevelController")->AddComponent<TutorialLevelController>();
+  kit::bind(controller, "TutorialLevelPanel", screen, [&](TutorialLevelController& c, const TutorialLevelPanelHandles& h) {
+    c.Tutoriallevel = level;
+    c.scrollView = h.scrollView;
+    c.ObjectiveText = h.ObjectiveText;
+    c.ObjectivePanel = h.ObjectivePanel;
+    c.ClickDressHand = h.ClickDressHand;
+    c.EquipDressHand = h.EquipDressHand;
+    c.ClickShoesHand = h.ClickShoesHand;
+    c.EquipShoesHand = h.EquipShoesHand;
+    c.ClickOnMakeupHand = h.ClickOnMakeupHand;
+    c.ClickLipstickHand = h.ClickLipstickHand;
+    c.EquipLipstickHand = h.EquipLipstickHand;
+    c.DressUpWindow = h.DressUpWindow;
+    c.MakeUpWindow = h.MakeUpWindow;
+    c.ShoeButtonToDisable = h.shoesTab;
+    c.DressButtonToDisable = h.dressTab;
+    c.LipstickButtonToDisable = h.lipstickTab;
+    c.categoryButtons = {h.dressTab, h.shoesTab, h.lipstickTab};
+    c.dressBtn = h.dressBtn;
+    c.shoesBtn = h.shoesBtn;
+    c.lipstickBtn = h.lipstickBtn;
+  });
+  // The simpler flow rides along: it shows the tutorial's screen when it wakes.
+  auto* manager = GameObject::Create("TutorialLevelManager")->AddComponent<TutorialLevelManager>();
+  manager->level = level;
+  manager->referencesToEnable = {screen.root};
+
+  // The registry wakes the tutorial in order: its controller, its screen, the simpler flow and
+  // the make-up button.
+  registry->gameController = controller->gameObject();
+  registry->inGameUI = screen.root;
+  registry->aiController = manager->gameObject();
+  registry->generalBtn = screen.makeupButton->gameObject();
+  for (GameObject* g : {controller->gameObject(), screen.root.get(), manager->gameObject()}) g->SetActive(false);
+}
+
+}  // namespace velmora

@@ -1,0 +1,380 @@
+#include "wardrobe/ItemHandler.h"
+
+#include <algorithm>
+
+#include "ads/AdsController.h"
+#include "ads/Analyticsmanager.h"
+#include "ads/RewardDispatch.h"
+#include "engine/Log.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/ui/Image.h"
+#include "match/InGameplayUIManager.h"
+#include "menus/CheckIfTestBuild.h"
+#include "platform/LocalDateTime.h"
+#include "profile/DataController.h"
+#include "profile/Prefs.h"
+#include "scenes/kit/ItemSlot.h"
+#include "wardrobe/SceneLinks.h"
+#include "wardrobe/Undo1.h"
+
+namespace velmora {
+
+using engine::GameObject;
+
+namespace {
+
+// Children of the item button template.
+constexpr size_t kIconChild = 0;
+constexpr size_t kBadgeChild = 1;
+// Shown on a button whose record names no icon.
+constexpr std::string_view kPlaceholderIcon = "ui/icon_decor";
+
+constexpr int64_t kAdvertUnlockSeconds = 24 * 60 * 60;
+
+bool allUnlocked() {
+  CheckIfTestBuild* flag = CheckIfTestBuild::instance();
+  return flag && flag->testBuild;
+}
+
+// Writes the lock state into the level's own record of an item.
+struct LockWriter {
+  std::string_view listName;
+  int32_t index;
+  bool value;
+  template <class R>
+  void list(const ItemListInfo& info, std::vector<R>& records) {
+    if (info.listName != listName || index < 0 || static_cast<size_t>(index) >= records.size()) return;
+    records[static_cast<size_t>(index)].locked = value;
+  }
+};
+
+}  // namespace
+
+void ItemHandler::Start() {
+  _gameplaySoundController = GameplaySoundController::instance();
+  if (badgeAtStart()) showBadge(item().locked);
+  GetReferences();
+  CheckIfItemBoughtOrNot();
+}
+
+void ItemHandler::LateUpdate() {
+  // The slot follows what the model wears, whoever changed it (a tap, undo, reset, another
+  // item); it is redrawn only when that changes, so a scrolling list costs nothing here.
+  const bool worn = isWorn();
+  if (worn != shownWorn_) refreshPriceLabel();
+}
+
+engine::Button* ItemHandler::button() const { return gameObject() ? gameObject()->GetComponent<engine::Button>() : nullptr; }
+
+void ItemHandler::GetReferences() {
+  ItemView it = item();
+  // An icon the content does not have shows a placeholder, so the item can still be worn.
+  const std::string& icon = it.icon;
+  // Lipsticks show their icon too: the content draws item sprites in the model's frame, where a lip
+  // shape is a few pixels at button size.
+  iconMissing_ = icon.empty() || engine::AssetCache::get().spritePath(icon).empty();
+  if (iconMissing_)
+    engine::logWarning("wardrobe: ", categoryInfo(category()).handlerClass, " item ", it.index, ": icon \"", icon,
+                       "\" is missing; showing a placeholder");
+  const auto names = layerNames();
+  for (size_t i = 0; i < names.size(); ++i)
+    if (!names[i].empty()) bindRenderer(layers_[i], names[i]);
+  const auto effects = effectNames();
+  for (size_t i = 0; i < effects.size(); ++i)
+    if (!effects[i].empty()) bindObject(effects_[i], effects[i]);
+  bindExtras();
+  adCount = it.adCount;
+  refreshPriceLabel();
+}
+
+std::string ItemHandler::ownershipKey() {
+  return std::string(categoryInfo(category()).ownershipPrefix) + std::to_string(item().index);
+}
+
+std::string ItemHandler::stampKey() { return std::string(categoryInfo(category()).stampPrefix) + std::to_string(item().index); }
+
+void ItemHandler::CheckIfItemBoughtOrNot() {
+  ItemView it = item();
+  auto& store = prefs();
+  const auto setLocked = [&](bool v) {
+    it.locked = v;
+    // The level's own record changes too, so later matches of the run see the lock state.
+    if (auto* panel = InGameplayUIManager::instance.get()) {
+      if (LevelsSO* lvl = panel->currentLevel()) {
+        LockWriter writer{categoryInfo(category()).listInfo().listName, it.index, v};
+        visitItemLists(*lvl, writer);
+      }
+    }
+  };
+  if (allUnlocked()) {
+    setLocked(false);
+    showBadge(false);
+    AddItemToAiWhenUnlocked();
+    refreshPriceLabel();
+    return;
+  }
+  if (!store.HasKey(ownershipKey())) {
+    if (it.locked) showBadge(true);
+    refreshPriceLabel();
+    return;
+  }
+  if (it.priceInCoins == 0) {
+    setLocked(false);
+    showBadge(false);
+    AddItemToAiWhenUnlocked();
+    refreshPriceLabel();
+    return;
+  }
+  const std::string stamp = stampKey();
+  if (store.HasKey(stamp)) {
+    const auto when = platform::LocalDateTime::parse(store.GetString(stamp));
+    // A stamp that cannot be read back proves nothing: the advert unlock counts as used up.
+    const bool expired = !when || when->plusSeconds(kAdvertUnlockSeconds) < device().now();
+    if (expired) {
+      setLocked(true);
+      store.DeleteKey(stamp);
+      store.DeleteKey(ownershipKey());
+      adCount += 1;
+      showBadge(true);
+      refreshPriceLabel();
+      return;
+    }
+  }
+  setLocked(false);
+  showBadge(false);
+  AddItemToAiWhenUnlocked();
+  refreshPriceLabel();
+}
+
+bool ItemHandler::firstLaunch() { return prefs().GetInt("GameLaunch", 1) == 1; }
+
+void ItemHandler::Switch() {
+  if (!passLaunchGate()) return;
+  if (tapChecksOwnership()) CheckIfItemBoughtOrNot();
+  playVariation();
+  wear();
+  afterWear();
+  ShowBuyingOptionsIfItemLocked();
+  afterBuyingOptions();
+  sendTapEvent();
+}
+
+bool ItemHandler::isWorn() {
+  auto* l = layers_[0].get();
+  return l && !item().item.empty() && l->sprite == item().item;
+}
+
+void ItemHandler::wear() {
+  if (!isWorn()) {
+    putOn();
+  } else {
+    takeOff();
+  }
+}
+
+void ItemHandler::putOn() {
+  restartEffects();
+  setLayers(item().item);
+  writePoints();
+}
+
+void ItemHandler::takeOff() { undoCurrent(); }
+
+void ItemHandler::resetLayers() { setLayers(""); }
+
+void ItemHandler::undoCurrent() {
+  if (auto* undo = Undo1::instance.get()) undo->undo();
+}
+
+void ItemHandler::playVariation() {
+  if (auto* s = _gameplaySoundController.get()) s->playFromPool(GameplayAudioLibrary::variationsSound);
+}
+
+void ItemHandler::restartEffects() {
+  for (auto& e : effects_) {
+    if (GameObject* g = e.get()) {
+      g->SetActive(false);
+      g->SetActive(true);
+    }
+  }
+}
+
+void ItemHandler::setLayers(const std::string& sprite) {
+  for (auto& l : layers_)
+    if (auto* r = l.get()) r->sprite = sprite;
+}
+
+void ItemHandler::writePoints() { prefs().SetInt(std::string(categoryInfo(category()).pointsKey), item().itemPoints); }
+
+void ItemHandler::sendTapEvent() {
+  auto* panel = InGameplayUIManager::instance.get();
+  LevelsSO* lvl = panel ? panel->currentLevel() : nullptr;
+  auto* analytics = Analyticsmanager::instance.get();
+  if (!analytics) return;
+  const std::string theme = lvl ? lvl->objectiveText : std::string();
+  analytics->CustomEvent(theme + std::string(categoryInfo(category()).eventInfix) + std::to_string(item().index));
+}
+
+void ItemHandler::DisableCurrentlySelectedButton(int) {
+  auto* panel = InGameplayUIManager::instance.get();
+  if (!panel) return;
+  auto& list = panel->buttonsOf(category());
+  if (list.empty()) return;
+  for (auto& b : list)
+    if (GameObject* g = b.get())
+      if (auto* btn = g->GetComponent<engine::Button>()) btn->interactable = true;
+  if (auto* own = button()) own->interactable = false;
+}
+
+void ItemHandler::enableButtons(Category c) {
+  auto* panel = InGameplayUIManager::instance.get();
+  if (!panel) return;
+  for (auto& b : panel->buttonsOf(c))
+    if (GameObject* g = b.get())
+      if (auto* btn = g->GetComponent<engine::Button>()) btn->interactable = true;
+}
+
+void ItemHandler::AddItemToAiWhenUnlocked() {
+  auto* panel = InGameplayUIManager::instance.get();
+  LevelsSO* lvl = panel ? panel->currentLevel() : nullptr;
+  if (!lvl) return;
+  std::vector<std::string>* pool = poolByName(lvl->AiItemsassign, categoryInfo(category()).poolName());
+  const std::string& sprite = item().item;
+  if (!pool || sprite.empty()) return;
+  if (std::find(pool->begin(), pool->end(), sprite) == pool->end()) pool->push_back(sprite);
+}
+
+void ItemHandler::ShowBuyingOptionsIfItemLocked() {
+  ItemView it = item();
+  if (!it.locked) return;
+  if (buyPanelWaitsForLaunch() && firstLaunch()) return;
+  engine::Component* controller = SceneLinks::controller();
+  GameObject* panel = SceneLinks::object(controller, "BuyPanel");
+  if (!panel) return;
+  BuyPanel = panel;
+  BuyPanelCoins = SceneLinks::component<engine::Text>(controller, "BuyPanelCoinsText");
+  AdsButton = panel->child(0) ? panel->child(0)->GetComponent<engine::Button>() : nullptr;
+  coinsButton = panel->child(1) ? panel->child(1)->GetComponent<engine::Button>() : nullptr;
+  closeButton = panel->child(2) ? panel->child(2)->GetComponent<engine::Button>() : nullptr;
+  textAds = panel->child(3) ? panel->child(3)->GetComponent<engine::Text>() : nullptr;
+
+  const std::string cls(categoryInfo(category()).handlerClass);
+  engine::Weak<ItemHandler> self(this);
+  auto listener = [self](void (ItemHandler::*op)()) {
+    return [self, op] {
+      if (ItemHandler* h = self.get()) (h->*op)();
+    };
+  };
+  for (auto* b : {AdsButton.get(), coinsButton.get(), closeButton.get()})
+    if (b) b->onClick.clear();
+  if (auto* coins = coinsButton.get()) {
+    if (it.priceInCoins != 0) {
+      coins->interactable = true;
+      coins->onClick.add(cls + ".BuyWithCoins", {}, listener(&ItemHandler::BuyWithCoins));
+    } else {
+      coins->interactable = false;
+    }
+  }
+  if (auto* caption = textAds.get()) caption->text = it.priceInCoins != 0 ? "Use for 24 hours" : "Use forever";
+  if (auto* ads = AdsButton.get()) ads->onClick.add(cls + ".BuyWithAds", {}, listener(&ItemHandler::BuyWithAds));
+  if (auto* close = closeButton.get()) close->onClick.add(cls + ".CloseBuyPanel", {}, listener(&ItemHandler::CloseBuyPanel));
+  if (auto* price = BuyPanelCoins.get()) price->text = std::to_string(it.priceInCoins);
+  if (GameObject* notEnough = SceneLinks::object(controller, "notEnoughCoinsBuyPanel")) notEnough->SetActive(false);
+  panel->SetActive(true);
+}
+
+void ItemHandler::BuyWithCoins() {
+  ItemView it = item();
+  DataController* data = DataController::instance();
+  engine::Component* controller = SceneLinks::controller();
+  // A negative authored price must never pay the player for buying.
+  const int price = std::max<int32_t>(0, it.priceInCoins);
+  if (data) {
+    if (data->coins() < price) {
+      if (GameObject* notEnough = SceneLinks::object(controller, "notEnoughCoinsBuyPanel")) notEnough->SetActive(true);
+    } else {
+      data->RemoveCoins(price);
+      prefs().SetInt(ownershipKey(), 0);
+      CloseBuyPanel();
+      SceneLinks::call(controller, "getCoins");
+    }
+  }
+  CheckIfItemBoughtOrNot();
+}
+
+void ItemHandler::BuyWithAds() {
+  setMarker(true);
+  engine::Weak<ItemHandler> self(this);
+  RewardDispatch::request(categoryInfo(category()).requester, this, [self] {
+    if (ItemHandler* h = self.get()) h->BuyItemAfterAds();
+  });
+  if (auto* ads = AdsController::Instance()) ads->ShowRewarded();
+}
+
+void ItemHandler::BuyItemAfterAds() {
+  if (GameObject* panel = BuyPanel.get()) panel->SetActive(false);
+  setMarker(false);
+  RewardDispatch::cancel(categoryInfo(category()).requester);
+  const int32_t before = adCount;
+  adCount -= 1;
+  if (before == 1) {
+    prefs().SetInt(ownershipKey(), 0);
+    prefs().SetString(stampKey(), device().now().toString());
+  }
+  CheckIfItemBoughtOrNot();
+}
+
+void ItemHandler::CloseBuyPanel() {
+  auto* panel = InGameplayUIManager::instance.get();
+  GameObject* main = panel ? panel->itemScrollViewMain.get() : nullptr;
+  if (GameObject* buy = main ? main->child(1) : nullptr) buy->SetActive(false);
+  else if (GameObject* own = BuyPanel.get()) own->SetActive(false);
+  ResetItemIfNotBought();
+}
+
+void ItemHandler::ResetItemIfNotBought() {
+  if (!item().locked) return;
+  // A purchase closes the panel before the ownership check clears `locked`: what was just
+  // bought stays on the model.
+  if (prefs().HasKey(ownershipKey())) return;
+  resetLayers();
+  enableButtons(category());
+}
+
+bool ItemHandler::badgeShown() const {
+  GameObject* g = gameObject();
+  GameObject* badge = g ? g->child(kBadgeChild) : nullptr;
+  return badge && badge->activeSelf();
+}
+
+void ItemHandler::showBadge(bool on) {
+  GameObject* g = gameObject();
+  if (GameObject* badge = g ? g->child(kBadgeChild) : nullptr) badge->SetActive(on);
+}
+
+void ItemHandler::refreshPriceLabel() {
+  GameObject* g = gameObject();
+  if (!g) return;
+  ItemView it = item();
+  kit::ItemSlotState state;
+  state.icon = iconMissing_ ? std::string(kPlaceholderIcon) : it.icon;
+  state.locked = it.locked && !allUnlocked();
+  state.price = std::max<int32_t>(0, it.priceInCoins);
+  state.advertsNeeded = std::max<int32_t>(0, it.adCount);
+  state.advertsWatched = std::clamp<int32_t>(it.adCount - adCount, 0, state.advertsNeeded);
+  state.worn = isWorn();
+  shownWorn_ = state.worn;
+  kit::showItemSlot(kit::itemSlotHandles(g), state);
+}
+
+void ItemHandler::bindRenderer(engine::Weak<engine::SpriteRenderer>& out, std::string_view name) {
+  out = SceneLinks::component<engine::SpriteRenderer>(SceneLinks::references(), std::string(name));
+}
+
+void ItemHandler::bindObject(engine::Weak<engine::GameObject>& out, std::string_view name) {
+  out = SceneLinks::object(SceneLinks::references(), std::string(name));
+}
+
+std::string ItemHandler::bindingSprite(std::string_view name) { return SceneLinks::text(SceneLinks::references(), std::string(name)); }
+
+}  // namespace velmora

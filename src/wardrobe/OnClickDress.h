@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/Instance.h"
+#include "match/LevelData.h"
+#include "wardrobe/ItemHandler.h"
+
+namespace velmora {
+
+/// The full dresses category item handler.
+class OnClickDress : public engine::Behaviour<OnClickDress, RecordHandler<ClassFullDress>> {
+ public:
+  /// The class's request marker for a rewarded advert: the handler that asked last.
+  static inline engine::ClassInstance<OnClickDress> instance;
+
+  ClassFullDress fullDress;
+  engine::Weak<engine::SpriteRenderer> topReference;
+  engine::Weak<engine::SpriteRenderer> bottomReference;
+  engine::Weak<engine::GameObject> defaultTop;
+  engine::Weak<engine::GameObject> defaultBottom;
+  /// The tap: the first-launch gate, then the shared tap.
+  void SwitchDress();
+  void Start() override;
+
+  Category category() const override { return Category::Dress; }
+  ClassFullDress& record() override { return fullDress; }
+
+ protected:
+  std::array<std::string_view, 2> layerNames() const override { return {"dressReference", ""}; }
+  std::array<std::string_view, 2> effectNames() const override { return {"dressParticles", ""}; }
+  void setMarker(bool set) override { instance = set ? this : nullptr; }
+  void bindExtras() override;
+  bool buyPanelWaitsForLaunch() const override { return true; }
+  void putOn() override;
+  void takeOff() override {}
+  void resetLayers() override;
+};
+
+}  // namespace velmora

@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/wardrobe/WardrobeFixture.h"
+#include "engine/support/LogCapture.h"
+#include "engine/ui/Image.h"
+#include "match/References.h"
+#include "wardrobe/OnClickBracelet.h"
+#include "wardrobe/OnClickEarrings.h"
+#include "wardrobe/OnClickHeadAccessory.h"
+#include "wardrobe/OnClickTop.h"
+#include "wardrobe/SceneLinks.h"
+
+using namespace velmora;
+
+namespace {
+
+template <class F>
+struct ListEditor {
+  std::string_view name;
+  F& fn;
+  template <class R>
+  void list(const ItemListInfo& info, std::vector<R>& records) {
+    if (info.listName == name) fn(records);
+  }
+};
+template <class F>
+void editList(LevelsSO& level, Category c, F fn) {
+  ListEditor<F> editor{categoryInfo(c).listInfo().listName, fn};
+  visitItemLists(level, editor);
+}
+
+// Position 0 free, position 1 locked with a coin price and one advert, position 2 free.
+void shapeList(LevelsSO& level, Category c, int price = 100, int adverts = 1) {
+  editList(level, c, [&](auto& records) {
+    ASSERT_GE(records.size(), 3u);
+    records.resize(3);
+    for (auto& r : records) {
+      r.locked = false;
+      r.levelCompletionReward = false;
+      if constexpr (requires { r.dailyPack; }) r.dailyPack = {};
+    }
+    records[1].locked = true;
+    records[1].priceInCoins = price;
+    records[1].adCount = adverts;
+  });
+}
+
+std::string binding(const char* field) { return SceneLinks::text(SceneLinks::references(), field); }
+
+struct TapCase {
+  const char* name;
+  Category category;
+  bool secondTapTakesOff;
+  /// The binding whose sprite a closed, unbought try-on leaves on the first layer ("" for none).
+  const char* resetTo;
+};
+
+class TapTest : public WardrobeFixture, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(TapTest, WearsTakesOffAndResetsAsItsCategorySays) {
+  const TapCase& c = GetParam();
+  shapeList(level, c.category);
+  if (c.category == Category::EyeBrows || c.category == Category::NosePins || c.category == Category::Blush)
+    settings.SetInt(std::string(categoryInfo(c.category).unlockKey), 0);
+  startMatch();
+  open(c.category);
+  const std::string pointsKey(categoryInfo(c.category).pointsKey);
+  ItemHandler* free = handler(c.category, 0);
+  ASSERT_NE(free, nullptr) << c.name;
+  free->Switch();
+  EXPECT_TRUE(free->isWorn()) << c.name;
+  EXPECT_EQ(settings.GetInt(pointsKey, -1), categoryInfo(c.category).itemPoints) << c.name;
+  EXPECT_FALSE(free->BuyPanel.get() && free->BuyPanel->activeSelf()) << c.name << ": a free item opens no panel";
+  free->Switch();
+  EXPECT_EQ(free->isWorn(), !c.secondTapTakesOff) << c.name;
+
+  // A locked item is tried on with its points, and taken off again when the panel closes unbought.
+  ItemHandler* locked = handler(c.category, 1);
+  ASSERT_NE(locked, nullptr);
+  settings.SetInt(pointsKey, 0);
+  locked->Switch();
+  EXPECT_TRUE(locked->isWorn()) << c.name;
+  ASSERT_TRUE(locked->BuyPanel.get() && locked->BuyPanel->activeSelf()) << c.name;
+  locked->CloseBuyPanel();
+  EXPECT_FALSE(locked->BuyPanel->activeSelf()) << c.name;
+  EXPECT_FALSE(locked->isWorn()) << c.name;
+  EXPECT_EQ(locked->layer(0)->sprite, *c.resetTo ? binding(c.resetTo) : std::string()) << c.name;
+  EXPECT_EQ(settings.GetInt(pointsKey, -1), categoryInfo(c.category).itemPoints) << c.name << ": points stay";
+  for (auto& b : panel().buttonsOf(c.category)) EXPECT_TRUE(b->GetComponent<engine::Button>()->interactable) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TableB, TapTest,
+    ::testing::Values(TapCase{"top", Category::Top, true, ""}, TapCase{"dress", Category::Dress, false, ""},
+                      TapCase{"shoes", Category::Shoes, true, ""}, TapCase{"purse", Category::Purse, true, ""},
+                      TapCase{"bracelet", Category::Bracelet, true, ""},
+                      TapCase{"headAccessory", Category::HeadAccessory, true, ""},
+                      TapCase{"scarf", Category::Scarf, true, ""}, TapCase{"necklace", Category::Necklace, true, ""},
+                      TapCase{"earrings", Category::Earrings, true, ""}, TapCase{"nosePins", Category::NosePins, true, ""},
+                      TapCase{"hair", Category::Hair, true, ""}, TapCase{"lens", Category::Lens, true, "lensDefault"},
+                      TapCase{"eyebrows", Category::EyeBrows, true, "defaulteyebrowSprite"},
+                      TapCase{"blush", Category::Blush, true, ""},
+                      TapCase{"lipstick", Category::Lipstick, false, "defaultLipstick"},
+                      TapCase{"eyeShadow", Category::EyeShadow, false, "defaultEyeShadow"},
+                      TapCase{"eyelashes", Category::Eyelashes, false, "defaultEyeLashes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WardrobeFixture, TwoSidedItemsLeaveAMixedPairAlone) {
+  startMatch();
+  open(Category::Earrings);
+  ItemHandler* h = handler(Category::Earrings, 0);
+  h->layer(0)->sprite = h->item().item;
+  h->layer(1)->sprite = "items/earrings/99";
+  h->Switch();
+  EXPECT_EQ(h->layer(0)->sprite, h->item().item);
+  EXPECT_EQ(h->layer(1)->sprite, "items/earrings/99");
+}
+
+TEST_F(WardrobeFixture, AWornHeadAccessoryTakesEveryAccessoryOffAndABraceletOnlyItself) {
+  startMatch();
+  open(Category::Bracelet);
+  panel().openCategory(Category::HeadAccessory);
+  panel().openCategory(Category::Scarf);
+  frames(40);
+  ItemHandler* bracelet = handler(Category::Bracelet, 0);
+  ItemHandler* head = handler(Category::HeadAccessory, 0);
+  ItemHandler* scarf = handler(Category::Scarf, 0);
+  for (ItemHandler* h : {bracelet, head, scarf}) h->Switch();
+  bracelet->Switch();
+  EXPECT_FALSE(bracelet->isWorn());
+  EXPECT_TRUE(head->isWorn() && scarf->isWorn());
+  bracelet->Switch();
+  head->Switch();
+  EXPECT_FALSE(bracelet->isWorn() || head->isWorn() || scarf->isWorn());
+}
+
+TEST_F(WardrobeFixture, ATopReplacesTheDressAndADressReplacesBoth) {
+  startMatch();
+  open(Category::Dress);
+  panel().openCategory(Category::Top);
+  ItemHandler* dress = handler(Category::Dress, 0);
+  ItemHandler* top = handler(Category::Top, 0);
+  References* r = References::instance.get();
+  dress->Switch();
+  EXPECT_FALSE(r->defaultTop->activeSelf());
+  EXPECT_FALSE(r->defaultBottom->activeSelf());
+  top->Switch();
+  EXPECT_TRUE(r->dressReference->sprite.empty());
+  EXPECT_TRUE(r->defaultBottom->activeSelf()) << "no bottom worn: the default bottom shows";
+  dress->Switch();
+  EXPECT_TRUE(r->topReference->sprite.empty());
+}
+
+struct ExpiryCase {
+  const char* name;
+  const char* stamp;
+  int price;
+  bool owned;
+};
+
+class ExpiryTest : public WardrobeFixture, public ::testing::WithParamInterface<ExpiryCase> {};
+
+TEST_P(ExpiryTest, AnAdvertUnlockLastsTwentyFourHoursOnCoinPricedItems) {
+  const ExpiryCase& c = GetParam();
+  shapeList(level, Category::Top, c.price);
+  settings.SetInt("Top1", 0);
+  settings.SetString("TopBoughtWithAds1", c.stamp);
+  startMatch();
+  ItemHandler* h = handler(Category::Top, 1);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(!h->item().locked, c.owned) << c.name;
+  EXPECT_EQ(h->badgeShown(), !c.owned) << c.name;
+  EXPECT_EQ(settings.HasKey("Top1"), c.owned) << c.name;
+  EXPECT_EQ(h->adCount, c.owned ? 1 : 2) << c.name;
+}
+
+// The fixture's clock reads 2026-12-23 10:00:00.
+INSTANTIATE_TEST_SUITE_P(Stamps, ExpiryTest,
+                         ::testing::Values(ExpiryCase{"exactly a day old", "2026-12-22 10:00:00", 100, true},
+                                           ExpiryCase{"a day and a second old", "2026-12-22 09:59:59", 100, false},
+                                           ExpiryCase{"unreadable", "yesterday", 100, false},
+                                           ExpiryCase{"advert only stays owned", "2020-01-01 00:00:00", 0, true}),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           for (char& ch : n)
+                             if (ch == ' ') ch = '_';
+                           return n;
+                         });
+
+TEST_F(WardrobeFixture, TheAllUnlockedFlagOpensEveryItemAndLeavesTheKeysAlone) {
+  shapeList(level, Category::Top);
+  settings.SetString("TopBoughtWithAds1", "2000-01-01 00:00:00");
+  startMatch();
+  CheckIfTestBuild::instance()->testBuild = true;
+  ItemHandler* h = handler(Category::Top, 1);
+  h->Switch();
+  EXPECT_FALSE(h->badgeShown());
+  EXPECT_FALSE(h->BuyPanel.get() && h->BuyPanel->activeSelf());
+  EXPECT_TRUE(settings.HasKey("TopBoughtWithAds1"));
+}
+
+TEST_F(WardrobeFixture, AnItemNeedsItsAdvertCountWithinTheMatchAndZeroNeverUnlocks) {
+  shapeList(level, Category::Top, 0, 3);
+  editList(level, Category::Top, [](auto& records) {
+    records[2].locked = true;
+    records[2].adCount = 0;
+  });
+  startMatch();
+  ItemHandler* three = handler(Category::Top, 1);
+  for (int i = 0; i < 2; ++i) three->BuyItemAfterAds();
+  EXPECT_TRUE(three->item().locked);
+  const std::string sprite = three->item().item;
+  auto& pool = panel().currentLevel()->AiItemsassign.top;
+  std::erase(pool, sprite);
+  three->BuyItemAfterAds();
+  EXPECT_FALSE(three->item().locked);
+  EXPECT_TRUE(settings.HasKey("Top1"));
+  EXPECT_EQ(std::count(pool.begin(), pool.end(), sprite), 1) << "the unlocked top joins the opponent's pool once";
+  EXPECT_FALSE(panel().currentLevel()->tops[1].locked) << "the level's own record is unlocked too";
+  ItemHandler* none = handler(Category::Top, 2);
+  none->BuyItemAfterAds();
+  EXPECT_TRUE(none->item().locked);
+  EXPECT_FALSE(settings.HasKey("Top2"));
+}
+
+TEST_F(WardrobeFixture, OneAdvertServesEveryMarkedHandlerClass) {
+  shapeList(level, Category::Top);
+  shapeList(level, Category::Dress);
+  startMatch();
+  panel().openCategory(Category::Dress);
+  frames(2);
+  ItemHandler* dress = handler(Category::Dress, 1);
+  ItemHandler* top = handler(Category::Top, 1);
+  dress->BuyWithAds();  // its advert closed early: the marker stays
+  top->BuyWithAds();
+  EXPECT_TRUE(RewardDispatch::pending(RewardRequester::OnClickDress));
+  RewardDispatch::run();
+  EXPECT_FALSE(dress->item().locked);
+  EXPECT_FALSE(top->item().locked);
+  EXPECT_FALSE(RewardDispatch::pending(RewardRequester::OnClickDress));
+  EXPECT_EQ(OnClickTop::instance.registeredObject(), nullptr);
+}
+
+struct CoinCase {
+  const char* name;
+  Category category;
+  int balance, price;
+  bool buys;
+};
+
+class CoinTest : public WardrobeFixture, public ::testing::WithParamInterface<CoinCase> {};
+
+TEST_P(CoinTest, BuysAtABalanceOfAtLeastThePrice) {
+  const CoinCase& c = GetParam();
+  shapeList(level, c.category, c.price);
+  settings.SetInt("coins", c.balance);
+  startMatch();
+  open(c.category);
+  ItemHandler* h = handler(c.category, 1);
+  h->Switch();
+  h->BuyWithCoins();
+  EXPECT_EQ(!h->item().locked, c.buys) << c.name;
+  EXPECT_EQ(DataController::instance()->coins(), c.buys ? c.balance - c.price : c.balance) << c.name;
+  EXPECT_TRUE(h->isWorn()) << c.name << ": a bought item stays on, an unbought one waits in the open panel";
+  if (!c.buys) {
+    EXPECT_TRUE(h->BuyPanel->activeSelf()) << c.name;
+    EXPECT_TRUE(SceneLinks::object(SceneLinks::controller(), "notEnoughCoinsBuyPanel")->activeSelf()) << c.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Coins, CoinTest,
+                         ::testing::Values(CoinCase{"top_equal", Category::Top, 200, 200, true},
+                                           CoinCase{"top_short", Category::Top, 199, 200, false},
+                                           CoinCase{"purse_equal", Category::Purse, 300, 300, true},
+                                           CoinCase{"eyeshadow_equal_stays_on", Category::EyeShadow, 150, 150, true},
+                                           CoinCase{"eyelashes_more", Category::Eyelashes, 500, 150, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WardrobeFixture, ANegativePriceNeverPaysThePlayer) {
+  shapeList(level, Category::Top, -50);
+  settings.SetInt("coins", 10);
+  startMatch();
+  handler(Category::Top, 1)->BuyWithCoins();
+  EXPECT_EQ(DataController::instance()->coins(), 10);
+}
+
+TEST_F(WardrobeFixture, ALockedTopIsIgnoredOnTheFirstLaunch) {
+  shapeList(level, Category::Top);
+  settings.DeleteKey("GameLaunch");
+  startMatch();
+  ItemHandler* locked = handler(Category::Top, 1);
+  locked->Switch();
+  EXPECT_FALSE(locked->isWorn());
+  EXPECT_EQ(analytics.count("custom", level.objectiveText + "_tops_1"), 0);
+  handler(Category::Top, 0)->Switch();
+  EXPECT_EQ(analytics.count("custom", level.objectiveText + "_tops_0"), 1);
+}
+
+struct FadeCase {
+  Category category;
+  double step;
+  const char* brush;
+};
+
+class FadeTest : public WardrobeFixture, public ::testing::WithParamInterface<FadeCase> {};
+
+TEST_P(FadeTest, FadesInStepByStepUnderTheBrushAndBlocksInput) {
+  const FadeCase& c = GetParam();
+  startMatch();
+  open(c.category);
+  ItemHandler* h = handler(c.category, 0);
+  engine::GameObject* brush = SceneLinks::object(SceneLinks::references(), c.brush);
+  engine::GameObject* blocker = SceneLinks::object(SceneLinks::controller(), "UnclickablePanel");
+  h->Switch();
+  EXPECT_TRUE(brush->activeSelf());
+  EXPECT_TRUE(blocker->activeSelf());
+  EXPECT_FLOAT_EQ(h->layer(0)->color.a, 0.0f);
+  EXPECT_EQ(settings.GetInt(std::string(categoryInfo(c.category).pointsKey), -1), categoryInfo(c.category).itemPoints);
+  const float expected[] = {0.2f, 0.3f, 0.5f, 0.7f, 0.9f};
+  seconds(1.0);
+  for (float a : expected) {
+    for (size_t i = 0; i < 2; ++i) {
+      if (h->layer(i)) {
+        EXPECT_FLOAT_EQ(h->layer(i)->color.a, a);
+      }
+    }
+    seconds(c.step);
+  }
+  EXPECT_FLOAT_EQ(h->layer(0)->color.a, 1.0f);
+  EXPECT_FALSE(brush->activeSelf());
+  EXPECT_FALSE(blocker->activeSelf());
+  EXPECT_EQ(h->layer(0)->sprite, h->item().item);
+}
+
+INSTANTIATE_TEST_SUITE_P(Makeup, FadeTest,
+                         ::testing::Values(FadeCase{Category::Lipstick, 0.7, "LipstickBrush"},
+                                           FadeCase{Category::EyeShadow, 0.8, "EyeshadowBrush"},
+                                           FadeCase{Category::Eyelashes, 0.8, "MascaraBrush"}));
+
+}  // namespace
+
+namespace {
+
+TEST_F(WardrobeFixture, AnItemWhoseIconIsMissingGetsAPlaceholderAndALogLine) {
+  LogCapture log;
+  level.tops[1].topsIcon = "icons/top/no_such_icon";
+  startMatch();
+  ItemHandler* h = handler(Category::Top, 1);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->gameObject()->Find("Icon")->GetComponent<engine::Image>()->sprite, "ui/icon_decor");
+  EXPECT_EQ(log.countContaining("icon \"icons/top/no_such_icon\" is missing; showing a placeholder"), 1);
+  h->Switch();
+  EXPECT_TRUE(h->isWorn()) << "the item itself still goes on";
+}
+
+}  // namespace
