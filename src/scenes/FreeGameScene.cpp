@@ -1,0 +1,4 @@
+#include "scenes/FreeBuild.h"
+namespace velmora {
+void buildFreeGameScene(engine::Scene&) {}
+}  // namespace velmora
