@@ -53,6 +53,10 @@ void hideLockOverlay(engine::GameObject* slot, const std::string& icon) {
   kit::showItemSlot(kit::itemSlotHandles(slot), {.icon = icon});
 }
 
+std::string iconOf(const std::string& sprite) {
+  return sprite.rfind("items/", 0) == 0 ? "icons/" + sprite.substr(6) : sprite;
+}
+
 RewardRequester requesterFor(dressType type, int index, const LevelsModel& m) {
   const int shoes = static_cast<int>(m.shoeSprite.size());
   const int bags = static_cast<int>(m.bagsSprite.size());
@@ -130,7 +134,8 @@ void LevelsModel::dataPutting() {
       record.isLocked = locked;
       DressDetailses.push_back(record);
 
-      const std::string& icon = g.icons ? at(*g.icons, p) : sprite;
+      // Clothes show the framed picture of the same name (icons/... beside items/...).
+      const std::string icon = g.icons ? at(*g.icons, p) : iconOf(sprite);
       engine::GameObject* copy = templ && box ? engine::World::current().Instantiate(templ, box) : nullptr;
       engine::Button* btn = nullptr;
       if (copy) {

@@ -53,6 +53,12 @@ bool dropArea::foundationTint(int number, engine::Color& tint) {
 
 void dropArea::OnEnable() { instance = this; }
 
+void dropArea::dropTool(engine::Component* tool) {
+  dropArea* area = instance.get();
+  if (!area || !tool) return;
+  if (area->gameObject()->transform().worldRect().contains(tool->transform().worldPosition())) area->onDragEnded();
+}
+
 void dropArea::onDragEnded() {
   engine::Animator* anim = animatorOf(this);
   if (anim) anim->setEnabled(true);

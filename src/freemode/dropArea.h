@@ -30,6 +30,8 @@ class dropArea : public engine::Behaviour<dropArea> {
   /// The tint of foundation shade `number` (1 to 3); false for any other number.
   static bool foundationTint(int number, engine::Color& tint);
 
+  /// A dragged tool let go: over the face, it starts the routine of the make-up in hand.
+  static void dropTool(engine::Component* tool);
   /// Starts the routine of the make-up kind stored under "selectedObject".
   void onDragEnded();
   /// True while a routine runs.
