@@ -137,7 +137,9 @@ void GameManager::Start() {
     setShown(levelsObjectivePanel, false);
     setText(subChapter, "Free Mode");
   } else {
-    int s = p.GetInt(FreeKeys::selectedlevel, 1);
+    // The heading counts from the level actually played: the level picker reads an absent
+    // number as the first level, and so does the heading.
+    int s = p.GetInt(FreeKeys::selectedlevel, 0);
     if (s < 0) s = 0;
     setText(subChapter, "Level " + std::to_string(s + 1));
     auto pick = [](const std::vector<std::string>& v, int i) {
@@ -333,6 +335,12 @@ ENGINE_INSPECT(GameManager) {
   cls.field("lensAnimation", &G::lensAnimation).required()
       .field("makeupItemList", &G::makeupItemList).required().field("dressupItemList", &G::dressupItemList).required()
       .field("toastMessage", &G::toastMessage).required()
+      .property("toastText", [](GameManager& c) {
+        auto* t = c.toastMessage.get();
+        auto* first = t ? t->child(0) : nullptr;
+        auto* text = first ? first->GetComponent<engine::Text>() : nullptr;
+        return text && first->activeSelf() ? text->text : std::string();
+      })
       .field("shirts", &G::shirts).required().field("pants", &G::pants).required()
       .field("fullDress", &G::fullDress).required()
       .field("selectedBg", &G::selectedBg).field("unselectedBg", &G::unselectedBg)

@@ -50,7 +50,7 @@ void half(engine::GameObject* root, const Tab (&tabs)[9], WardrobeHandles& h) {
   TabBarHandles bar = tabBar(root, "Tabs", Place::at(kTopRight, {s.size.tab.x, height}, {-s.gap.tight, 0}), specs, -1, true);
   bar.bar->spacing = s.gap.tight;
   engine::GameObject* area =
-      box(root, "Lists", Place::at(kBottomLeft, {s.size.topBar.x - s.size.tab.x - 2 * s.gap.tight, s.size.itemSlot.y + 2 * s.gap.tight}));
+      box(root, "Lists", Place::at(kBottomLeft, {s.size.topBar.x - s.size.tab.x - 2 * s.gap.tight, s.size.itemSlot.y + 2 * s.gap.normal}));
   area->AddComponent<engine::Image>()->sprite = s.sprite.topBar;
   for (size_t i = 0; i < 9; ++i) {
     const size_t n = static_cast<size_t>(tabs[i].number);

@@ -104,6 +104,12 @@ ENGINE_INSPECT(levelsManager) {
       .field("coinsForEachChapter", &levelsManager::coinsForEachChapter)
       .field("loadingPanel", &levelsManager::loadingPanel).required()
       .field("toastmessage", &levelsManager::toastmessage).required()
+      .property("toastText", [](levelsManager& c) {
+        auto* t = c.toastmessage.get();
+        auto* first = t ? t->child(0) : nullptr;
+        auto* text = first ? first->GetComponent<engine::Text>() : nullptr;
+        return text && first->activeSelf() ? text->text : std::string();
+      })
       .op("PlayGamesss", &levelsManager::PlayGamesss)
       .op("playGame", &levelsManager::playGame)
       .op("ShowAndroidToastMessage", &levelsManager::ShowAndroidToastMessage)

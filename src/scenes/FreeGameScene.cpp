@@ -91,7 +91,7 @@ void buildFreeGameScene(engine::Scene&) {
 
   // The stage: the model fills the height between the top bar and the lists, left of the tabs.
   const float top = s.size.topBar.y + s.gap.normal;
-  const float bottom = s.size.itemSlot.y + 2 * s.gap.tight;
+  const float bottom = s.size.itemSlot.y + 2 * s.gap.normal;
   const float height = 1920.0f - top - bottom;
   GameObject* stage = box(ui, "Stage", Place::fill({0, top, s.size.tab.x, bottom}));
   ModelHandles model = buildModelPanel(stage, Place::at(kCenter, {height * 1000.0f / 2200.0f, height}), "model0");

@@ -9,6 +9,8 @@
 #include "freemode/dataController.h"
 #include "freemode/soundManager.h"
 #include "menus/CheckIfTestBuild.h"
+#include "menus/LockAllGame.h"
+#include "menus/UnlockAllGame.h"
 #include "profile/DataController.h"
 #include "scenes/FreeBuild.h"
 #include "scenes/SceneKit.h"
@@ -50,6 +52,8 @@ void buildFreeSplashScene(engine::Scene&) {
   ads->adIds = loadGameAdIds();
   GameObject::Create("Analyticsmanager")->AddComponent<Analyticsmanager>();
   GameObject::Create("CheckIfTestBuild")->AddComponent<CheckIfTestBuild>();
+  GameObject::Create("UnlockAllGame")->AddComponent<UnlockAllGame>();
+  GameObject::Create("LockAllGame")->AddComponent<LockAllGame>();
   GameObject::Create("dataController")->AddComponent<freemode::dataController>();
   authorSounds(*GameObject::Create("soundManager")->AddComponent<soundManager>());
 
