@@ -9,7 +9,10 @@
 #include "app/GameHost.h"
 #include "app/LogFile.h"
 #include "engine/Log.h"
+#include "engine/Inspector.h"
 #include "engine/World.h"
+#include "platform/Services.h"
+#include "platform/SettingsStore.h"
 #include "engine/backend/Backend.h"
 
 namespace app {
@@ -71,6 +74,28 @@ int runDemo(GameHost& host, const std::string& folder, std::ostream& out, LogFil
     if (!host.running()) break;
     if (visited.count(host.world()->activeSceneName())) continue;
     capture();
+  }
+  // A build with a stage-clear screen (the free mode's preview) shows it too: a look submitted
+  // with the make-up panel opened ends on it.
+  const engine::ClassInfo* look = engine::Inspector::get().find("preview");
+  if (host.running() && look && host.world()->hasScene("Game")) {
+    host.world()->LoadScene("Game");
+    const uint64_t before = host.world()->loadsCompleted();
+    while (host.running() && host.world()->loadsCompleted() == before) host.frame(1.0 / 60);
+    for (int i = 0; i < 30 && host.running(); ++i) host.frame(1.0 / 60);
+    engine::Component* target = look->instance ? look->instance() : nullptr;
+    const engine::OperationInfo* submit = look->operation("submitLooks", 0);
+    if (target && submit) {
+      // The picture is of the panel, so the submit's interstitial is switched off for it.
+      if (auto* store = platform::services().settings) {
+        store->SetInt("makeupBtnClicked", 1);
+        store->SetInt("DoNotShowAds", 1);
+      }
+      std::string error;
+      submit->invoke(target, {}, error);
+      capture();
+      if (auto* store = platform::services().settings) store->DeleteKey("DoNotShowAds");
+    }
   }
   host.quit();
   out << "demo: " << shots << " screenshot(s) in " << absolute << "\n";
