@@ -126,7 +126,10 @@ int runScenario(const Options& o, std::ostream& out, std::ostream& err) {
     if (!config.clock) config.clock = platform::LocalDateTime::systemNow();
     auto backend = engine::makeHeadlessBackend();
     std::string why;
-    if (!backend->init(engine::BackendConfig{}, why)) {
+    engine::BackendConfig screen;
+    screen.windowWidth = o.windowWidth;
+    screen.windowHeight = o.windowHeight;
+    if (!backend->init(screen, why)) {
       err << "velmora: cannot start the headless backend: " << why << "\n";
       return 1;
     }

@@ -8,6 +8,7 @@
 
 #include "app/GameHost.h"
 #include "app/LogFile.h"
+#include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/Inspector.h"
 #include "engine/World.h"
@@ -19,7 +20,48 @@ namespace app {
 namespace {
 
 constexpr int kFramesPerScene = 120;  // two seconds at 60 frames per second
+constexpr int kFramesPerPanel = 40;
 constexpr int kMaxBuildPositions = 64;
+
+// The panels a scene's screenshots show besides the scene itself: each is opened, in order, by
+// an operation called through the inspector (its class's instance), and then pictured; a step
+// without a shot name only closes what the next one must not show.
+struct PanelShot {
+  const char* scene;
+  const char* shot;
+  const char* cls;
+  const char* op;
+  const char* arg;
+};
+const PanelShot kPanelShots[] = {
+    {"MainMenu", "hub", "MenuController", "hideFirstTimePanel", nullptr},
+    {"MainMenu", "profile", "MenuController", "showUserProfilePanel", nullptr},
+    {"MainMenu", "settings", "MenuController", "showSettingPanel", nullptr},
+    {"MainMenu", "stats", "MenuController", "showStatsPanel", nullptr},
+    {"MainMenu", "shop", "MenuController", "showShopOfferPanel", nullptr},
+    {"MainMenu", "daily", "MenuController", "showDailyOfferPanel", nullptr},
+    {"MainMenu", "premium", "MenuController", "showPremiumOfferPanel", nullptr},
+    {"MainMenu", "exit", "MenuController", "showExitPanel", nullptr},
+    {"MainMenu", nullptr, "ExitController", "hide", nullptr},
+    {"MainMenu", "rate-us", "RateUsController", "display", nullptr},
+    {"MainMenu", nullptr, "RateUsController", "hide", nullptr},
+    {"MainMenu", "levels", "LevelMenuController", "display", nullptr},
+    {"MainMenu", nullptr, "LevelMenuController", "hide", nullptr},
+    {"MainMenu", "decor", "MenuController", "showDecor", nullptr},
+    {"MainMenu", "model", "MenuController", "showModelSelectionPanel", "playBtn"},
+    {"MainMenu", "shuffle", "ModelSelectionController", "hide", nullptr},
+};
+
+bool callOperation(const PanelShot& p) {
+  const engine::ClassInfo* cls = engine::Inspector::get().find(p.cls);
+  engine::Component* target = cls && cls->instance ? cls->instance() : nullptr;
+  const engine::OperationInfo* op = cls ? cls->operation(p.op, p.arg ? 1 : 0) : nullptr;
+  if (!target || !op) return false;
+  std::vector<engine::Value> args;
+  if (p.arg) args.emplace_back(std::string(p.arg));
+  std::string error;
+  return op->invoke(target, args, error);
+}
 
 std::string fileName(int number, const std::string& scene) {
   std::string safe;
@@ -44,13 +86,13 @@ int runDemo(GameHost& host, const std::string& folder, std::ostream& out, LogFil
   int failures = 0;
   std::set<std::string> visited;
 
-  auto capture = [&] {
+  auto capture = [&](int frames, const std::string& suffix) {
     engine::World& w = *host.world();
-    for (int i = 0; i < kFramesPerScene && host.running(); ++i) host.frame(1.0 / 60);
+    for (int i = 0; i < frames && host.running(); ++i) host.frame(1.0 / 60);
     if (!host.running()) return;
     std::string scene = host.world()->activeSceneName();
     visited.insert(scene);
-    std::string path = absolute + "/" + fileName(shots + 1, scene);
+    std::string path = absolute + "/" + fileName(shots + 1, suffix.empty() ? scene : scene + "-" + suffix);
     std::string error;
     if (host.backend().screenshot(w, path, error)) {
       ++shots;
@@ -61,7 +103,20 @@ int runDemo(GameHost& host, const std::string& folder, std::ostream& out, LogFil
     }
   };
 
-  capture();
+  auto captureScene = [&] {
+    capture(kFramesPerScene, "");
+    const std::string scene = host.world()->activeSceneName();
+    for (const PanelShot& p : kPanelShots) {
+      if (scene != p.scene || !host.running()) continue;
+      if (!callOperation(p)) {
+        engine::logWarning("demo: cannot call ", p.cls, ".", p.op, " on ", scene);
+        continue;
+      }
+      if (p.shot) capture(kFramesPerPanel, p.shot);
+    }
+  };
+
+  captureScene();
   for (int position = 0; position < kMaxBuildPositions && host.running(); ++position) {
     // The world can only be asked for a position by loading it: the first miss ends the build
     // and its "no such scene" line is expected, so it is kept out of the log.
@@ -73,7 +128,7 @@ int runDemo(GameHost& host, const std::string& folder, std::ostream& out, LogFil
     while (host.running() && host.world()->loadsCompleted() == before) host.frame(1.0 / 60);
     if (!host.running()) break;
     if (visited.count(host.world()->activeSceneName())) continue;
-    capture();
+    captureScene();
   }
   // A build with a stage-clear screen (the free mode's preview) shows it too: a look submitted
   // with the make-up panel opened ends on it.

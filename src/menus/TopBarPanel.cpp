@@ -1,5 +1,5 @@
 // The main menu's top bar, laid out by the kit: a row of the energy meter and the coin counter
-// on the top strip, and the spend button at its right end.
+// on the top strip.
 #include "menus/TopBarPanel.h"
 
 #include "menus/CoinsDisplay.h"
@@ -18,7 +18,8 @@ TopBarHandles buildTopBar(engine::GameObject* canvas) {
   strip->sprite = s.sprite.topBar;
   h.root = root;
   // The counters flow from the left; the spend button keeps the right end for itself.
-  engine::LayoutGroup* bar = row(root, "Counters", Place::fill({s.gap.loose + 20, 0, 200, 0}), {.spacing = s.gap.loose});
+  engine::LayoutGroup* bar = row(root, "Counters", Place::fill({s.gap.loose + 20, 0, s.gap.loose + 20, 0}),
+                                 {.spacing = s.gap.loose, .main = engine::LayoutGroup::Align::Start});
 
   // Energy: the counter's figure is the units; the countdown sits under it in the caption colour.
   CounterHandles energy = counter(bar->gameObject(), "EnergyMeter", Place::sized(s.size.counter), s.sprite.energy,
@@ -40,10 +41,6 @@ TopBarHandles buildTopBar(engine::GameObject* canvas) {
   h.coins = coinCounter(bar->gameObject(), "CoinCounter", Place::sized(s.size.counter));
   h.coinAmount = h.coins.amount;
 
-  // The spend button stays at the bar's right end whatever the row holds.
-  ButtonHandles spend = iconButton(root, "UseEnergyButton", Place::at(kRight, {120, 120}, {-s.gap.loose, 0}),
-                                   s.sprite.energy);
-  h.useEnergy = spend.button;
   return h;
 }
 
@@ -51,7 +48,6 @@ bool bindTopBar(EnergySystem* energy, const TopBarHandles& bar) {
   return kit::bind(energy, "TopBar", bar, [](EnergySystem& e, const TopBarHandles& b) {
     e.textEnergy = b.energyText;
     e.textTimer = b.energyTimer;
-    if (engine::Button* spend = b.useEnergy.get()) spend->onClick.add("EnergySystem.UseEnergy", {}, &e);
   });
 }
 

@@ -1,7 +1,6 @@
 #include "platform/HouseAdOverlay.h"
 
 #include <SDL_image.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/assets/Fonts.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -56,29 +56,6 @@ void thickLine(SDL_Renderer* r, float x0, float y0, float x1, float y1, float th
   };
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(r, nullptr, v, 4, indices, 6);
-}
-
-// The content's own font comes first; without one the system's bold sans serif will do.
-std::string systemSansFont() {
-  // A configuration of our own, destroyed after the lookup: the library's shared default one is
-  // never freed.
-  std::string path;
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (!config) return path;
-  if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:bold"))) {
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
-      FcChar8* file = nullptr;
-      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-        path = reinterpret_cast<const char*>(file);
-      FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-  }
-  FcConfigDestroy(config);
-  return path;
 }
 
 }  // namespace
@@ -175,7 +152,8 @@ TTF_Font* HouseAdOverlay::font(int pixelSize) {
     if (!found.empty()) {
       _fontPath = found.front();
     } else {
-      _fontPath = systemSansFont();
+      // the game's own face, so the interstitial's labels match every other screen
+      _fontPath = engine::FontLibrary::get().path(true);
     }
   }
   if (_fontPath.empty()) return nullptr;

@@ -91,10 +91,15 @@ def _sole(d, M, color, pointed=True):
 def heel(d, M, color, block=False):
     """The heel, seen past the outside of the foot."""
     if block:
-        pts = [(556, 2088, "c"), (574, 2092, "c"), (576, 2150, "c"), (562, 2150, "c")]
+        # a chunky heel that narrows a little to the ground
+        pts = [(555, 2096, "c"), (571, 2098), (572, 2122), (569, 2146, "c"), (558, 2146, "c"), (557, 2120)]
+        d.shape(M(pts), fill=color, stroke=darker(color, 0.35), sw=1.8)
     else:
-        pts = [(558, 2084, "c"), (574, 2090, "c"), (571, 2154, "c"), (568, 2154, "c")]
-    d.shape(M(pts), fill=color, stroke=darker(color, 0.35), sw=1.6, sharp=True)
+        # a slim stiletto, curving in from the heel cup to a fine tip
+        pts = [(556, 2088, "c"), (568, 2090), (569, 2110), (566, 2132), (566, 2154, "c"), (562, 2154, "c"),
+               (561, 2130), (560, 2108)]
+        d.shape(M(pts), fill=color, stroke=darker(color, 0.35), sw=1.6)
+        d.line(M([(563, 2152), (567, 2152)]), darker(color, 0.5), 3)
 
 
 def shoe_pumps(color="#e0203a"):
@@ -103,7 +108,9 @@ def shoe_pumps(color="#e0203a"):
 
     def one(d, M):
         heel(d, M, darker(color, 0.2))
-        draw_piece(d, _dp(M(toe_box(2046, dip=12, soft=True))), f)
+        draw_piece(d, _dp(M(toe_box(2046, dip=22, soft=True, ease=2))), f)
+        # the sole's edge under the toe
+        d.line(M([(522, 2116), (536, 2134), (548, 2141), (556, 2132)]), darker(color, 0.5), 3)
         d.line(M([(524, 2060), (534, 2090), (544, 2120)]), lighter(color, 0.6), 4, op=0.7)
         _sole(d, M, darker(color, 0.45))
     both_feet(d, one)
@@ -139,8 +146,10 @@ def shoe_strappy(color="#e6bd98"):
 
     def one(d, M):
         heel(d, M, darker(color, 0.15))
-        sole = [(512, 2116, "c"), (568, 2110, "c"), (566, 2128), (550, 2142), (530, 2136), (516, 2128)]
-        d.shape(M(sole), fill=darker(color, 0.2), stroke=f.line, sw=1.8)
+        # the sole hugs the foot from its sides round under the toes, so the foot stands in it
+        sole = [(515, 2096, "c"), (521, 2114), (533, 2122), (548, 2126), (560, 2116), (566, 2098, "c"),
+                (570, 2112), (566, 2130), (550, 2142), (530, 2138), (516, 2128), (512, 2112)]
+        d.shape(M(sole), fill=darker(color, 0.2), stroke=f.line, sw=2.2)
         for (a, b, w) in [((513, 2096), (568, 2086), 10), ((514, 2060), (566, 2046), 7)]:
             mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 + 7)
             d.line(M([a, mid, b]), f.line, w + 3)
@@ -198,7 +207,8 @@ def shoe_mary_janes(color="#3a6ad8"):
 
     def one(d, M):
         heel(d, M, darker(color, 0.25), block=True)
-        draw_piece(d, _dp(M(toe_box(2056, dip=8, pointed=False))), f)
+        draw_piece(d, _dp(M(toe_box(2056, dip=14, pointed=False, soft=True, ease=2))), f)
+        d.line(M([(522, 2120), (536, 2132), (550, 2134), (562, 2124)]), darker(color, 0.5), 3.4)
         strap = [(512, 2030), (538, 2040), (565, 2026)]
         d.line(M(strap), f.line, 11)
         d.line(M(strap), color, 8)
@@ -214,10 +224,11 @@ def shoe_sandals():
     d = Drawing()
 
     def one(d, M):
-        sole = [(510, 2120, "c"), (548, 2126), (572, 2112, "c"), (574, 2128), (562, 2142), (536, 2148), (514, 2142),
-                (508, 2130)]
-        d.shape(M(sole), fill="#dcae70", stroke="#8a6030", sw=2)
-        d.line(M([(512, 2132), (540, 2138), (572, 2124)]), "#f4dcb0", 2.5)
+        # the footbed under the foot: it starts at the sides of the foot and wraps under the toes
+        sole = [(514, 2100, "c"), (522, 2116), (534, 2124), (548, 2128), (560, 2118), (567, 2100, "c"),
+                (572, 2112), (568, 2130), (554, 2142), (534, 2144), (516, 2136), (510, 2118)]
+        d.shape(M(sole), fill="#dcae70", stroke="#8a6030", sw=2.2)
+        d.line(M([(514, 2128), (534, 2136), (554, 2134), (568, 2122)]), "#f4dcb0", 2.5)
 
         for (a, b) in [((539, 2104), (514, 2046)), ((539, 2104), (564, 2040))]:
             d.line(M([a, ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 + 4), b]), "#0e7f88", 9)
@@ -339,13 +350,19 @@ def purse_crossbody():
 
 def purse_clutch():
     d = Drawing()
-    body = [(236, 1048, "c"), (372, 1048, "c"), (378, 1122, "c"), (230, 1122, "c")]
+    # a wristlet: the strap loops round the wrist, the clutch hangs in the curl of the fingers
+    wx, wy = rig.WRIST_L
+    d.shape([(wx - 26, wy - 6), (wx, wy + 6), (wx + 26, wy - 6), (wx + 22, wy + 6), (wx, wy + 16), (wx - 22, wy + 6)],
+            fill=GOLD[0], stroke=GOLD[1], sw=1.6)
+    d.line([(wx + 18, wy + 10), (wx + 30, 1040), (336, 1092)], GOLD[1], 4)
+    d.line([(wx + 18, wy + 10), (wx + 30, 1040), (336, 1092)], GOLD[0], 2)
+    body = [(236, 1090, "c"), (372, 1090, "c"), (378, 1164, "c"), (230, 1164, "c")]
     g = metal(d)
     d.shape(body, fill=g, stroke=GOLD[1], sw=2.6, sharp=True)
-    for (x, y) in [(254, 1066), (292, 1100), (330, 1070), (356, 1104), (270, 1110), (316, 1060)]:
+    for (x, y) in [(254, 1108), (292, 1142), (330, 1112), (356, 1146), (270, 1152), (316, 1102)]:
         d.shape(star_pts(x, y, 6, 2.4, 4), fill="#ffffff", op=0.9, sharp=True)
-    d.line([(236, 1064), (372, 1064)], GOLD[1], 2)
-    d.circle(304, 1062, 7, fill="#d8304a", stroke=GOLD[1], sw=1.5)
+    d.line([(236, 1106), (372, 1106)], GOLD[1], 2)
+    d.circle(304, 1104, 7, fill="#d8304a", stroke=GOLD[1], sw=1.5)
     return d
 
 

@@ -21,10 +21,11 @@ import hairstyles  # noqa: E402
 import clothes  # noqa: E402
 import accessories as acc  # noqa: E402
 import catalogue_data  # noqa: E402
+import themes  # noqa: E402
 import svg  # noqa: E402
-from svg import Drawing, mix, lighter, darker  # noqa: E402
+from svg import Drawing, mix, lighter, darker, hex_to_rgb, rgb_to_hex  # noqa: E402
 
-LAYER_ORDER = ["body", "bottom", "top", "dress", "shoes", "necklace", "scarf", "bracelet", "purse",
+LAYER_ORDER = ["hairBack", "body", "bottom", "top", "dress", "shoes", "necklace", "scarf", "bracelet", "purse",
                "face", "blush", "lips", "lipstick", "lens", "eyeShadow", "eyelashes", "closedEye",
                "eyebrows", "nosePins", "hair", "earrings", "headAccessory"]
 
@@ -73,7 +74,7 @@ NEUTRAL = dict(skin="#f7dcc9", lip="#e3a0a4", brow="#8a6a56", hair="#8a6a56", st
                under="#ffffff", eye="#8a6a56", freckles=False)
 
 
-def context_for(cat):
+def context_for(cat, skin_tone=None):
     """A faint hint of the body part under small items, so their icons read at a glance."""
     d = Drawing()
     skin, line = "#f8dcc8", "#d8b09c"
@@ -97,38 +98,109 @@ def context_for(cat):
         d.ellipse(510, 292, 4, 2.2, fill="#c89480", op=0.6)
         d.ellipse(500, 281, 7, 5, fill="#ffffff", op=0.5)
     elif cat in ("hair", "headAccessory"):
-        # a calm mannequin face, eyes closed
-        d.extend(models.face(NEUTRAL))
-        d.extend(models.lips(NEUTRAL))
-        d.extend(models.closed_eye(NEUTRAL))
+        # a bright-eyed mannequin head in a tone that sets the item off
+        look = dict(NEUTRAL, skin=skin_tone or NEUTRAL["skin"])
+        d.outlined([rig.full_head(), rig.ear(True), rig.ear(False),
+                    [(473, 330), (527, 330), (536, 404), (464, 404)]], look["skin"], models.skin_line(look["skin"]), 3)
+        for left in (True, False):
+            d.shape(models._eye_abs(rig.EYE_UPPER[:-1] + rig.EYE_LOWER[:-1], left), fill="#ffffff",
+                    stroke="#3a2630", sw=2.4)
+            ix, iy = models._eye_abs([rig.IRIS_C], left)[0]
+            d.circle(ix, iy, rig.IRIS_R * 0.95, fill="#7a5236")
+            d.circle(ix, iy, 7, fill="#1e1216")
+            d.circle(ix + 6, iy - 6, 4, fill="#ffffff")
+            d.line(models._eye_abs(rig.EYE_UPPER, left), "#1e1216", 4)
+        d.extend(models.lips(look))
         d.extend(models.eyebrows(NEUTRAL["brow"], 0))
     return d
 
 
+def luminance(c):
+    r, g, b = hex_to_rgb(c)
+    return (0.299 * r + 0.587 * g + 0.114 * b) / 255.0
+
+
+def main_colour(drawing):
+    """The mean of the plain fill colours of a drawing and of its gradient stops: enough to
+    tell a pale item from a dark one."""
+    import re
+    found = re.findall(r'(?:fill|stop-color)="(#[0-9a-fA-F]{6})"', "".join(drawing.items + drawing.defs))
+    if not found:
+        return "#808080"
+    rgb = [hex_to_rgb(c) for c in found]
+    return rgb_to_hex([sum(v[i] for v in rgb) / len(rgb) for i in range(3)])
+
+
 def icon_for(cat, drawing, size=256):
-    """The same shapes as the item, in a square view cropped to them over a soft rounded card."""
-    ctx = context_for(cat)
-    x0, y0, x1, y1 = drawing.focus or drawing.bbox
+    """The same shapes as the item, in a square view cropped to fill it, over a rounded card
+    whose tone contrasts with the item."""
+    pair = drawing if isinstance(drawing, HairPair) else None
+    whole = pair.whole if pair else drawing
+    colour = main_colour(whole)
+    ctx = context_for(cat, "#c8906c" if luminance(colour) > 0.6 else "#f6dcc8")
+    x0, y0, x1, y1 = whole.focus or whole.bbox
     if cat == "nosePins":
-        x0, y0, x1, y1 = min(x0, 452), min(y0, 244), max(x1, 532), max(y1, 324)
+        x0, y0, x1, y1 = min(x0, 466), min(y0, 262), max(x1, 514), max(y1, 310)
     if cat in ("hair", "headAccessory"):
         x0, y0, x1, y1 = min(x0, 380), min(y0, 80), max(x1, 620), max(y1, 370)
     w, h = x1 - x0, y1 - y0
-    side = max(w, h) * 1.1 + 8
-    side = max(side, {"nosePins": 80, "lens": 70, "eyeShadow": 84, "eyelashes": 84}.get(cat, 0))
+    # a tall item (a long gown) fills the tile with its upper part rather than standing in a sliver
+    tall = cat in ("dress", "bottom", "scarf", "hair") and h > 1.4 * w
+    side = (max(w, min(h, 1.4 * w)) if tall else max(w, h)) * 1.08 + 8
+    side = max(side, {"nosePins": 52, "lens": 70, "eyeShadow": 84, "eyelashes": 84}.get(cat, 0))
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-    vx, vy = cx - side / 2, cy - side / 2
+    vx, vy = cx - side / 2, (y0 - side * 0.03 if tall else cy - side / 2)
     tint = ICON_TINT[cat]
+    # pale items go on a deeper card, dark items on a light one
+    lum = luminance(colour)
+    if lum > 0.72:
+        tint = mix(tint, "#7a5a9a", 0.45)
+    elif lum < 0.3:
+        tint = lighter(tint, 0.35)
     card = Drawing()
     bg = card.radial([(0, "#ffffff"), (70, lighter(tint, 0.3)), (100, tint)], 50, 38, 70)
     card.rect(vx + side * 0.02, vy + side * 0.02, side * 0.96, side * 0.96, rx=side * 0.16, fill=bg,
               stroke=darker(tint, 0.18), sw=side * 0.012)
-    card.extend(ctx)
-    card.extend(drawing)
+    if pair:
+        card.extend(pair.back)
+        card.extend(ctx)
+        card.extend(pair.front)
+    elif cat == "headAccessory":
+        # a head piece is shown on a plain, soft-coloured hairdo
+        back, front = hairstyles.hair("lob", "#9a7a6a")
+        card.extend(back)
+        card.extend(ctx)
+        card.extend(front)
+        card.extend(drawing)
+    else:
+        card.extend(ctx)
+        card.extend(drawing)
     return card.render(size, size, (vx, vy, side, side))
 
 
 # ---------------------------------------------------------------- catalogue art
+
+BACK = "_back"  # the back picture of a hair sprite is the sprite with this suffix
+
+
+class HairPair:
+    """A hair picture in two layers; written as the sprite (front) and the sprite + BACK."""
+
+    def __init__(self, back, front):
+        self.back, self.front = back, front
+        self.whole = Drawing()
+        self.whole.extend(back)
+        self.whole.extend(front)
+        self.focus = None
+        self.bbox = self.whole.bbox
+
+
+def write_drawing(w, sprite_id, drawing, frame):
+    if isinstance(drawing, HairPair):
+        w.svg(sprite_id + BACK, framed(drawing.back, frame))
+        w.svg(sprite_id, framed(drawing.front, frame))
+    else:
+        w.svg(sprite_id, framed(drawing, frame))
 
 FINE = ("lipstick", "eyebrows", "nosePins")
 
@@ -172,24 +244,30 @@ def catalogue_drawings():
     for i, f in enumerate(acc.SCARVES):
         put("scarf", "%02d" % i, f)
     for i, c in enumerate(makeup.LIPSTICKS):
-        put("lipstick", "%02d" % i, lambda c=c, i=i: makeup.lipstick_item(c, gloss=0.75 if i == 6 else 0.5))
+        put("lipstick", "%02d" % i, lambda c=c, i=i: makeup.lipstick_item(c, makeup.LIPSTICK_FINISHES[i]))
     for i, f in enumerate(acc.NECKLACES):
         put("necklace", "%02d" % i, f)
     for i, (c, kind) in enumerate(makeup.EYEBROWS):
         put("eyebrows", "%02d" % i, lambda c=c, kind=kind: focused(models.eyebrows(c, kind, hairs=True),
-                                                                   (404, 176, 500, 226)))
+                                                                   (404, 168, 500, 218)))
     for i, c in enumerate(makeup.LENSES):
-        put("lens", "%02d" % i, lambda c=c, i=i: makeup.lens(c, sparkle=(i == 3)))
+        put("lens", "%02d" % i, lambda c=c, i=i: makeup.lens(c, sparkle=(i == 3), pattern=makeup.LENS_PATTERNS[i][0],
+                                                             inner=makeup.LENS_PATTERNS[i][1]))
     for i, (deep, light, shimmer) in enumerate(makeup.SHADOWS):
         put("eyeShadow", "%02d" % i,
-            lambda deep=deep, light=light, shimmer=shimmer, i=i: makeup.eyeshadow_item(deep, light, shimmer,
-                                                                                        smoky=(i in (1, 7))))
+            lambda deep=deep, light=light, shimmer=shimmer, i=i: makeup.eyeshadow_item(
+                deep, light, shimmer, style=makeup.SHADOW_STYLES[i]))
     for i, (c, shimmer) in enumerate(makeup.BLUSHES):
         put("blush", "%02d" % i, lambda c=c, shimmer=shimmer: makeup.blush_item(c, shimmer))
     for i in range(4):
-        put("nosePins", "%02d" % i, lambda i=i: makeup.nosepin_item(i))
+        # the icon frames the pin itself; a nath's chain runs on out of the tile
+        put("nosePins", "%02d" % i, lambda i=i: focused(makeup.nosepin_item(i), (464, 268, 512, 316)))
+    # the themed pieces of every level, after the older theme items of each category
+    for cat in ("dress", "top", "bottom", "shoes", "necklace"):
+        for theme, key, name, make in themes.entries(cat, lambda t, cat=cat: (cat, "t_" + t) in out):
+            put(cat, key, make)
     for i, (style, c) in enumerate(hairstyles.ITEMS):
-        put("hair", "%02d" % i, lambda style=style, c=c: hairstyles.hair(style, c))
+        put("hair", "%02d" % i, lambda style=style, c=c: HairPair(*hairstyles.hair(style, c)))
     for i in range(6):
         put("earrings", "%02d" % i, lambda i=i: makeup.earring_item(i))
     for i in range(5):
@@ -201,7 +279,7 @@ def defaults():
     return {
         "top": (clothes.default_top(), "model"),
         "bottom": (clothes.default_bottom(), "model"),
-        "hair": (hairstyles.hair("lob", "#6e4a34"), "model"),
+        "hair": (HairPair(*hairstyles.hair("lob", "#6e4a34")), "model"),
         "lensDefault": (makeup.lens("#6b4630"), "eye"),
         "defaulteyebrowSprite": (models.eyebrows("#5a3a2a", 0), "model"),
         "defaultEyeLashes": (makeup.eyelash_item("default"), "eye"),
@@ -215,7 +293,7 @@ def layers_of(name):
     svg.set_precision(0)
     look = models.LOOKS[name]
     body = models.body(look)
-    hair = hairstyles.hair(look["style"], look["hair"])
+    hair = HairPair(*hairstyles.hair(look["style"], look["hair"]))
     svg.set_precision(1)
     L = models.layers(name)
     L["body"], L["hair"] = body, hair
@@ -235,7 +313,7 @@ def build(root):
         name = "model%d" % k
         L = layers_of(name)
         for ln in layer_names:
-            w.svg("models/%s/%s" % (name, ln), framed(L[ln], "model"))
+            write_drawing(w, "models/%s/%s" % (name, ln), L[ln], "model")
         base[name] = ["models/%s/%s" % (name, ln) for ln in layer_names]
     w.svg("models/lips0", framed(models.lips(models.LOOKS["model0"]), "model"))
     w.svg("models/lips1", framed(models.lips(models.LOOKS["model3"], full=True), "model"))
@@ -243,7 +321,7 @@ def build(root):
     for name in models.SETS:
         L = layers_of(name)
         for ln in layer_names:
-            w.svg("models/%s/%s" % (name, ln), framed(L[ln], "model"))
+            write_drawing(w, "models/%s/%s" % (name, ln), L[ln], "model")
         w.svg("models/%s/lips" % name, framed(models.lips(models.LOOKS[name], full=True), "model"))
         sets[name] = {ln: "models/%s/%s" % (name, ln) for ln in layer_names + ["lips"]}
     defs = {}
@@ -255,14 +333,14 @@ def build(root):
         fine[key] = coarse[key]
     for key, (drawing, frame) in fine.items():
         sid = "models/defaults/" + key
-        w.svg(sid, framed(drawing, frame))
+        write_drawing(w, sid, drawing, frame)
         defs[key] = sid
 
     cat_frames = {}
     for (cat, key), drawing in catalogue_drawings().items():
         frame = PIECE.get(cat, "model")
         cat_frames[cat] = frame
-        w.svg("items/%s/%s" % (cat, key), framed(drawing, frame))
+        write_drawing(w, "items/%s/%s" % (cat, key), drawing, frame)
         w.svg("icons/%s/%s" % (cat, key), icon_for(cat, drawing))
 
     w.json("models.json", {
@@ -272,10 +350,11 @@ def build(root):
                            "Two-sided items (lens, eyeShadow, eyelashes, blush, earrings) are drawn "
                            "twice at their place in this order, left and mirrored right, as rig.json "
                            "says; every other layer is drawn in the model frame at (0, 0)."),
-        "hairBack": None,
-        "hairBackNote": ("No hair needs a part behind the body: every hair picture is one layer "
-                         "drawn above the face, its hidden part left out along the shared face and "
-                         "neck contour."),
+        "derivedLayers": {"hairBack": {"from": "hair", "suffix": BACK}},
+        "derivedLayersNote": ("A derived layer shows the sprite of its 'from' layer with the suffix "
+                              "added to its id ('items/hair/03' gives 'items/hair/03_back'), when that "
+                              "sprite exists, and nothing otherwise. Every hair picture has one: its back "
+                              "part, drawn under the body and the clothes."),
         "baseModels": {
             "Model0": base["model0"], "Model1": base["model1"], "Model2": base["model2"],
             "Model3": base["model3"],

@@ -4,6 +4,8 @@ The order of each list is the order of the core catalogue: ownership is kept per
 list position, so a core item never moves once published. New core items go at the end.
 """
 
+import themes
+
 CATEGORIES = ["dress", "top", "bottom", "shoes", "purse", "bracelet", "headAccessory", "scarf",
               "lipstick", "necklace", "eyebrows", "lens", "eyeShadow", "blush", "nosePins", "hair",
               "earrings", "eyelashes"]
@@ -79,11 +81,13 @@ def catalogue():
         for i, name in enumerate(CORE[cat]):
             rows.append({"id": "items/%s/%02d" % (cat, i), "icon": "icons/%s/%02d" % (cat, i),
                          "name": name, "tags": ["core"]})
+        old = THEME_ITEMS.get(cat, {})
+        newer = themes.entries(cat, lambda t: t in old)
         for theme in THEMES:
-            name = THEME_ITEMS.get(cat, {}).get(theme)
-            if name:
-                rows.append({"id": "items/%s/t_%s" % (cat, theme),
-                             "icon": "icons/%s/t_%s" % (cat, theme),
+            keyed = ([("t_" + theme, old[theme])] if theme in old else []) + \
+                [(key, name) for (t, key, name, _) in newer if t == theme]
+            for key, name in keyed:
+                rows.append({"id": "items/%s/%s" % (cat, key), "icon": "icons/%s/%s" % (cat, key),
                              "name": name, "tags": ["theme:" + theme]})
         out[cat] = rows
     return out

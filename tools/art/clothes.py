@@ -3,7 +3,7 @@
 import math
 
 import rig
-from garment import (dense, symmetric, side_seam, sleeve, leg_tube, Fabric, draw_parts, draw_piece,
+from garment import (crossings_x, dense, symmetric, side_seam, sleeve, leg_tube, Fabric, draw_parts, draw_piece,
                      folds, dots, hstripes, vstripes, flower, hem_curve, x_extent, inside, bbox, arm_band, sheen)
 from svg import (Drawing, mirror, mix, darker, lighter, outline_of, sample_spline, smooth, poly,
                  interp, star_pts, circle_pts)
@@ -433,9 +433,11 @@ def dress_sequin():
             x += 26
         y += 23
         row += 1
+    # each sequin a small diamond: four straight edges rasterize far quicker than a disc's arcs
     for c in cols:
-        for (x, y) in runs[c]:
-            d.circle(x, y, 5.6, fill=c, op=0.85)
+        if runs[c]:
+            path = "".join("M%d %dl6 6l-6 6l-6-6Z" % (round(x), round(y - 6)) for (x, y) in runs[c])
+            d.path(path, [(x, y) for (x, y) in runs[c]], fill=c, op=0.85)
     d.line([(560, 1400), (574, 1700), (590, 2030)], darker(fab.c, 0.45), 3)
     for (x, y, r) in [(470, 560, 9), (540, 700, 7), (452, 900, 8), (556, 1120, 10), (470, 1320, 7), (540, 1560, 9),
                       (450, 1780, 8), (530, 1950, 7)]:
@@ -605,7 +607,7 @@ def dress_lehenga():
 
     def centre(d2, x, y):
         flower(d2, x, y, 11, None, center="#ff4a6a", part="center")
-    dots(d, skp, None, r=11, gap=92, shape=[petals, centre], y0=820, y1=1900)
+    dots(d, skp, None, r=12, gap=136, shape=[petals, centre], y0=820, y1=1900)
     belt(d, 742, gold, h=16)
     # sheer dupatta over the right shoulder (left of the picture) falling to the floor
     dup = [(330, 450), (372, 432), (410, 470), (408, 700), (392, 1000), (380, 1400), (372, 1800), (330, 2000),
@@ -795,9 +797,10 @@ THEME_TOPS = {"beach": top_bandeau, "musicFestival": top_fringe}
 
 # ---------------------------------------------------------------- bottoms
 
-def _trousers(waist_y, hem_y, ease_out=6, ease_in=3, flare=0.0, crotch=1092, waist_ease=4, slant=0.0):
+def _trousers(waist_y, hem_y, ease_out=6, ease_in=3, flare=0.0, crotch=1092, waist_ease=4, slant=0.0, flare_in=0.6):
     """Outline of trousers: the waist band down to the hips, then both legs."""
-    right_leg = leg_tube(crotch, hem_y, ease_out, ease_in, flare, step=15 if slant else 30, slant=slant)
+    right_leg = leg_tube(crotch, hem_y, ease_out, ease_in, flare, step=15 if slant else 30, slant=slant,
+                         flare_in=flare_in)
     # the top of the right side from the waist to the crotch height
     side = side_seam(waist_y, crotch, ease=waist_ease + 1, step=20)
     outer = [p for p in right_leg[:len(right_leg) // 2]]
@@ -805,6 +808,22 @@ def _trousers(waist_y, hem_y, ease_out=6, ease_in=3, flare=0.0, crotch=1092, wai
     right = [(CX, waist_y + 4, "c")] + side[:-1] + [(max(side[-1][0], outer[0][0]), crotch)] + outer[1:] + \
         [(outer[-1][0] - 2, hem_y + 4)] + inner[:-1] + [(503, crotch - 6), (CX, crotch - 14, "c")]
     return symmetric(right)
+
+
+def leg_openings(d, fab, p, hem_y, depth=12, inner_gap=4):
+    """The open hem of each leg: the dark inside of the back of the opening, seen past the front
+    edge, so a trouser or shorts leg reads as a tube the leg comes out of."""
+    for s in (1, -1):
+        xs = [x for x in crossings_x(p, hem_y - 3) if (x - CX) * s > inner_gap]
+        if len(xs) < 2:
+            continue
+        a, b = min(xs, key=lambda x: abs(x - CX)), max(xs, key=lambda x: abs(x - CX))
+        w = abs(b - a)
+        cx = (a + b) / 2
+        inside = [(a + s * 3, hem_y - 2), (cx, hem_y - depth), (b - s * 3, hem_y - 2), (cx, hem_y + 2)]
+        d.shape(inside, fill=darker(fab.c, 0.55), op=0.75)
+        d.line([(a + s * 2, hem_y - 1), (cx, hem_y + 3), (b - s * 2, hem_y - 1)], fab.line, 2.4)
+        d.line([(a + s * 6, hem_y - 8), (cx - s * w * 0.1, hem_y - depth - 4)], lighter(fab.c, 0.3), 2, op=0.5)
 
 
 def inner_shade(d, fab, y0, y1, ease_in, width=10, op=0.18):
@@ -845,8 +864,9 @@ def bottom_jeans():
 def bottom_pleated_skirt():
     d = Drawing()
     fab = Fabric("#f7a1c4", sheen=0.2)
-    right = [(500, 735, "c"), (580, 733)] + side_seam(740, 1560, ease=6, flare=_flare(
-        [(584, 735), (640, 880), (668, 1060), (676, 1126), (706, 1340), (716, 1560)]))
+    # close over the hips, where a top's hem lies over it; the pleats open below
+    right = [(500, 735, "c"), (580, 733)] + side_seam(740, 1560, ease=4, flare=_flare(
+        [(582, 735), (622, 880), (660, 1060), (676, 1126), (706, 1340), (716, 1560)]))
     hem = hem_curve(2 * CX - right[-1][0], right[-1][0], 1560, sag=10, n=14)
     right += hem[1:8]
     right[-1] = (CX, right[-1][1], "c")
@@ -863,14 +883,17 @@ def bottom_pleated_skirt():
 def bottom_wide_trousers():
     d = Drawing()
     fab = Fabric("#f5f1e8", outline="#b0a898", sheen=0.05, shade=0.1)
-    p = _dense_closed(_trousers(730, 1990, ease_out=10, ease_in=2, flare=70, crotch=1110, waist_ease=4))
+    p = _dense_closed(_trousers(730, 1990, ease_out=10, ease_in=-2, flare=70, crotch=1100, waist_ease=4,
+                                flare_in=0.0))
     draw_parts(d, [p], fab)
+    inner_shade(d, fab, 1120, 1980, -2, width=12, op=0.22)
+    leg_openings(d, fab, p, 1990, depth=16)
     e = x_extent(p, 750)
     d.shape([(e[0], 730), (e[1], 730), (e[1], 764), (e[0], 764)], fill="#ece6da", stroke="#b0a898", sw=2, sharp=True)
     for s in (1, -1):
         d.line([(CX + s * 56, 770), (CX + s * 64, 1100), (CX + s * 80, 1500), (CX + s * 96, 1980)], "#d0c8b8", 2.4)
         d.line([(CX + s * 110, 770), (CX + s * 100, 1100)], "#d0c8b8", 2, op=0.7)
-    d.line([(CX, 770), (CX, 1000)], "#c8c0b0", 2)
+    d.line([(CX, 770), (CX, 1090)], "#c8c0b0", 2)
     d.shape([(CX - 20, 736), (CX + 20, 736), (CX + 20, 760), (CX - 20, 760)], fill="#2a2a2a", sharp=True)
     return d
 
@@ -878,7 +901,7 @@ def bottom_wide_trousers():
 def bottom_denim_shorts():
     d = Drawing()
     fab = Fabric("#6a9ae0", sheen=0.2)
-    p = _dense_closed(_trousers(772, 1180, ease_out=8, ease_in=3, flare=10, crotch=1070, slant=0.3))
+    p = _dense_closed(_trousers(772, 1180, ease_out=8, ease_in=3, flare=10, crotch=1050, slant=0.42))
     draw_parts(d, [p], fab)
     e = x_extent(p, 792)
     d.line([(e[0] + 2, 798), (CX, 802), (e[1] - 2, 798)], darker(fab.c, 0.3), 2.4)
@@ -886,11 +909,12 @@ def bottom_denim_shorts():
     d.circle(CX, 786, 5, fill="#d8b060", stroke="#8a6a2a", sw=1)
     for s in (1, -1):
         d.line([(CX + s * 70, 802), (CX + s * 96, 860), (CX + s * 124, 870)], darker(fab.c, 0.35), 2.2)
-        # frayed hem
-        for k in range(12):
-            x = CX + s * (16 + k * 9.5)
-            d.line([(x, 1168 - k * 0.6), (x + s * 1, 1184 + (k % 3) * 4 - k * 0.6)], "#e6f0ff", 2.2, op=0.9)
-        d.line([(CX + s * 14, 1166), (CX + s * 128, 1158)], "#e6f0ff", 3, op=0.8)
+        # frayed hem across the leg opening
+        for k in range(9):
+            x = CX + s * (44 + k * 9.5)
+            d.line([(x, 1170 - k * 0.6), (x + s * 1, 1186 + (k % 3) * 4 - k * 0.6)], "#e6f0ff", 2.2, op=0.9)
+    inner_shade(d, fab, 1080, 1170, 3, width=8, op=0.3)
+    leg_openings(d, fab, p, 1180, depth=26, inner_gap=30)
     return d
 
 

@@ -146,7 +146,7 @@ def sleeve(y_end, ease=5, puff=0.0, flare=0.0, cap_from=(582, 426)):
     return pts
 
 
-def leg_tube(y0, y1, ease_out=6, ease_in=4, flare=0.0, step=30, right=True, top_in=None, slant=0.0):
+def leg_tube(y0, y1, ease_out=6, ease_in=4, flare=0.0, step=30, right=True, top_in=None, slant=0.0, flare_in=0.6):
     """One trouser leg from the crotch height down to y1 (right leg unless right is False).
     slant opens the inside of a short leg outwards, as a leg opening wider than the thigh does."""
     outer, inner = [], []
@@ -156,7 +156,7 @@ def leg_tube(y0, y1, ease_out=6, ease_in=4, flare=0.0, step=30, right=True, top_
         t = (yy - y0) / max(1, y1 - y0)
         f = flare * t ** 1.6
         outer.append((rig.leg_out(yy) + ease_out + f, yy))
-        xi = rig.leg_in(yy) - ease_in - f * 0.6
+        xi = rig.leg_in(yy) - ease_in - f * flare_in
         xi = max(xi, 501.0) + slant * (yy - y0)
         inner.append((xi, yy))
         if yy >= y1:
@@ -185,15 +185,45 @@ class Fabric:
         return d.linear([(0, lighter(c, self.sheen)), (60, c), (100, darker(c, self.shade))], 0, 0, 0, 100)
 
 
-def draw_parts(d, parts, fabric, sw=2.6, horizontal=True):
-    """Parts (closed point lists, already dense) drawn as one cloth with one outer outline."""
+def cel_shade(d, p, fabric, bust=True):
+    """Flat-edged shading of a cloth part, lit from the upper left: a shadow band down its right
+    side, a rim of light inside its left edge and, over the chest, the shade under the bust."""
+    x0, y0, x1, y1 = bbox(p)
+    right, inner, rim = [], [], []
+    y = y0 + 6
+    while y < y1 - 4:
+        e = x_extent(p, y)
+        if e:
+            w = min(20.0, 0.15 * (e[1] - e[0]))
+            right.append((e[1] - 1.5, y))
+            inner.append((e[1] - 1.5 - w, y))
+            rim.append((e[0] + 4, y))
+        y += 14
+    if len(right) >= 3:
+        d.shape(right + list(reversed(inner)), fill=darker(fabric.c, 0.45), op=0.22, sharp=True)
+        d.line(rim[1:-1], lighter(fabric.c, 0.55), 3, op=0.45)
+    if bust and y0 < 560 and y1 > 660:
+        e = x_extent(p, 610)
+        if e and e[0] < 430 and e[1] > 570:
+            for sx in (1, -1):
+                d.line([(CX + sx * 12, 624), (CX + sx * 50, 640), (CX + sx * 92, 626)], darker(fabric.c, 0.4), 4, op=0.3)
+
+
+def draw_parts(d, parts, fabric, sw=5.0, horizontal=True, cel=True):
+    """Parts (closed point lists, already dense) drawn as one cloth with one outer outline, and
+    cel-shaded unless cel is False."""
+    # the outline pass is stroke only: the fill pass covers its inside, and an unfilled pass
+    # rasterizes far quicker than a second full-area fill
     for p in parts:
-        d.path(poly(p), p, fabric.line, fabric.line, sw * 2)
+        d.path(poly(p), p, None, fabric.line, sw * 2)
     for p in parts:
         d.path(poly(p), p, fabric.fill(d, horizontal))
+    if cel:
+        for p in parts:
+            cel_shade(d, p, fabric)
 
 
-def draw_piece(d, pts, fabric, sw=2.4, horizontal=True, op=None):
+def draw_piece(d, pts, fabric, sw=4.0, horizontal=True, op=None):
     d.path(poly(pts), pts, fabric.fill(d, horizontal), fabric.line, sw, op=op)
 
 

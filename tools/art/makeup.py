@@ -33,32 +33,48 @@ def clip_to_eye(pts, inset=0.8):
 
 # ---------------------------------------------------------------- lenses
 
-def lens(iris, ring=None, pupil="#140c10", sparkle=False):
+def lens(iris, ring=None, pupil="#140c10", sparkle=False, pattern="plain", inner=None):
+    """An iris: gradient, limbal ring, fibres, pupil, the lid's shadow and two catch-lights.
+    pattern: "plain", "ring" (a bold dark limbal ring), "twoTone" (a second colour round the
+    pupil), "starburst" (bright rays), "icy" (pale with a dark rim) or "flower" (petals)."""
     d = Drawing()
     cx, cy = rig.IRIS_C
     r = rig.IRIS_R
     ring = ring or darker(iris, 0.55)
     disc = clip_to_eye(circle_pts(cx, cy, r, 48))
     g = d.radial([(0, lighter(iris, 0.35)), (55, iris), (100, darker(iris, 0.35))], 50, 62, 60)
-    d.shape(disc, fill=g, stroke=ring, sw=1.6, sharp=True)
-    # radial fibres
-    for i in range(18):
-        a = 2 * math.pi * i / 18
-        p = clip_to_eye([(cx + math.cos(a) * 6.5, cy + math.sin(a) * 6.5),
-                         (cx + math.cos(a) * (r - 2.5), cy + math.sin(a) * (r - 2.5))])
-        d.line(p, lighter(iris, 0.45), 0.9, op=0.55, smooth_it=False)
-    d.circle(cx, cy, 5.6, fill=pupil)
+    d.shape(disc, fill=g, stroke=ring, sw=2.6 if pattern in ("ring", "icy") else 1.8, sharp=True)
+    if pattern == "twoTone":
+        d.shape(clip_to_eye(circle_pts(cx, cy, r * 0.55, 32)), fill=inner or "#d8a040", op=0.85, sharp=True)
+    if pattern == "flower":
+        for k in range(8):
+            a = 2 * math.pi * k / 8
+            px, py = cx + math.cos(a) * r * 0.6, cy + math.sin(a) * r * 0.6
+            d.shape(clip_to_eye(circle_pts(px, py, r * 0.22, 12)), fill=lighter(iris, 0.5), op=0.8, sharp=True)
+    rays = 24 if pattern == "starburst" else 18
+    for i in range(rays):
+        a = 2 * math.pi * i / rays
+        p = clip_to_eye([(cx + math.cos(a) * 7.5, cy + math.sin(a) * 7.5),
+                         (cx + math.cos(a) * (r - 3), cy + math.sin(a) * (r - 3))])
+        d.line(p, lighter(iris, 0.6 if pattern == "starburst" else 0.45), 1.4 if pattern == "starburst" else 0.9,
+               op=0.8 if pattern == "starburst" else 0.55, smooth_it=False)
+    if pattern in ("ring", "icy"):
+        d.shape(clip_to_eye(circle_pts(cx, cy, r - 1.2, 48)), stroke=darker(ring, 0.3), sw=2.4, sharp=True)
+    d.circle(cx, cy, 6.8, fill=pupil)
     # shadow of the upper lid on the eye
-    lid = clip_to_eye([(x, y) for (x, y) in _UP] + [(x, y + 6) for (x, y) in reversed(_UP)], inset=0.2)
-    d.shape(lid, fill="#3a2030", op=0.28, sharp=True)
-    d.circle(cx + 5, cy - 5, 3.2, fill="#ffffff", op=0.95)
-    d.circle(cx - 4.5, cy + 5, 1.6, fill="#ffffff", op=0.7)
+    lid = clip_to_eye([(x, y) for (x, y) in _UP] + [(x, y + 7) for (x, y) in reversed(_UP)], inset=0.2)
+    d.shape(lid, fill="#3a2030", op=0.3, sharp=True)
+    d.circle(cx + 6, cy - 6, 4.2, fill="#ffffff", op=0.95)
+    d.circle(cx - 5.5, cy + 6, 2, fill="#ffffff", op=0.75)
     if sparkle:
-        d.circle(cx + 6, cy + 6, 1.2, fill="#ffffff", op=0.8)
+        for (x, y, rr) in [(cx + 7, cy + 6, 1.4), (cx - 8, cy - 4, 1.1), (cx + 2, cy + 10, 1.0)]:
+            d.circle(x, y, rr, fill="#ffffff", op=0.85)
     return d
 
 
-LENSES = ["#3d8fd6", "#2fa36b", "#a8793a", "#8a5cd0", "#8d9aa6", "#d89a2c"]
+LENSES = ["#3d8fd6", "#2fa36b", "#a8793a", "#8a5cd0", "#b8c8d6", "#d89a2c"]
+LENS_PATTERNS = [("ring", None), ("twoTone", "#e0b040"), ("starburst", None), ("plain", None), ("icy", None),
+                 ("flower", None)]
 
 
 # ---------------------------------------------------------------- eyelashes
@@ -154,7 +170,7 @@ def eyelash_item(kind):
         lash_line(d, ink, lambda t: 2.2 + 1.8 * (1 - t))
         lashes(d, ink, 9, 12, width=1.6)
         lashes(d, ink, 0, 0, lower=True, lower_len=6)
-        for (x, y, r) in [(40, 54, 1.6), (52, 58, 1.2), (64, 58, 1.7), (76, 55, 1.2), (58, 62, 1.0)]:
+        for (x, y, r) in [(38, 59, 1.6), (50, 63, 1.2), (64, 63, 1.7), (78, 60, 1.2), (58, 67, 1.0)]:
             d.circle(x, y, r, fill="#fff4a8")
             d.circle(x, y, r * 0.5, fill="#ffffff")
     return d
@@ -167,25 +183,50 @@ SHADOWS = [("#d98b7a", "#f2c2a8", True), ("#6e6873", "#b9b2bd", False), ("#2a9c9
            ("#f08a62", "#ffc79a", False), ("#2c3f8f", "#7f93d8", True)]
 
 
-def eyeshadow_item(deep, light, shimmer=False, strength=0.85, smoky=False):
+SHADOW_STYLES = ["halo", "smoky", "winged", "classic", "halo", "winged", "cutCrease", "smoky"]
+
+
+def eyeshadow_item(deep, light, shimmer=False, strength=0.9, smoky=False, style="classic"):
+    """An eye shadow in one of its looks: "classic" (deep at the crease), "winged" (swept out
+    past the outer corner), "halo" (deep corners round a bright centre), "smoky" (deep all round,
+    under the lower lashes too) or "cutCrease" (a sharp crease line over a bright lid)."""
     d = Drawing()
-    lid = [(x, y - 0.4) for (x, y) in reversed(_UP)]
-    arch = [(22, 30), (28, 20), (42, 11), (60, 8), (78, 11), (90, 20), (95, 33)]
-    pts = arch + lid[1:]
-    g = d.linear([(0, light, 0.0), (40, light, 0.65 * strength), (75, deep, 0.9 * strength),
-                  (100, deep, strength)], 0, 0, 0, 100)
-    d.shape(pts, fill=g)
-    # deeper outer corner
-    outer = [(22, 30), (30, 19), (44, 14), (48, 27), (40, 30), (31, 36)]
-    d.shape(outer, fill=deep, op=0.45 * strength)
-    # inner-corner highlight
-    d.ellipse(87, 36, 5, 4, fill="#ffffff", op=0.35)
     if smoky:
-        low = [(31, 42), (45, 52), (64, 56), (82, 52), (89, 46), (80, 55), (64, 60), (44, 57)]
-        d.shape(low, fill=deep, op=0.55)
+        style = "smoky"
+    lid = [(x, y - 0.4) for (x, y) in reversed(_UP)]
+    arch = [(17, 31), (22, 16), (38, 4), (60, 0), (82, 3), (95, 16), (99, 35)]
+    if style == "winged":
+        arch = [(4, 18, "c"), (24, 14), (40, 3), (60, 0), (82, 3), (95, 16), (99, 35)]
+        lid = lid + [(22, 34)]
+    pts = arch + lid[1:]
+    if style == "halo":
+        g = d.linear([(0, deep, strength), (30, light, 0.8 * strength), (70, light, 0.8 * strength),
+                      (100, deep, strength)], 0, 0, 100, 0)
+    elif style == "cutCrease":
+        g = d.linear([(0, deep, strength), (45, deep, strength), (55, light, 0.9 * strength),
+                      (100, light, 0.9 * strength)], 0, 0, 0, 100)
+    else:
+        g = d.linear([(0, light, 0.35 * strength), (35, light, 0.75 * strength), (70, deep, 0.9 * strength),
+                      (100, deep, strength)], 0, 0, 0, 100)
+    d.shape(pts, fill=g)
+    if style in ("classic", "winged", "smoky"):
+        outer = [(17, 31), (24, 15), (40, 7), (46, 24), (36, 29), (25, 38)]
+        if style == "winged":
+            outer = [(4, 18, "c"), (24, 12), (40, 6), (46, 24), (34, 30), (22, 36)]
+        d.shape(outer, fill=deep, op=0.6 * strength)
+    if style == "halo":
+        d.ellipse(60, 14, 12, 6, fill=lighter(light, 0.5), op=0.7)
+    if style == "cutCrease":
+        d.line([(20, 24), (36, 12), (60, 8), (82, 11), (96, 24)], darker(deep, 0.2), 3.2, op=0.9)
+    if style == "smoky":
+        low = [(26, 43), (42, 56), (64, 61), (84, 56), (92, 48), (82, 62), (64, 68), (42, 64), (24, 50)]
+        d.shape(low, fill=deep, op=0.7 * strength)
+        d.shape([(17, 31), (10, 36), (20, 46), (28, 44)], fill=deep, op=0.5 * strength)
+    # inner-corner highlight
+    d.ellipse(91, 38, 5, 4, fill="#ffffff", op=0.4)
     if shimmer:
-        for (x, y, r) in [(50, 22, 1.3), (62, 18, 1.0), (72, 22, 1.4), (40, 26, 0.9), (58, 26, 0.9),
-                          (80, 24, 1.0), (66, 13, 0.8)]:
+        for (x, y, r) in [(50, 12, 1.3), (62, 9, 1.0), (72, 12, 1.4), (40, 16, 0.9), (58, 15, 0.9),
+                          (80, 14, 1.0), (66, 5, 0.8)]:
             d.circle(x, y, r, fill="#ffffff", op=0.85)
     return d
 
@@ -284,11 +325,13 @@ def earring_item(kind):
 # ---------------------------------------------------------------- lipsticks (model frame)
 
 LIPSTICKS = ["#d3232f", "#e8638a", "#ff6f5e", "#c98f7e", "#8c2340", "#f0288c", "#ffa08a", "#6e2450"]
+LIPSTICK_FINISHES = ["matte", "gloss", "ombre", "matte", "satin", "gloss", "gloss", "ombre"]
 
 
-def lipstick_item(color, opacity=1.0, gloss=0.55, with_line=True):
+def lipstick_item(color, finish="satin", opacity=1.0, with_line=True):
     d = Drawing()
-    models._lip_shape(d, color, True, opacity=opacity, with_line=with_line, gloss=gloss)
+    models._lip_shape(d, color, True, opacity=opacity, with_line=with_line, fullness=models.LIPSTICK_FULL,
+                      finish=finish)
     return d
 
 

@@ -9,24 +9,38 @@ import hairstyles
 # Each look: skin tone, blush tint, lip colour, brow and hair colour, hair style, face details.
 LOOKS = {
     "model0": dict(skin="#f6cdb0", lip="#d9737a", brow="#5a3a2a", hair="#7a4a2c",
-                   style="waves", nose=0, under="#f2b8c4", eye="#6b4630", freckles=False),
+                   style="waves", nose=0, under="#f2b8c4", eye="#6b4630", freckles=False,
+                   jaw="oval", lids="double", lipw=29, lipful=1.0),
     "model1": dict(skin="#e0a982", lip="#c8646c", brow="#2e1d17", hair="#3b2418",
-                   style="ponyLong", nose=1, under="#b9d6f2", eye="#3b2418", freckles=False),
+                   style="ponyLong", nose=1, under="#b9d6f2", eye="#3b2418", freckles=False,
+                   jaw="heart", lids="hooded", lipw=28, lipful=1.1),
     "model2": dict(skin="#fbe0cf", lip="#e48a8e", brow="#b98a4c", hair="#e9c27a",
-                   style="bob", nose=2, under="#cfe8d0", eye="#4d7fa8", freckles=True),
+                   style="bob", nose=2, under="#cfe8d0", eye="#4d7fa8", freckles=True,
+                   jaw="round", lids="double", lipw=27, lipful=0.9),
     "model3": dict(skin="#8d5a3b", lip="#9e4a4f", brow="#1e1310", hair="#2c1a14",
-                   style="curls", nose=1, under="#f7d27a", eye="#2a1810", freckles=False),
+                   style="curls", nose=1, under="#f7d27a", eye="#2a1810", freckles=False,
+                   jaw="square", lids="double", lipw=31, lipful=1.3),
     "dark": dict(skin="#6e4330", lip="#8e3c44", brow="#140c0a", hair="#261814",
-                 style="braids", nose=1, under="#f0a4b4", eye="#23140c", freckles=False),
+                 style="braids", nose=4, under="#f0a4b4", eye="#23140c", freckles=False,
+                   jaw="long", lids="hooded", lipw=31, lipful=1.35),
     "east": dict(skin="#f3d2b4", lip="#e07b86", brow="#1d1614", hair="#1f1b26",
-                 style="straightLong", nose=2, under="#f6c6d6", eye="#2a1a12", freckles=False),
+                 style="straightLong", nose=2, under="#f6c6d6", eye="#2a1a12", freckles=False,
+                   jaw="heart", lids="mono", lipw=26, lipful=0.95),
     "indian": dict(skin="#c98c62", lip="#b85a5e", brow="#1c120e", hair="#3a2216",
-                   style="centerLong", nose=0, under="#f4b07c", eye="#2e1b10", freckles=False),
+                   style="centerLong", nose=3, under="#f4b07c", eye="#2e1b10", freckles=False,
+                   jaw="oval", lids="double", lipw=29, lipful=1.15),
     "caucasian": dict(skin="#f9d9c6", lip="#e0858c", brow="#7a3e22", hair="#b8552a",
-                      style="updo", nose=2, under="#d9c8f0", eye="#5b8a4a", freckles=True),
+                      style="updo", nose=3, under="#d9c8f0", eye="#5b8a4a", freckles=True,
+                   jaw="round", lids="hooded", lipw=28, lipful=1.0),
 }
 
 SETS = ["dark", "east", "indian", "caucasian"]
+
+# Outline width of bodies and faces: the weight of the UI kit's outlines at the size a model is
+# drawn in the match.
+OUTLINE = 5.5
+
+BROW_LIFT = 7
 
 
 def skin_shade(skin):
@@ -47,8 +61,8 @@ def body(look):
     hi = lighter(skin, 0.25)
     arms = [rig.arm(False), rig.arm(True)]
     torso = rig.body_outline()
-    head = rig.full_head()
-    d.outlined([torso] + arms + [head, rig.ear(True), rig.ear(False)], skin, line, 2.5)
+    head = rig.full_head(look.get("jaw", "oval"))
+    d.outlined([torso] + arms + [head, rig.ear(True), rig.ear(False)], skin, line, OUTLINE)
 
     # Soft light down the middle of the legs and torso, shade at the sides.
     for s in (1, -1):
@@ -128,68 +142,95 @@ def face(look):
     skin = look["skin"]
     line = skin_line(skin)
     shade = skin_shade(skin)
-    head = rig.full_head()
-    d.outlined([head, rig.ear(True), rig.ear(False)], skin, line, 2.5)
-    # cheek warmth and temple shade
-    warm = mix(skin, "#e0707a", 0.35)
+    deep = mix(skin, "#5a2030", 0.32)
+    jaw = look.get("jaw", "oval")
+    head = rig.full_head(jaw)
+    d.outlined([head, rig.ear(True), rig.ear(False)], skin, line, OUTLINE)
+    hr = rig.head_r(jaw)
     for s in (1, -1):
-        cx = 500 + s * 62
-        d.ellipse(cx, 286, 30, 18, fill=warm, op=0.22)
-        d.shape([(500 + s * 100, 150), (500 + s * 104, 210), (500 + s * 100, 262), (500 + s * 92, 215)],
-                fill=shade, op=0.18)
-        # inner ear
+        # cel shade down the side of the face and under the cheekbone
+        side = [(500 + s * (x - 500), y) for (x, y) in hr[3:9]]
+        inner = [(500 + s * (x - 500 - (10 if 150 < y < 330 else 4)), y + (4 if y > 300 else 0)) for (x, y) in hr[8:2:-1]]
+        d.shape(side + inner, fill=shade, op=0.2)
+        d.line([(500 + s * 92, 296), (500 + s * 78, 312), (500 + s * 62, 318)], shade, 3, op=0.3)
+        # ear: the rim, the bowl and the lobe
         e = rig.ear(s < 0)
-        ex = sum(p[0] for p in e) / len(e)
-        d.line([(ex + s * 1, 222), (ex + s * 5, 240), (ex + s * 2, 260)], line, 2, op=0.5)
+        d.line([(500 + s * 106, 214), (500 + s * 116, 210), (500 + s * 120, 228), (500 + s * 115, 252), (500 + s * 108, 262)],
+               line, 2.2, op=0.6)
+        d.shape([(500 + s * 104, 226), (500 + s * 112, 224), (500 + s * 113, 244), (500 + s * 105, 250)], fill=deep, op=0.35)
+        d.ellipse(500 + s * 104, 272, 5, 5, fill=mix(skin, "#e07080", 0.25), op=0.5)
+    warm = mix(skin, "#e0707a", 0.4)
+    for s in (1, -1):
+        d.ellipse(500 + s * 64, 290, 30, 17, fill=warm, op=0.22)
     # jaw shading near the chin
-    d.shape([(548, 338), (518, 354), (500, 357), (482, 354), (452, 338), (500, 350)], fill=shade, op=0.2)
+    d.shape([(548, 338), (518, 354), (500, 357), (482, 354), (452, 338), (500, 350)], fill=shade, op=0.25)
 
-    # eyes: sclera, crease, lower lid
+    # eyes: shaded sclera, pink inner corner, lid crease and lower lid
+    lids = look.get("lids", "double")
     for left in (True, False):
         opening = _eye_abs(rig.EYE_UPPER[:-1] + rig.EYE_LOWER[:-1], left)
-        wg = d.linear([(0, "#e6e0ea"), (45, "#ffffff"), (100, "#fbf8fb")], 0, 0, 0, 100)
-        d.shape(opening, fill=wg, stroke=mix(skin, "#3a1418", 0.3), sw=1.6)
-        crease = _eye_abs([(34, 26), (48, 17), (64, 15), (80, 19), (90, 28)], left)
-        d.line(crease, line, 2, op=0.55)
-        lower = _eye_abs([(38, 49), (52, 55), (68, 55), (82, 51)], left)
-        d.line(lower, shade, 2, op=0.5)
+        wg = d.linear([(0, "#d8cfe0"), (40, "#ffffff"), (100, "#f6f2f6")], 0, 0, 0, 100)
+        d.shape(opening, fill=wg, stroke=mix(skin, "#3a1418", 0.35), sw=1.8)
+        d.shape(_eye_abs([(93, 45), (88, 41), (85, 46), (89, 50)], left), fill="#e89aa0", op=0.7)
+        if lids == "double":
+            crease = _eye_abs([(28, 27), (42, 14), (60, 10), (78, 13), (92, 26)], left)
+            d.line(crease, line, 2.2, op=0.55)
+            d.shape(_eye_abs([(30, 26), (44, 15), (60, 12), (78, 15), (90, 26), (78, 20), (60, 17), (44, 20)], left),
+                    fill=shade, op=0.22)
+        elif lids == "hooded":
+            d.shape(_eye_abs([(24, 32), (38, 18), (60, 14), (80, 17), (94, 32), (80, 24), (60, 21), (40, 24)], left),
+                    fill=shade, op=0.35)
+            d.line(_eye_abs([(26, 30), (40, 18), (60, 14), (80, 17), (94, 30)], left), line, 2, op=0.45)
+        else:
+            # a smooth lid: only a soft fold at the outer half
+            d.line(_eye_abs([(24, 30), (34, 22), (48, 18)], left), line, 1.8, op=0.4)
+        lower = _eye_abs([(34, 56), (50, 62), (68, 62), (84, 56)], left)
+        d.line(lower, shade, 2.2, op=0.5)
+        d.line(_eye_abs([(40, 64), (60, 67), (78, 64)], left), lighter(skin, 0.4), 2, op=0.5)
 
-    # nose: a soft side shadow, the tip and the nostrils
+    # nose: a cel shadow down one side of the bridge, the tip and the nostrils
     n = look["nose"]
-    if n == 0:
-        d.line([(492, 236), (488, 262), (486, 280)], shade, 3, op=0.45)
-        d.line([(484, 288), (492, 294), (500, 295), (508, 294), (516, 288)], line, 2.4, op=0.65)
-    elif n == 1:
-        d.line([(490, 244), (486, 268), (484, 281)], shade, 3.5, op=0.45)
-        d.line([(480, 287), (488, 296), (500, 297), (512, 296), (520, 287)], line, 2.6, op=0.65)
-        d.ellipse(490, 292, 4, 2.2, fill=line, op=0.45)
-        d.ellipse(510, 292, 4, 2.2, fill=line, op=0.45)
-    else:
-        d.line([(494, 246), (491, 268), (490, 280)], shade, 2.6, op=0.4)
-        d.line([(488, 290), (495, 294), (500, 294.5), (505, 294), (512, 290)], line, 2.2, op=0.6)
-    d.ellipse(500, 281, 7, 5, fill=lighter(skin, 0.5), op=0.5)
+    noses = {
+        # (bridge width, tip y, tip half width, nostril depth)
+        0: (10, 286, 14, 0.6), 1: (12, 288, 18, 1.0), 2: (8, 288, 11, 0.45), 3: (11, 290, 15, 0.75),
+        4: (13, 287, 20, 1.1),
+    }
+    bw, ty, tw, nd = noses.get(n, noses[0])
+    d.shape([(497, 228), (500 - bw * 0.4, 252), (500 - bw, ty - 8), (500 - tw * 0.75, ty + 2), (492, ty + 6),
+             (494, ty - 4), (496, 256)], fill=shade, op=0.38)
+    d.line([(500 - tw, ty + 1), (500 - tw * 0.6, ty + 7), (500, ty + 8.5), (500 + tw * 0.6, ty + 7), (500 + tw, ty + 1)],
+           line, 2.4, op=0.7)
+    d.ellipse(500 - tw * 0.5, ty + 4, 3.2 + 1.6 * nd, 1.6 + 1.2 * nd, fill=deep, op=0.6)
+    d.ellipse(500 + tw * 0.5, ty + 4, 3.2 + 1.6 * nd, 1.6 + 1.2 * nd, fill=deep, op=0.6)
+    d.ellipse(502, ty - 6, 5.5, 4, fill=lighter(skin, 0.6), op=0.7)
+    d.line([(503, 236), (504, 262)], lighter(skin, 0.5), 2.4, op=0.45)
     # philtrum
-    d.line([(500, 300), (500, 306)], shade, 3, op=0.35)
+    d.line([(500, ty + 13), (500, ty + 19)], shade, 3.5, op=0.35)
     if look.get("freckles"):
-        for (x, y) in [(466, 276), (474, 270), (458, 282), (480, 280), (470, 286), (486, 272)]:
+        for (x, y) in [(466, 280), (474, 274), (458, 286), (480, 284), (470, 290), (486, 276)]:
             for X in (x, 1000 - x):
-                d.circle(X, y, 1.6, fill=mix(skin, "#8a4a2a", 0.45), op=0.7)
+                d.circle(X, y, 1.8, fill=mix(skin, "#8a4a2a", 0.45), op=0.7)
     return d
 
 
 def lips(look, full=False):
     d = Drawing()
     c = look["lip"]
-    _lip_shape(d, c, full, opacity=1.0, with_line=True)
+    # a model's own lips stay inside the worn lipstick's outline (LIPSTICK_FULL)
+    _lip_shape(d, c, False, opacity=1.0, with_line=True, w=look.get("lipw"), fullness=look.get("lipful", 1.0))
     return d
 
 
-def lip_outline(full=False):
-    """Upper and lower lip contours in the model frame."""
+LIPSTICK_FULL = 1.25
+
+
+def lip_outline(full=False, w=None, fullness=1.0):
+    """Upper and lower lip contours in the model frame; w is the half width, fullness scales the
+    height (the worn lipstick is the full outline, which covers every model's own lips)."""
     cx, cy = rig.LIPS
-    w = 31 if full else 29
-    up = 10 if full else 9
-    lo = 12 if full else 10
+    w = w or (33 if full else 30)
+    up = (11 if full else 10) * fullness
+    lo = (14 if full else 12) * fullness
     # the corners sit a little higher than the middle: a soft, friendly smile
     k = -2.5
     upper = [(cx - w, cy + k, "c"), (cx - w * 0.62, cy - up * 0.7), (cx - w * 0.22, cy - up),
@@ -201,19 +242,37 @@ def lip_outline(full=False):
     return upper, lower
 
 
-def _lip_shape(d, c, full, opacity=1.0, with_line=True, gloss=0.55):
-    upper, lower = lip_outline(full)
+def _lip_shape(d, c, full, opacity=1.0, with_line=True, gloss=0.55, w=None, fullness=1.0, finish="satin"):
+    """Lips in a colour. finish: "satin" (soft sheen), "matte" (flat, no shine), "gloss" (wet
+    highlights) or "ombre" (deep edges melting into a light centre)."""
+    upper, lower = lip_outline(full, w, fullness)
+    hw = upper[6][0] - rig.LIPS[0]
     ol = outline_of(c)
-    g_up = d.linear([(0, lighter(c, 0.08)), (100, darker(c, 0.12))], 0, 0, 0, 100)
-    g_lo = d.linear([(0, darker(c, 0.1)), (55, c), (100, darker(c, 0.16))], 0, 0, 0, 100)
-    d.shape(lower, fill=g_lo, stroke=ol, sw=1.6, op=opacity)
-    d.shape(upper, fill=g_up, stroke=ol, sw=1.6, op=opacity)
+    if finish == "ombre":
+        g_up = d.radial([(0, lighter(c, 0.55)), (45, lighter(c, 0.2)), (100, darker(c, 0.3))], 50, 85, 62)
+        g_lo = d.radial([(0, lighter(c, 0.55)), (45, lighter(c, 0.2)), (100, darker(c, 0.3))], 50, 15, 62)
+    elif finish == "matte":
+        g_up = d.linear([(0, c), (100, darker(c, 0.08))], 0, 0, 0, 100)
+        g_lo = d.linear([(0, darker(c, 0.06)), (100, darker(c, 0.1))], 0, 0, 0, 100)
+    else:
+        g_up = d.linear([(0, lighter(c, 0.08)), (100, darker(c, 0.12))], 0, 0, 0, 100)
+        g_lo = d.linear([(0, darker(c, 0.1)), (55, c), (100, darker(c, 0.16))], 0, 0, 0, 100)
+    d.shape(lower, fill=g_lo, stroke=ol, sw=1.8, op=opacity)
+    d.shape(upper, fill=g_up, stroke=ol, sw=1.8, op=opacity)
     cx, cy = rig.LIPS
     if with_line:
-        d.line([(cx - 28, cy - 1.5), (cx - 14, cy + 2), (cx, cy + 3.5), (cx + 14, cy + 2), (cx + 28, cy - 1.5)],
-               darker(c, 0.45), 1.8, op=opacity)
-    d.ellipse(cx + 6, cy + 8, 8, 2.6, fill="#ffffff", op=gloss * opacity)
-    d.ellipse(cx - 11, cy - 4, 5, 1.6, fill="#ffffff", op=gloss * 0.6 * opacity)
+        k = hw * 0.9
+        d.line([(cx - k, cy - 1.5), (cx - k * 0.5, cy + 2), (cx, cy + 3.5), (cx + k * 0.5, cy + 2), (cx + k, cy - 1.5)],
+               darker(c, 0.45), 2, op=opacity)
+    lo_y = cy + 4 + 5 * fullness
+    if finish == "gloss":
+        d.ellipse(cx + 4, lo_y, hw * 0.36, 3.4 * fullness, fill="#ffffff", op=0.8 * opacity)
+        d.ellipse(cx - hw * 0.4, lo_y - 1, 3, 1.6, fill="#ffffff", op=0.7 * opacity)
+        d.ellipse(cx - hw * 0.38, cy - 5 * fullness, 6, 1.8, fill="#ffffff", op=0.6 * opacity)
+        d.ellipse(cx + hw * 0.38, cy - 5 * fullness, 4, 1.4, fill="#ffffff", op=0.5 * opacity)
+    elif finish != "matte":
+        d.ellipse(cx + 6, lo_y, 8, 2.6, fill="#ffffff", op=gloss * opacity)
+        d.ellipse(cx - 11, cy - 4, 5, 1.6, fill="#ffffff", op=gloss * 0.6 * opacity)
 
 
 # ---------------------------------------------------------------- eyebrows
@@ -232,7 +291,8 @@ def brow_shape(kind=0, left=True):
     else:
         top = [(413, 213), (428, 199), (449, 193), (470, 194), (486, 201)]
         bot = [(487, 209), (470, 204), (449, 203), (429, 208), (415, 216)]
-    pts = top + bot
+    # the brows sit a little above the large eyes, leaving the lid room for shadow
+    pts = [(x, y - BROW_LIFT) for (x, y) in top + bot]
     pts[0] = pts[0] + ("c",)
     return pts if left else mirror(pts)
 
@@ -249,7 +309,8 @@ def eyebrows(color, kind=0, hairs=False):
             for i in range(7):
                 x = 420 + i * 9.5
                 X = x if left else 1000 - x
-                d.line([(X, 212 - i * 1.2), (X + s * 6, 203 - i * 1.4)], lighter(color, 0.35), 1.3, op=0.8)
+                d.line([(X, 212 - BROW_LIFT - i * 1.2), (X + s * 6, 203 - BROW_LIFT - i * 1.4)], lighter(color, 0.35),
+                       1.3, op=0.8)
     return d
 
 
@@ -264,12 +325,12 @@ def closed_eye(look):
                             for i, p in enumerate(lid)], left)
         g = d.linear([(0, darker(skin, 0.06)), (100, skin)], 0, 0, 0, 100)
         d.shape(lid_pts, fill=g)
-        lash = _eye_abs([(29, 40), (40, 47), (58, 51), (76, 49), (90, 43)], left)
+        lash = _eye_abs([(24, 40), (36, 50), (58, 56), (80, 52), (93, 45)], left)
         d.line(lash, "#2a1a1e", 3.4)
-        for (x, y, dx, dy) in [(36, 45, -5, 6), (46, 49, -3, 8), (58, 51, 0, 8), (70, 50, 2, 8), (80, 47, 4, 6)]:
+        for (x, y, dx, dy) in [(33, 48, -5, 7), (45, 53, -3, 9), (58, 56, 0, 9), (71, 55, 2, 9), (83, 51, 4, 7)]:
             p = _eye_abs([(x, y), (x + dx, y + dy)], left)
             d.line(p, "#2a1a1e", 2)
-        crease = _eye_abs([(34, 30), (50, 24), (66, 24), (84, 30)], left)
+        crease = _eye_abs([(30, 28), (48, 20), (68, 20), (86, 28)], left)
         d.line(crease, skin_line(skin), 1.8, op=0.5)
     return d
 
@@ -283,6 +344,5 @@ def layers(name):
         "face": face(look),
         "eyebrows": eyebrows(look["brow"], {"model1": 1, "model3": 1, "dark": 1, "east": 2,
                                             "indian": 0, "model2": 3, "caucasian": 3}.get(name, 0)),
-        "hair": hairstyles.hair(look["style"], look["hair"]),
         "closedEye": closed_eye(look),
     }

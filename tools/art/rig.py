@@ -12,7 +12,7 @@ CX = 500
 # Head, right half from the crown to the chin.
 HEAD_R = [(500, 88), (550, 94), (586, 121), (602, 164), (605, 210), (600, 254), (587, 292),
           (565, 326), (538, 348), (516, 357), (500, 359)]
-EAR_R = [(598, 212), (609, 205), (617, 219), (617, 243), (610, 264), (601, 276), (595, 270)]
+EAR_R = [(598, 206), (611, 197), (623, 208), (626, 232), (619, 258), (608, 279), (599, 282), (594, 272)]
 
 NECK_TOP_Y = 330
 NECK_R = [(527, 330, "c"), (529, 372), (536, 404)]
@@ -39,14 +39,14 @@ ARM_IN_R = [(678, 980), (665, 860), (648, 745), (632, 640), (620, 566), (612, 52
 EYE_L = (452, 238)
 EYE_R = (548, 238)
 EYE_W, EYE_H = 60, 26
-BROW_Y = 204
+BROW_Y = 197
 NOSE_TIP = (500, 287)
 LIPS = (500, 318)
 LIPS_W = 60
 CHEEK_L = (438, 284)
 CHEEK_R = (562, 284)
-EARLOBE_L = (397, 273)
-EARLOBE_R = (603, 273)
+EARLOBE_L = (396, 275)
+EARLOBE_R = (604, 275)
 NECK_BASE = (500, 404)
 WRIST_L = (306, 978)
 WRIST_R = (694, 978)
@@ -68,16 +68,37 @@ EAR_FRAME_AT = (EARLOBE_L[0] - 40, EARLOBE_L[1] - 24)
 
 # The eye opening inside the eye frame (left piece): outer corner on the left, inner corner on
 # the right, towards the nose.
-EYE_OUTER = (30, 37)
-EYE_INNER = (90, 43)
-EYE_UPPER = [(30, 37), (40, 29), (55, 25), (72, 26), (84, 33), (90, 43)]
-EYE_LOWER = [(90, 43), (80, 50), (64, 53), (47, 51), (36, 45), (30, 37)]
-IRIS_C = (60, 40)
-IRIS_R = 13.5
+EYE_OUTER = (25, 38)
+EYE_INNER = (93, 45)
+EYE_UPPER = [(25, 38), (35, 26), (51, 19), (70, 19), (85, 28), (93, 45)]
+EYE_LOWER = [(93, 45), (83, 54), (64, 58), (45, 56), (32, 48), (25, 38)]
+IRIS_C = (60, 39)
+IRIS_R = 17.5
 
 
-def full_head():
-    return HEAD_R + mirror(HEAD_R[-2:0:-1])
+# Jaw and chin per face shape: x offsets of the lower head contour (from y = 254 down to the chin)
+# and the chin drop. The crown, temples and ears never move, so hair and earrings fit every face.
+JAWS = {
+    "oval": ([0, 0, 0, 0, 0], 0),
+    "round": ([2, 7, 9, 7, 0], -4),
+    "heart": ([0, -4, -8, -7, 0], 3),
+    "square": ([3, 8, 6, 2, 0], -2),
+    "long": ([-1, -3, -2, 0, 0], 6),
+}
+
+
+def head_r(jaw="oval"):
+    dx, drop = JAWS[jaw]
+    pts = list(HEAD_R)
+    for k, i in enumerate(range(6, 11)):
+        x, y = pts[i]
+        pts[i] = (x + dx[k], y + drop * (k / 4.0))
+    return pts
+
+
+def full_head(jaw="oval"):
+    r = head_r(jaw)
+    return r + mirror(r[-2:0:-1])
 
 
 def ear(left=True):

@@ -10,6 +10,9 @@ import math
 
 PRECISION = [1]
 
+# Discs up to this radius (in picture units) are written as octagons.
+SMALL_DISC = 7.0
+
 
 def set_precision(digits):
     """Decimals written for coordinates from now on (0 for the large model frame, 1 for small
@@ -199,6 +202,7 @@ class Drawing:
         self.bbox = [math.inf, math.inf, -math.inf, -math.inf]
         self.focus = None  # the region an icon should frame, when not the whole bounding box
         self._n = 0
+        self._disc_run = -1  # index of the item holding the current run of small discs
 
     # bounding box
     def track(self, pts, pad=0.0):
@@ -277,6 +281,19 @@ class Drawing:
         self.track([(cx - r, cy - r), (cx + r, cy + r)])
         style = self._style(fill, stroke, sw, op, None, None)
         tail = " %s/>" % style
+        # Small filled discs (dots, beads, petals, sequins) are written as octagons: at the size
+        # a model is drawn they look the same, and straight edges rasterize far quicker than arcs.
+        # Only the whole-pixel layers (clothes, bodies, hair) qualify; the small frames of make-up
+        # and jewellery keep true circles, which their icons show large.
+        if r <= SMALL_DISC and fill and not stroke and PRECISION[0] == 0:
+            shape = self._octagon(cx, cy, r)
+            last = self.items[-1] if self.items else ""
+            if self._disc_run == len(self.items) - 1 and last.endswith('"' + tail):
+                self.items[-1] = last[:-len('"' + tail)] + shape + '"' + tail
+            else:
+                self.items.append('<path d="%s"%s' % (shape, tail))
+                self._disc_run = len(self.items) - 1
+            return
         item = '<circle cx="%s" cy="%s" r="%s"%s' % (fmt(cx), fmt(cy), fmt(r), tail)
         last = self.items[-1] if self.items else ""
         # Runs of discs in one style are written as one path of arcs, which keeps patterned
@@ -286,6 +303,11 @@ class Drawing:
             self.items[-1] = '<path d="%s%s"%s' % (d0, self._arc(cx, cy, r), tail)
         else:
             self.items.append(item)
+
+    @staticmethod
+    def _octagon(cx, cy, r):
+        pts = [(cx + r * math.cos(math.pi * (k + 0.5) / 4), cy + r * math.sin(math.pi * (k + 0.5) / 4)) for k in range(8)]
+        return "M" + " ".join("%s %s" % (fmt(x), fmt(y)) for (x, y) in pts) + "Z"
 
     @staticmethod
     def _arc(cx, cy, r):
@@ -322,8 +344,9 @@ class Drawing:
                 ds.append((s[1], s[2]))
             else:
                 ds.append((smooth(s), s))
+        # stroke only: the fill pass covers the inside, and the picture rasterizes quicker
         for d, pts in ds:
-            self.path(d, pts, outline, outline, sw * 2)
+            self.path(d, pts, None, outline, sw * 2)
         for d, pts in ds:
             self.path(d, pts, fill)
 

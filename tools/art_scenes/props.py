@@ -40,6 +40,14 @@ def glow(s, cx, cy, r, col="#ffffff", op=0.8):
     s.circle(cx, cy, r, fill=s.rad([(0, col, op), (0.5, col, op * 0.35), (1, col, 0)]))
 
 
+def _in_any(avoid, x, y):
+    """True inside the box (x0, y0, x1, y1) or any of a list of boxes."""
+    if not avoid:
+        return False
+    boxes = [avoid] if isinstance(avoid[0], (int, float)) else avoid
+    return any(b[0] < x < b[2] and b[1] < y < b[3] for b in boxes)
+
+
 def sparkles(s, seed, box, n, cols=("#ffffff",), rmin=6, rmax=16, op=(0.6, 1.0), avoid=None):
     rnd = Rand(seed)
     x0, y0, x1, y1 = box
@@ -48,7 +56,7 @@ def sparkles(s, seed, box, n, cols=("#ffffff",), rmin=6, rmax=16, op=(0.6, 1.0),
     while placed < n and tries < n * 20:
         tries += 1
         x, y = rnd.uni(x0, x1), rnd.uni(y0, y1)
-        if avoid and avoid[0] < x < avoid[2] and avoid[1] < y < avoid[3]:
+        if _in_any(avoid, x, y):
             continue
         s.path(sparkle(x, y, rnd.uni(rmin, rmax)), fill=rnd.pick(cols), opacity=rnd.uni(*op))
         placed += 1
@@ -62,7 +70,7 @@ def confetti(s, seed, box, n, cols=(PINK, GOLD, SKY, TEAL, PURPLE), size=(8, 18)
     while placed < n and tries < n * 20:
         tries += 1
         x, y = rnd.uni(x0, x1), rnd.uni(y0, y1)
-        if avoid and avoid[0] < x < avoid[2] and avoid[1] < y < avoid[3]:
+        if _in_any(avoid, x, y):
             continue
         c = rnd.pick(cols)
         k = rnd.next()

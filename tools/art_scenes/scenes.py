@@ -67,7 +67,8 @@ def bg_beach():
     props.palm(s, 40, 1320, 820, lean=1, sw=7)
     props.palm(s, 1050, 1340, 760, lean=-1, sw=7)
     # umbrella and beach bits in the corners
-    props.umbrella(s, 905, 1070, 170, 110, ("#ff5f7a", "#ffffff", "#ff5f7a", "#ffffff", "#ff5f7a"), sw=5, pole_len=450)
+    # the canopy stays inside the picture: its rim ends short of the right edge
+    props.umbrella(s, 870, 1070, 160, 104, ("#ff5f7a", "#ffffff", "#ff5f7a", "#ffffff", "#ff5f7a"), sw=5, pole_len=450)
     for x, y, c in ((90, 1800, "#ff8a5c"), (1000, 1760, "#ffb347")):
         s.path(round_star(x, y, 44, 20), fill=s.shade(c, 0.3), stroke=outline(c), stroke_width=5)
     s.path("M160 1880 C150 1840 190 1820 210 1850 C230 1820 270 1840 260 1880 Z", fill=s.shade("#ffc1d6", 0.3), stroke="#d9809a", stroke_width=4)
@@ -140,12 +141,25 @@ def bg_indianGlam():
 
 # ---------------------------------------------------------------- cruise dinner
 
+def crescent(s, cx, cy, r, ox, oy, r2, fill):
+    """A crescent moon as one shape: the disc (cx, cy, r) less the disc offset by (ox, oy) with
+    radius r2, so the sky shows through its hollow."""
+    d = math.hypot(ox, oy)
+    a = (r * r - r2 * r2 + d * d) / (2 * d)
+    h = math.sqrt(max(0.0, r * r - a * a))
+    ux, uy = ox / d, oy / d
+    mx, my = cx + a * ux, cy + a * uy
+    p1 = (mx - h * uy, my + h * ux)
+    p2 = (mx + h * uy, my - h * ux)
+    s.path("M%.1f %.1f A%.1f %.1f 0 1 1 %.1f %.1f A%.1f %.1f 0 0 0 %.1f %.1f Z" % (
+        p1[0], p1[1], r, r, p2[0], p2[1], r2, r2, p1[0], p1[1]), fill=fill)
+
+
 def bg_cruiseDinner():
     s = Svg(W, H)
     stage.sky(s, [(0, "#1a2466"), (0.3, "#4a3a92"), (0.48, "#ff8fa3")], 1000)
     props.sparkles(s, 8, (0, 0, W, 650), 26, cols=("#ffffff", "#fff3c2"), rmin=4, rmax=11)
-    s.circle(820, 300, 90, fill=s.rad([(0, "#fffbe8"), (1, "#ffe6a8")]))
-    s.circle(860, 270, 80, fill="#3b3688")
+    crescent(s, 820, 300, 90, 40, -30, 80, s.rad([(0, "#fffbe8"), (1, "#ffe6a8")]))
     props.glow(s, 800, 320, 220, "#fff2c8", 0.3)
     s.rect(0, 930, W, FLOOR - 920, fill=s.vg("#3c4fa8", "#1e2a6e"))
     for i in range(9):
@@ -651,7 +665,9 @@ def splash_bg():
     for _ in range(22):
         x, y, r = rnd.uni(0, W), rnd.uni(0, H), rnd.uni(20, 90)
         s.circle(x, y, r, fill=s.rad([(0, "#ffffff", 0.35), (1, "#ffffff", 0)]))
-    props.sparkles(s, 91, (20, 20, W - 20, H - 20), 40, cols=("#ffffff", "#ffe9a8", "#ffd6f5"), rmin=6, rmax=22, avoid=(220, 440, 860, 1080))
+    props.sparkles(s, 91, (20, 20, W - 20, H - 20), 40, cols=("#ffffff", "#ffe9a8", "#ffd6f5"), rmin=6, rmax=22,
+                   # clear of the logo, the title and tagline, and the loading bar and its text
+                   avoid=[(230, 320, 850, 930), (40, 890, 1040, 1190), (120, 1530, 960, 1740)])
     # glossy floor glow under the logo and a soft band for the loading bar
     s.ellipse(540, 1640, 620, 120, fill=s.rad([(0, "#ffffff", 0.25), (1, "#ffffff", 0)]))
     stage.vignette(s, 0.35)
@@ -823,8 +839,7 @@ def emblem(s, theme):
             props.diya(s, x, 400, 40, sw=3)
     elif theme == "cruiseDinner":
         props.sparkles(s, 5, (30, 30, 370, 220), 14, rmin=4, rmax=10)
-        s.circle(300, 110, 46, fill="#fffbe8")
-        s.circle(320, 96, 42, fill="#4c47b0")
+        crescent(s, 300, 110, 46, 20, -14, 42, "#fffbe8")
         props.string_lights(s, 20, 60, 380, 50, 60, 8, ("#fff3a8", "#ffb8d9", "#a8e6ff"), 6)
         s.rect(24, 330, 352, 100, fill=s.vg("#3c4fa8", "#1e2a6e"))
         props.ship(s, 200, 350, 290, sw=4)

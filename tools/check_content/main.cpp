@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FitCheck.h"
 #include "SvgSubset.h"
 #include "ads/AdIds.h"
 #include "match/LevelFields.h"
@@ -129,6 +130,7 @@ class ContentChecker {
     checkManifest("models.json", true);
     checkManifest("ui_manifest.json", false);
     checkSvgFiles();
+    checkItemFit(art_, faults_);
     checkAds();
     checkSounds();
 

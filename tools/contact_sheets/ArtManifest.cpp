@@ -89,6 +89,21 @@ bool readModels(const fs::path& file, ArtManifest& m, std::string& err) {
   for (auto& v : *order)
     if (v.is_string()) m.layerOrder.push_back(v.get<std::string>());
 
+  if (auto derived = j.find("derivedLayers"); derived != j.end() && derived->is_object()) {
+    for (auto& [layer, v] : derived->items()) {
+      DerivedLayer d;
+      if (v.is_object()) {
+        d.from = stringAt(v, "from");
+        d.suffix = stringAt(v, "suffix");
+      }
+      if (d.from.empty() || d.suffix.empty()) {
+        err = file.string() + ": derivedLayers." + layer + " needs text fields 'from' and 'suffix'";
+        return false;
+      }
+      m.derived[layer] = d;
+    }
+  }
+
   auto base = j.find("baseModels");
   if (base == j.end() || !base->is_object()) {
     err = file.string() + ": field 'baseModels' is missing or not an object";

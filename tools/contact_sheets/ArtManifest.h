@@ -37,11 +37,17 @@ struct LevelItems {
   std::vector<std::string> sprites;
 };
 
+/// A layer that shows the sprite of another layer with a suffix added to its id.
+struct DerivedLayer {
+  std::string from, suffix;
+};
+
 /// Everything the sheets need from rig.json, models.json and catalogue.json.
 struct ArtManifest {
   std::filesystem::path artRoot;
   int frameW = 1000, frameH = 2200;
   std::vector<std::string> layerOrder;
+  std::map<std::string, DerivedLayer> derived;
   std::map<std::string, PiecePlacement> twoSided;
   std::vector<ModelLook> looks;
   std::map<std::string, std::string> defaults;

@@ -192,9 +192,16 @@ void Sheet::drawLook(const Look& look, const SDL_Rect& dst, const Rect& crop) {
   double s = dst.w / crop.w;
   SDL_RenderSetClipRect(_renderer, &dst);
   for (const auto& layer : _art.layerOrder) {
-    auto it = look.find(layer);
-    if (it == look.end() || it->second.empty()) continue;
-    const std::string& id = it->second;
+    std::string id;
+    if (auto it = look.find(layer); it != look.end()) id = it->second;
+    if (auto d = _art.derived.find(layer); id.empty() && d != _art.derived.end()) {
+      // a derived layer follows its source layer, and only where the derived sprite exists
+      auto src = look.find(d->second.from);
+      if (src != look.end() && !src->second.empty() &&
+          std::filesystem::exists(_art.artRoot / (src->second + d->second.suffix + ".svg")))
+        id = src->second + d->second.suffix;
+    }
+    if (id.empty()) continue;
     auto piece = _art.twoSided.find(layer);
     if (piece != _art.twoSided.end()) {
       const PiecePlacement& p = piece->second;

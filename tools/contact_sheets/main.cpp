@@ -1,4 +1,4 @@
-// velmora_contact_sheets --assets DIR --out DIR [--font FILE]
+// velmora_contact_sheets --assets DIR --out DIR [--font FILE] [--only PREFIX,...]
 //
 // Renders review sheets of the art: the model sets with their defaults, every catalogue
 // category worn by the models next to its icons, and every level's items. Runs headless: all
@@ -29,13 +29,21 @@ struct Options {
   fs::path assets;
   fs::path out;
   fs::path font;
+  std::vector<std::string> only;  // sheet file-name prefixes to render; empty renders all
 };
 
+bool wanted(const Options& o, const std::string& file) {
+  if (o.only.empty()) return true;
+  return std::any_of(o.only.begin(), o.only.end(), [&](const std::string& p) { return file.rfind(p, 0) == 0; });
+}
+
 void usage() {
-  std::cerr << "usage: velmora_contact_sheets --assets DIR --out DIR [--font FILE]\n"
+  std::cerr << "usage: velmora_contact_sheets --assets DIR --out DIR [--font FILE] [--only PREFIX,...]\n"
                "  --assets DIR  the assets folder (holding art/ and levels/) or its art/ folder\n"
                "  --out DIR     where the PNG sheets are written (created if needed)\n"
-               "  --font FILE   a TrueType font for the captions (default: a system sans font)\n";
+               "  --font FILE   a TrueType font for the captions (default: a system sans font)\n"
+               "  --only LIST   render only the sheets whose file names start with one of these\n"
+               "                comma-separated prefixes (e.g. models,category_hair)\n";
 }
 
 bool parseArgs(int argc, char** argv, Options& o) {
@@ -55,6 +63,16 @@ bool parseArgs(int argc, char** argv, Options& o) {
       if (!value(o.out)) return false;
     } else if (a == "--font") {
       if (!value(o.font)) return false;
+    } else if (a == "--only") {
+      fs::path list;
+      if (!value(list)) return false;
+      std::string text = list.string();
+      for (std::size_t start = 0; start <= text.size();) {
+        std::size_t comma = text.find(',', start);
+        if (comma == std::string::npos) comma = text.size();
+        if (comma > start) o.only.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+      }
     } else if (a == "--help" || a == "-h") {
       usage();
       std::exit(0);
@@ -344,11 +362,13 @@ int main(int argc, char** argv) {
   {
     SpriteCache cache(art.artRoot);
     Context c{art, cache, font, small, opt.out, {}, {}};
+    auto wants = [&](const std::string& file) { return wanted(opt, file); };
     if (art.looks.empty()) {
       c.errors.push_back((art.artRoot / "models.json").string() + ": no model looks");
     } else {
-      modelsSheet(c);
+      if (wants("models.png")) modelsSheet(c);
       for (const auto& cat : art.categories) {
+        if (!wants("category_" + cat + ".png")) continue;
         std::vector<std::string> ids;
         for (auto& e : art.catalogue.at(cat)) ids.push_back(e.id);
         itemGrid(c, "Category " + cat + " (" + std::to_string(ids.size()) + " items)", ids, "category_" + cat + ".png",
@@ -357,6 +377,7 @@ int main(int argc, char** argv) {
       std::vector<std::string> levelErrors;
       fs::path assetsRoot = art.artRoot == opt.assets ? opt.assets.parent_path() : opt.assets;
       for (const auto& level : loadLevels(assetsRoot, levelErrors)) {
+        if (!wants("level_" + level.file + ".png")) continue;
         // items grouped by category in catalogue order
         std::vector<std::string> ids;
         for (const auto& cat : art.categories)

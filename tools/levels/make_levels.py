@@ -84,7 +84,8 @@ ECONOMY = {
 }
 # Economy of theme items by their position after the core catalogue (the same slot in every level).
 THEME_ECONOMY = {
-    "dress": "C600/3",
+    # the later theme dresses open with progress, after 20 and 30 finished matches
+    "dress": "C600/3 R20 R30",
     "top": "A2",
     "shoes": "C400/2",
 }

@@ -108,7 +108,9 @@ struct OrderWalk {
                        std::to_string(n) + " core items");
     }
     for (; i < records.size(); ++i) {
-      if (ItemSprites<R>::item(records[i]) != "items/" + folder + "/t_" + theme) {
+      // a theme's items are "t_<theme>", then "t_<theme>_2", "t_<theme>_3", ...
+      const std::string id = ItemSprites<R>::item(records[i]), stem = "items/" + folder + "/t_" + theme;
+      if (id != stem && id.rfind(stem + "_", 0) != 0) {
         faults.push_back(theme + " " + folder + " position " + std::to_string(i) + " is " +
                          ItemSprites<R>::item(records[i]));
       }

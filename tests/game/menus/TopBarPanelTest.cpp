@@ -42,7 +42,7 @@ TEST_F(TopBarPanelTest, MeterAndCoinCounterFollowTheProfile) {
   EXPECT_EQ(bar.coinAmount->text, "0");
 
   frames(1);  // the meter's start-up refill pass ends on its second frame
-  bar.useEnergy->Press();
+  energy->UseEnergy();
   frames(1);
   EXPECT_EQ(bar.energyText->text, "9/10");
   EXPECT_EQ(bar.energyTimer->text, "04:59");
@@ -57,15 +57,16 @@ TEST_F(TopBarPanelTest, MeterAndCoinCounterFollowTheProfile) {
   EXPECT_EQ(bar.coinAmount->text, "100");
 }
 
-TEST_F(TopBarPanelTest, ButtonsAndCountersMeetTheKitsMinimumSizes) {
-  EXPECT_GE(bar.useEnergy->gameObject()->transform().worldRect().h, 120.0f);
+TEST_F(TopBarPanelTest, CountersMeetTheKitsMinimumSizesInsideTheStrip) {
   EXPECT_GE(bar.coins.root->transform().worldRect().h, 100.0f);
-  // The counters sit inside the strip, left of the spend button.
   engine::Rect strip = bar.root->transform().worldRect();
-  engine::Rect coinsRect = bar.coins.root->transform().worldRect();
-  EXPECT_GE(coinsRect.y, strip.y);
-  EXPECT_LE(coinsRect.y + coinsRect.h, strip.y + strip.h);
-  EXPECT_LT(coinsRect.x + coinsRect.w, bar.useEnergy->gameObject()->transform().worldRect().x);
+  for (engine::GameObject* counter : {bar.coins.root.get(), bar.energyMeter.get()}) {
+    engine::Rect r = counter->transform().worldRect();
+    EXPECT_GE(r.y, strip.y);
+    EXPECT_LE(r.y + r.h, strip.y + strip.h);
+    EXPECT_GE(r.x, strip.x);
+    EXPECT_LE(r.x + r.w, strip.x + strip.w);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "scenes/kit/Bind.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+
+namespace velmora {
+
+/// The numbered level menu's handles: its canvas group, the level buttons with their numbers
+/// and their open marks.
+struct LevelMenuPanel {
+  engine::Weak<engine::GameObject> root;
+  engine::Weak<engine::CanvasGroup> group;
+  std::vector<engine::Weak<engine::Button>> levelButtons;
+  std::vector<engine::Weak<engine::GameObject>> lockMarks;
+  std::vector<engine::Weak<engine::Text>> levelTexts;
+  engine::Weak<engine::Button> close;
+  KIT_HANDLES(root, group, levelButtons, lockMarks, levelTexts, close)
+  /// Builds the menu with `count` level buttons; the first leads to the tutorial level.
+  static LevelMenuPanel build(int count);
+};
+
+}  // namespace velmora

@@ -1,0 +1,98 @@
+#include "menus/LevelSelectionPanel.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "menus/MenuStyle.h"
+#include "menus/MenuWindow.h"
+#include "menus/cardsShuffling.h"
+#include "scenes/SceneKit.h"
+
+namespace velmora {
+
+using namespace kit;
+
+namespace {
+// The cards' grid while they shuffle: five columns, two rows, around the area's centre.
+constexpr int kColumns = 5;
+constexpr Vec2 kCell{180, 300};
+// The card art is 400 x 560; a shuffling card keeps that shape so its name sits on the art's strip.
+constexpr Vec2 kShuffleCardSize{-70, 238};
+}  // namespace
+
+LevelSelectionPanel LevelSelectionPanel::build(const std::vector<std::string>& cardSprites,
+                                               const std::vector<std::string>& cardNames) {
+  LevelSelectionPanel p;
+  MenuWindow w = MenuWindow::build("LevelSelectionPanel", "Your match", {1020, 1520}, "levelsSelectionController.hide",
+                                   MenuStyle::kPanelOrder);
+  p.root = w.root;
+  p.container = w.container;
+  p.close = w.close;
+  // The entry animation is the level panel's own (enabled by its entry routine).
+  w.entry->controller = "menus/LevelSelection";
+  w.entry->setEnabled(false);
+  p.panelAnimator = w.entry;
+
+  GameObject* nameRow = w.row("PlayerRow", 90);
+  image(nameRow, "PlayerIcon", "avatars/player", {0.5f, 0.5f}, {-300, 0}, {86, 86});
+  p.username = MenuWindow::label(nameRow, "PlayerName", "User123", {0.5f, 0.5f}, {40, 0}, {600, 80},
+                                 MenuStyle::kBodyFont, MenuStyle::kInk);
+
+  GameObject* viewport = w.row("Viewport", 900);
+  viewport->AddComponent<engine::RectMask>();
+  p.scrollContent = node(viewport, "Content", kTop, {0, 0}, {viewport->transform().sizeDelta.x, 1200});
+
+  // A gap above the cards keeps the drawn card in view once the content has slid up.
+  const float width = viewport->transform().sizeDelta.x;
+  GameObject* cardsArea = node(p.scrollContent, "Cards", kTop, {0, 140}, {width, 640});
+  p.cardsAnimator = cardsArea->AddComponent<engine::Animator>();
+  p.cardsAnimator->controller = "menus/CardShuffle";
+  p.cardsAnimator->setEnabled(false);
+  const int rows = (static_cast<int>(cardSprites.size()) + kColumns - 1) / kColumns;
+  for (size_t i = 0; i < cardSprites.size(); ++i) {
+    // Cards span a fixed share of the area's width (their anchors), so a size delta of zero
+    // width is the full card once the shuffle settles on one.
+    GameObject* card = GameObject::Create("Card" + std::to_string(i), cardsArea);
+    card->transform().anchorMin = {0.37f, 0.5f};
+    card->transform().anchorMax = {0.63f, 0.5f};
+    card->transform().sizeDelta = kShuffleCardSize;
+    const int col = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
+    card->transform().anchoredPosition = {(col - (kColumns - 1) / 2.0f) * kCell.x, (row - (rows - 1) / 2.0f) * kCell.y};
+    auto* img = card->AddComponent<engine::Image>();
+    img->sprite = cardSprites[i];
+    img->preserveAspect = true;
+    img->raycastTarget = false;
+    // The theme's name on the card's label strip, which stretches with the card.
+    GameObject* strip = GameObject::Create("Name", card);
+    strip->transform().anchorMin = {0.13f, 0.78f};
+    strip->transform().anchorMax = {0.87f, 0.88f};
+    auto* name = strip->AddComponent<engine::Text>();
+    name->text = i < cardNames.size() ? cardNames[i] : std::string();
+    name->fontSize = 17;
+    name->bold = true;
+    name->wrap = false;
+    name->color = MenuStyle::kInk;
+    p.cards.push_back(card);
+  }
+  p.cover = fullImage(cardsArea, "Cover", "");
+  p.cover->color = {1, 1, 1, 0};
+
+  p.avatarArea = node(p.scrollContent, "Opponent", kTop, {0, 800}, {width, 340});
+  MenuWindow::label(p.avatarArea, "Versus", "Your rival", kTop, {0, 0}, {700, 60}, MenuStyle::kBodyFont,
+                    MenuStyle::kAccent);
+  p.avatarImage = image(p.avatarArea, "Avatar", "avatars/izebel", kTop, {0, 65}, {200, 200});
+  p.avatarName = MenuWindow::label(p.avatarArea, "AvatarName", "Izebel", kTop, {0, 270}, {700, 70},
+                                   MenuStyle::kTitleFont, MenuStyle::kInk);
+  p.avatarArea->SetActive(false);
+
+  GameObject* startRow = w.row("StartRow", MenuStyle::kButtonHeight + 20);
+  p.startButton = MenuWindow::pillButton(startRow, "StartButton", "Start match", "ui/btn_pill_green", {0.5f, 0.5f},
+                                         {0, 0}, MenuStyle::kWideButton, "levelsSelectionController.StartGame");
+  // Energy is spent as the match starts; it gates nothing.
+  p.startButton->onClick.add("EnergySystem.UseEnergy");
+  p.startButton->gameObject()->SetActive(false);
+
+  p.shuffle = p.scrollContent->AddComponent<cardsShuffling>();
+  return p;
+}
+
+}  // namespace velmora

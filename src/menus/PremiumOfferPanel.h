@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/GameObject.h"
+#include "scenes/kit/Bind.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace velmora {
+
+/// The premium offer's handles: the coin counter, the progress and the offer's button.
+struct PremiumOfferPanel {
+  engine::Weak<engine::GameObject> root;
+  engine::Weak<engine::GameObject> container;
+  engine::Weak<engine::Text> coins;
+  engine::Weak<engine::Text> progress;
+  engine::Weak<engine::Button> button;
+  engine::Weak<engine::Button> close;
+  KIT_HANDLES(root, container, coins, progress, button, close)
+  /// Builds the panel.
+  static PremiumOfferPanel build();
+};
+
+}  // namespace velmora

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/GameObject.h"
+#include "scenes/kit/Bind.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+
+namespace velmora {
+
+/// The profile panel's handles: the name and age fields and the confirm button.
+struct ProfilePanel {
+  engine::Weak<engine::GameObject> root;
+  engine::Weak<engine::GameObject> container;
+  engine::Weak<engine::InputField> name;
+  engine::Weak<engine::InputField> age;
+  engine::Weak<engine::Button> confirm;
+  engine::Weak<engine::Button> close;
+  KIT_HANDLES(root, container, name, age, confirm, close)
+  /// Builds the panel.
+  static ProfilePanel build();
+};
+
+}  // namespace velmora

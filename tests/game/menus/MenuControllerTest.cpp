@@ -1,0 +1,154 @@
+// The hub: first-run grant, first-time panel, coin counters, the panel switch and the
+// coming-soon buttons, on the real main menu scene.
+#include "menus/DailyOfferController.h"
+#include "menus/ExitController.h"
+#include "menus/ModelSelectionController.h"
+#include "menus/PremiumOfferController.h"
+#include "menus/SettingsController.h"
+#include "menus/ShopController.h"
+#include "menus/StatsController.h"
+#include "menus/UserProfileController.h"
+#include "menus/levelsSelectionController.h"
+#include "profile/DataController.h"
+#include "game/menus/MenuFixture.h"
+
+using namespace velmora;
+
+namespace {
+
+class MenuControllerTest : public MenuFixture {
+ protected:
+  // Which of the nine panels are shown, in the table's order.
+  static std::string shown() {
+    std::string out;
+    auto add = [&](const char* name, engine::GameObject* container) {
+      if (container && container->activeSelf()) out += std::string(out.empty() ? "" : ",") + name;
+    };
+    add("level", levelsSelectionController::instance()->containerGO.get());
+    add("exit", ExitController::instance()->containerGO.get());
+    add("profile", UserProfileController::instance()->containerGO.get());
+    add("settings", SettingsController::instance()->containerGO.get());
+    add("premium", PremiumOfferController::instance()->containerGO.get());
+    add("daily", DailyOfferController::instance()->containerGO.get());
+    add("shop", ShopController::instance()->containerGO.get());
+    add("model", ModelSelectionController::instance()->containerGO.get());
+    add("stats", StatsController::instance()->containerGO.get());
+    return out;
+  }
+};
+
+TEST_F(MenuControllerTest, FirstRunGrantsFiveHundredCoinsOnceAndShowsTheFirstTimePanel) {
+  settings.SetInt("DoNotShowAds", 1);
+  openMenu();
+  EXPECT_EQ(settings.GetInt("coins"), 500);
+  EXPECT_EQ(settings.GetString("firstTime"), "true");
+  EXPECT_EQ(settings.GetString("secondTime"), "true");
+  EXPECT_FALSE(settings.HasKey("DoNotShowAds"));
+  MenuController& m = hub();
+  for (auto* t : {&m.coins, &m.premiumcoins, &m.dailycoins, &m.shopcoins, &m.statscoins}) {
+    ASSERT_NE(t->get(), nullptr);
+    EXPECT_EQ((*t)->text, "500");
+  }
+  EXPECT_TRUE(m.firstTImePanel->activeSelf());
+
+  // The second start of the menu adds nothing, and the panel shows until a match was submitted.
+  openMenu();
+  EXPECT_EQ(DataController::instance()->coins(), 500);
+  EXPECT_TRUE(hub().firstTImePanel->activeSelf());
+  settings.SetInt("GameLaunch", 2);
+  openMenu();
+  EXPECT_FALSE(hub().firstTImePanel->activeSelf());
+}
+
+TEST_F(MenuControllerTest, EveryOpeningShowsExactlyItsPanelAndSendsItsEvent) {
+  openMenu();
+  settings.SetString("prevPanel", "modelBtn");
+  struct Case {
+    void (MenuController::*open)();
+    const char* panel;
+    const char* event;
+  };
+  const Case cases[] = {
+      {&MenuController::showExitPanel, "exit", nullptr},
+      {&MenuController::showUserProfilePanel, "profile", nullptr},
+      {&MenuController::showSettingPanel, "settings", nullptr},
+      {&MenuController::showPremiumOfferPanel, "premium", "Premium"},
+      {&MenuController::showDailyOfferPanel, "daily", "Daily offers"},
+      {&MenuController::showShopOfferPanel, "shop", "Shop"},
+      {&MenuController::showStatsPanel, "stats", nullptr},
+      {&MenuController::showLevelsSelectionPanel, "level", "Start new game"},
+  };
+  for (const Case& c : cases) {
+    const size_t events = analytics.events().size();
+    const int forward = plays("ForwardButtonClick");
+    (hub().*c.open)();
+    EXPECT_EQ(shown(), c.panel);
+    EXPECT_EQ(plays("ForwardButtonClick"), forward + 1) << c.panel;
+    if (c.event) {
+      ASSERT_EQ(analytics.events().size(), events + 1) << c.panel << " " << analytics.last();
+      EXPECT_EQ(analytics.events().back().name, c.event);
+    } else {
+      EXPECT_EQ(analytics.events().size(), events) << c.panel;
+    }
+    frames(20);  // past the pools' minimum interval
+  }
+  EXPECT_EQ(settings.GetString("Mode"), "VSAI");
+}
+
+TEST_F(MenuControllerTest, PlayButtonThenLeavingTheModelPanelOpensTheLevelSelection) {
+  openMenu();
+  hub().showModelSelectionPanel("playBtn");
+  EXPECT_EQ(shown(), "model");
+  EXPECT_EQ(settings.GetString("prevPanel"), "playBtn");
+  ModelSelectionController::instance()->hide();
+  EXPECT_EQ(shown(), "level");
+  EXPECT_EQ(settings.GetString("prevPanel"), "modelBtn");
+  EXPECT_EQ(settings.GetString("Mode"), "VSAI");
+  // A later hide of the model panel, from another opening, stays quiet.
+  hub().showSettingPanel();
+  EXPECT_EQ(shown(), "settings");
+}
+
+TEST_F(MenuControllerTest, ModelButtonReturnsToTheHub) {
+  openMenu();
+  hub().showModelSelectionPanel("modelBtn");
+  ModelSelectionController::instance()->hide();
+  EXPECT_EQ(shown(), "");
+}
+
+// Only closing a model panel that was shown goes on to the level selection: on a fresh install
+// ("prevPanel" never written, so it reads "playBtn") the settings button opens settings.
+TEST_F(MenuControllerTest, FreshInstallSettingsButtonOpensSettingsNotTheShuffle) {
+  openMenu();
+  ASSERT_FALSE(settings.HasKey("prevPanel"));
+  hub().showSettingPanel();
+  EXPECT_EQ(shown(), "settings");
+  EXPECT_FALSE(settings.HasKey("Mode"));
+}
+
+TEST_F(MenuControllerTest, DecorPressedTwiceKeepsItsPopupUntilOneSecondAfterTheSecondPress) {
+  openMenu();
+  MenuController& m = hub();
+  m.showDecor();
+  EXPECT_TRUE(m.popupImageDecor->activeSelf());
+  EXPECT_EQ(m.decorButtonAnimator->currentState(), "BottomComingSoon");
+  seconds(0.6);
+  m.showDecor();
+  seconds(0.8);  // 1.4 s after the first press
+  EXPECT_TRUE(m.popupImageDecor->activeSelf());
+  EXPECT_TRUE(m.decorButtonAnimator->enabled());
+  seconds(0.3);
+  EXPECT_FALSE(m.popupImageDecor->activeSelf());
+  EXPECT_FALSE(m.decorButtonAnimator->enabled());
+  EXPECT_EQ(analytics.events().back().name, "Decor");
+  EXPECT_FALSE(m.popupImageEvents->activeSelf());
+}
+
+TEST_F(MenuControllerTest, ExitPanelQuitsThroughTheDevice) {
+  openMenu();
+  hub().showExitPanel();
+  ExitController::instance()->ExitGame();
+  EXPECT_TRUE(device.quitRequested());
+}
+
+}  // namespace
