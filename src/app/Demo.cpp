@@ -50,6 +50,7 @@ const PanelShot kPanelShots[] = {
     {"MainMenu", "decor", "MenuController", "showDecor", nullptr},
     {"MainMenu", "model", "MenuController", "showModelSelectionPanel", "playBtn"},
     {"MainMenu", "shuffle", "ModelSelectionController", "hide", nullptr},
+    {"Game", "makeup", "GameManager", "showMakeupItems", nullptr},
 };
 
 bool callOperation(const PanelShot& p) {
@@ -148,7 +149,7 @@ int runDemo(GameHost& host, const std::string& folder, std::ostream& out, LogFil
       }
       std::string error;
       submit->invoke(target, {}, error);
-      capture();
+      capture(kFramesPerPanel, "stage-clear");
       if (auto* store = platform::services().settings) store->DeleteKey("DoNotShowAds");
     }
   }
