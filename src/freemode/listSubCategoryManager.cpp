@@ -108,6 +108,9 @@ void listSubCategoryManager::foundation1(int value) {
     prefs().SetInt("foundation", value);
     wear(foundation, at(dragFoundationSprite, value));
     wear(foundationBody, at(dragFoundationBodySprite, value));
+    // The sponge comes out for the player to drag onto the face, which blends the shade in.
+    setShown(lipstickBg, true);
+    setShown(foundationDrag, true);
   } else {
     prefs().SetInt("foundation", 0);
     clearLayer(foundation);

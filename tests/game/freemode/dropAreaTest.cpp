@@ -90,6 +90,20 @@ TEST_F(DropAreaTest, BlushStartsAtThirtyPercentAndBrowsCrossFade) {
   EXPECT_FLOAT_EQ(area->eyeBrows->color.a, 1.0f);
 }
 
+TEST_F(DropAreaTest, AToolLetGoOverTheFaceStartsTheRoutineAndElsewhereNothing) {
+  engine::Transform& face = area->gameObject()->transform();
+  face.setRect({0.5f, 0.5f}, {0, 0}, {200, 200});
+  GameObject* tool = GameObject::Create("Tool", area->gameObject()->parent());
+  tool->transform().setRect({0.5f, 0.5f}, {400, 0}, {50, 50});
+  settings.SetString("selectedObject", "blush");
+  settings.SetInt("blush", 1);
+  dropArea::dropTool(tool->AddComponent<engine::Image>());
+  EXPECT_FALSE(area->busy());
+  tool->transform().anchoredPosition = {30, -20};
+  dropArea::dropTool(tool->GetComponent<engine::Image>());
+  EXPECT_TRUE(area->busy());
+}
+
 TEST_F(DropAreaTest, AnUnknownKindSwitchesTheFaceAnimatorOff) {
   pick("glitter", "glitter", 1);
   EXPECT_FALSE(area->busy());
