@@ -11,7 +11,10 @@
 #include "app/LogFile.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
+#include "engine/Inspector.h"
 #include "engine/World.h"
+#include "platform/Services.h"
+#include "platform/SettingsStore.h"
 #include "engine/backend/Backend.h"
 
 namespace app {
@@ -57,6 +60,7 @@ const PanelShot kPanelShots[] = {
     {"Game1", "preview", "GameController", "ShowPreviewPanel", nullptr, 1.0},
     {"Game1", "submit", "GameController", "showSubmitPanel", nullptr, 1.8, "GameController.countdownLength"},
     {"Game1", "result", nullptr, nullptr, nullptr, 5.0},
+    {"Game", "makeup", "GameManager", "showMakeupItems", nullptr},
 };
 
 double intField(const char* name) {
@@ -148,6 +152,28 @@ int runDemo(GameHost& host, const std::string& folder, std::ostream& out, LogFil
     if (!host.running()) break;
     if (visited.count(host.world()->activeSceneName())) continue;
     captureScene();
+  }
+  // A build with a stage-clear screen (the free mode's preview) shows it too: a look submitted
+  // with the make-up panel opened ends on it.
+  const engine::ClassInfo* look = engine::Inspector::get().find("preview");
+  if (host.running() && look && host.world()->hasScene("Game")) {
+    host.world()->LoadScene("Game");
+    const uint64_t before = host.world()->loadsCompleted();
+    while (host.running() && host.world()->loadsCompleted() == before) host.frame(1.0 / 60);
+    for (int i = 0; i < 30 && host.running(); ++i) host.frame(1.0 / 60);
+    engine::Component* target = look->instance ? look->instance() : nullptr;
+    const engine::OperationInfo* submit = look->operation("submitLooks", 0);
+    if (target && submit) {
+      // The picture is of the panel, so the submit's interstitial is switched off for it.
+      if (auto* store = platform::services().settings) {
+        store->SetInt("makeupBtnClicked", 1);
+        store->SetInt("DoNotShowAds", 1);
+      }
+      std::string error;
+      submit->invoke(target, {}, error);
+      capture(kFramesPerPanel, "stage-clear");
+      if (auto* store = platform::services().settings) store->DeleteKey("DoNotShowAds");
+    }
   }
   host.quit();
   out << "demo: " << shots << " screenshot(s) in " << absolute << "\n";

@@ -1,0 +1,121 @@
+#include "freemode/FreeAssetLoader.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/assets/AssetCache.h"
+#include "freemode/ChaptersModel.h"
+#include "freemode/LevelsModel.h"
+#include "match/LevelJson.h"
+
+namespace velmora::freemode {
+namespace fs = std::filesystem;
+namespace {
+
+bool spriteExists(const std::string& id) {
+  const std::string base = engine::AssetCache::root() + "/art/" + id;
+  return fs::exists(base + ".svg") || fs::exists(base + ".png");
+}
+
+// A list of sprites that must each name a picture of the content.
+void sprites(JsonFieldReader& r, const char* name, std::vector<std::string>& out) {
+  r.spriteList(name, out);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const std::string path = std::string(name) + "[" + std::to_string(i) + "]";
+    if (out[i].empty()) r.fault(path, "must name a sprite, found empty text");
+    else if (!spriteExists(out[i])) r.fault(path, "names sprite '" + out[i] + "', which has no picture under art/");
+  }
+}
+
+// A count of locked items: from 0 up to the length of its list.
+void count(JsonFieldReader& r, const char* name, int& out, size_t listLength) {
+  r.field(name, out);
+  if (out < 0) r.fault(name, "must not be negative, found " + std::to_string(out));
+  else if (static_cast<size_t>(out) > listLength)
+    r.fault(name, "counts " + std::to_string(out) + " items of a list of " + std::to_string(listLength));
+}
+
+// The icons of a list go with its items one for one.
+void sameLength(JsonFieldReader& r, const char* icons, size_t a, size_t b) {
+  if (a != b) r.fault(icons, "has " + std::to_string(a) + " icons for " + std::to_string(b) + " items");
+}
+
+template <class Fill>
+bool readFile(const std::string& path, std::vector<std::string>& errors, Fill&& fill) {
+  const size_t before = errors.size();
+  auto text = readTextFile(path, errors);
+  if (!text) return false;
+  auto json = parseJsonText(*text, path, errors);
+  if (!json) return false;
+  JsonFieldReader r(*json, "", path, errors);
+  if (!r.isObject()) return false;
+  fill(r);
+  r.reportUnknownFields();
+  return errors.size() == before;
+}
+
+}  // namespace
+
+std::string FreeAssetLoader::folder() { return engine::AssetCache::root() + "/freemode"; }
+
+std::vector<std::string> FreeAssetLoader::files(const std::string& subfolder) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (auto& e : fs::directory_iterator(folder() + "/" + subfolder, ec))
+    if (e.is_regular_file() && e.path().extension() == ".json") out.push_back(e.path().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool FreeAssetLoader::loadLevel(const std::string& path, LevelsModel& m, std::vector<std::string>& errors) {
+  return readFile(path, errors, [&](JsonFieldReader& r) {
+    r.text("levelNbr", m.levelNbr);
+    if (m.levelNbr.empty()) r.fault("levelNbr", "must not be empty (it keeps the level's lock keys apart)");
+    sprites(r, "shoeSprite", m.shoeSprite);
+    sprites(r, "shoeIcons", m.shoeIcons);
+    sameLength(r, "shoeIcons", m.shoeIcons.size(), m.shoeSprite.size());
+    count(r, "shoeLocked", m.shoeLocked, m.shoeSprite.size());
+    sprites(r, "bagsSprite", m.bagsSprite);
+    sprites(r, "bagsIcons", m.bagsIcons);
+    sameLength(r, "bagsIcons", m.bagsIcons.size(), m.bagsSprite.size());
+    count(r, "bagsLocked", m.bagsLocked, m.bagsSprite.size());
+    struct Clothes { const char* list; std::vector<std::string>* sprites; const char* locked; int* lockedCount;
+                     const char* locked2; int* locked2Count; };
+    const Clothes clothes[] = {
+        {"fullDressTop", &m.fullDressTop, "fullTopLocked", &m.fullTopLocked, "fullTopLocked2Ads", &m.fullTopLocked2Ads},
+        {"fullDressMid", &m.fullDressMid, "fullMidLocked", &m.fullMidLocked, "fullMidLocked2Ads", &m.fullMidLocked2Ads},
+        {"fullDressBottom", &m.fullDressBottom, "fullBottomLocked", &m.fullBottomLocked, "fullBottomLocked2Ads",
+         &m.fullBottomLocked2Ads},
+        {"pantsTop", &m.pantsTop, "pantTopocked", &m.pantTopocked, "pantTopLocked2Ads", &m.pantTopLocked2Ads},
+        {"pantsMid", &m.pantsMid, "pantMidLocked", &m.pantMidLocked, "pantMidLocked2Ads", &m.pantMidLocked2Ads},
+        {"pantsBottom", &m.pantsBottom, "pantBottomLocked", &m.pantBottomLocked, "pantBottomLocked2Ads",
+         &m.pantBottomLocked2Ads},
+        {"shirtTop", &m.shirtTop, "shirtTopLocked", &m.shirtTopLocked, "shirtTopLocked2Ads", &m.shirtTopLocked2Ads},
+    };
+    for (const Clothes& c : clothes) {
+      sprites(r, c.list, *c.sprites);
+      count(r, c.locked, *c.lockedCount, c.sprites->size());
+      count(r, c.locked2, *c.locked2Count, c.sprites->size());
+      if (*c.locked2Count > *c.lockedCount)
+        r.fault(c.locked2, "two-advert items (" + std::to_string(*c.locked2Count) + ") must be among the locked ones (" +
+                               std::to_string(*c.lockedCount) + ")");
+    }
+  });
+}
+
+bool FreeAssetLoader::loadChapter(const std::string& path, ChaptersModel& m, std::vector<std::string>& errors) {
+  return readFile(path, errors, [&](JsonFieldReader& r) {
+    r.text("chpNbr", m.chpNbr);
+    if (m.chpNbr.empty()) r.fault("chpNbr", "must not be empty (it keeps the chapter's lock keys apart)");
+    sprites(r, "necklaceSprite", m.necklaceSprite);
+    sprites(r, "necklaceIcon", m.necklaceIcon);
+    sameLength(r, "necklaceIcon", m.necklaceIcon.size(), m.necklaceSprite.size());
+    count(r, "necklaceLocked", m.necklaceLocked, m.necklaceSprite.size());
+    sprites(r, "earringSprite", m.earringSprite);
+    sprites(r, "earringIcon", m.earringIcon);
+    sameLength(r, "earringIcon", m.earringIcon.size(), m.earringSprite.size());
+    count(r, "earringLocked", m.earringLocked, m.earringSprite.size());
+  });
+}
+
+}  // namespace velmora::freemode

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "scenes/kit/Kit.h"
+
+namespace velmora::freemode {
+
+/// A loading bar on its own screen area (the splash's and the menu's loading panel).
+struct LoadingHandles {
+  engine::Weak<engine::GameObject> root;
+  engine::Weak<engine::Slider> bar;
+  KIT_HANDLES(root, bar)
+};
+/// Builds a loading bar with a caption over a backdrop; `hidden` starts it hidden.
+LoadingHandles buildLoadingPanel(engine::GameObject* canvas, const std::string& name, bool hidden);
+
+}  // namespace velmora::freemode

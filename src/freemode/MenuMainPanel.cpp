@@ -1,0 +1,41 @@
+// The free-mode menu's front: the player's name and the column of menu buttons.
+#include "freemode/MenuMainPanel.h"
+
+namespace velmora::freemode {
+
+using namespace kit;
+
+MenuMainHandles buildMenuMainPanel(engine::GameObject* canvas) {
+  const Style& s = style();
+  MenuMainHandles h;
+  engine::GameObject* root = box(canvas, "MainMenuPanel", Place::fill());
+  h.root = root;
+  // The player's card along the top: the profile button and the name beside it.
+  auto* card = row(root, "Profile", Place::at(kTopLeft, {s.size.panel.x, s.size.iconButton.y}, {s.gap.loose, s.gap.loose}),
+                   {.spacing = s.gap.normal});
+  iconButton(card->gameObject(), "ProfileButton", Place::sized(s.size.iconButton), "ui/icon_profile",
+             {"MenuManager.openProfileSelectionPanel"});
+  h.userName = label(card->gameObject(), "UserName", Place::sized({s.size.panelSmall.x / 1.6f, s.size.iconButton.y}),
+                     "Profile 1", s.font.title);
+  h.userName->alignment = engine::Text::Align::Left;
+  auto* title = column(root, "Title", Place::at(kTop, {s.size.panel.x, s.size.panelSmall.y}, {0, s.size.panelSmall.y / 2}),
+                       {.spacing = s.gap.tight, .main = engine::LayoutGroup::Align::Center});
+  picture(title->gameObject(), "Logo", Place::sized({s.size.panelSmall.y * 0.6f, s.size.panelSmall.y * 0.6f}),
+          "scenes/splash_logo");
+  label(title->gameObject(), "Name", Place::sized({s.size.panel.x, s.size.header.y}), "Velmora Free Style",
+        s.font.title * 3 / 2);
+  auto* buttons = column(root, "Buttons", Place::at(kBottom, {s.size.button.x, s.size.panel.y / 1.5f},
+                                                    {0, -s.size.topBar.y}),
+                         {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::End});
+  labelButton(buttons->gameObject(), "PlayButton", Place::sized(s.size.button), "Play", {"MenuManager.Play"},
+              s.sprite.buttonGreen);
+  labelButton(buttons->gameObject(), "LevelsButton", Place::sized(s.size.button), "Levels",
+              {"MenuManager.openChapterSelectionPanel"});
+  labelButton(buttons->gameObject(), "SettingsButton", Place::sized(s.size.button), "Settings",
+              {"MenuManager.showSettingsPanel"}, s.sprite.buttonPurple);
+  labelButton(buttons->gameObject(), "ExitButton", Place::sized(s.size.button), "Exit", {"MenuManager.showExitPanel"},
+              s.sprite.buttonPurple);
+  return h;
+}
+
+}  // namespace velmora::freemode

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "scenes/kit/Kit.h"
+
+namespace velmora::freemode {
+
+/// The menu's front panel: the player's name and the menu buttons.
+struct MenuMainHandles {
+  engine::Weak<engine::GameObject> root;
+  engine::Weak<engine::Text> userName;
+  KIT_HANDLES(root, userName)
+};
+/// Builds the front panel of the menu.
+MenuMainHandles buildMenuMainPanel(engine::GameObject* canvas);
+
+}  // namespace velmora::freemode

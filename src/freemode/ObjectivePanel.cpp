@@ -1,0 +1,42 @@
+// The objective card: the client's name and wish, closed with its button.
+#include "freemode/ObjectivePanel.h"
+
+#include "freemode/FreeAnimations.h"
+
+namespace velmora::freemode {
+
+using namespace kit;
+
+ObjectiveHandles buildObjectivePanel(engine::GameObject* canvas) {
+  const Style& s = style();
+  ObjectiveHandles h;
+  PanelHandles p = panel(canvas, "ObjectivePanel", {.title = "Objective", .size = s.size.panelSmall,
+                                                    .sprite = s.sprite.panelSmall,
+                                                    .close = {"GameManager.hideLevelsObjectivePanel"}});
+  animate(p.root.get(), "objective", false);
+  h.root = p.root;
+  auto* rows = column(p.body.get(), "Rows", Place::fill(), {.spacing = s.gap.tight, .main = engine::LayoutGroup::Align::Center});
+  h.name = label(rows->gameObject(), "ObjectivesName", Place::sized({s.size.panelSmall.x * 0.8f, s.size.button.y / 2}), "",
+                 s.font.title, s.color.body);
+  h.objectives = label(rows->gameObject(), "Objectives", Place::sized({s.size.panelSmall.x * 0.8f, s.size.button.y}),
+                       "Dress your client and do her make-up.", s.font.body, s.color.body);
+  labelButton(rows->gameObject(), "OkButton", Place::sized(s.size.buttonSmall), "Let's go",
+              {"GameManager.hideLevelsObjectivePanel"}, s.sprite.buttonGreen);
+  // The heading strip under the top bar repeats the client's name and wish.
+  // It sits left of the tab column and lets presses through to what lies under it.
+  engine::GameObject* strip = box(canvas, "LevelsObjectivePanel",
+                                  Place::at(kTopLeft, {s.size.topBar.x - s.size.tab.x - 3 * s.gap.normal, s.size.button.y},
+                                            {s.gap.normal, s.size.topBar.y + s.size.button.y / 2 + s.gap.tight}));
+  auto* shade = strip->AddComponent<engine::Image>();
+  shade->color = s.color.shade;
+  shade->raycastTarget = false;
+  auto* texts = column(strip, "Texts", Place::fill(), {.main = engine::LayoutGroup::Align::Center});
+  h.headingText = label(texts->gameObject(), "ObjectivesHeading", Place::sized({s.size.panel.x, s.size.button.y / 2}), "",
+                        s.font.caption, s.color.caption);
+  h.body = label(texts->gameObject(), "ObjectivesBody", Place::sized({s.size.panel.x, s.size.button.y / 2}), "",
+                 s.font.caption);
+  h.heading = strip;
+  return h;
+}
+
+}  // namespace velmora::freemode

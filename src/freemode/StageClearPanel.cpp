@@ -1,0 +1,36 @@
+// The stage-clear panel over the preview: stars, the quote and the two ways on.
+#include "freemode/StageClearPanel.h"
+
+#include "freemode/FreeAnimations.h"
+
+namespace velmora::freemode {
+
+using namespace kit;
+
+StageClearHandles buildStageClearPanel(engine::GameObject* canvas) {
+  const Style& s = style();
+  StageClearHandles h;
+  h.panel = panel(canvas, "PlayResult", {.title = "Stage Clear", .size = {s.size.panelSmall.x, s.size.panelSmall.y * 1.2f},
+                                         .sprite = s.sprite.panelSmall, .closable = false, .hidden = true});
+  h.root = h.panel.root;
+  auto* rows = column(h.panel.body.get(), "Rows", Place::fill(), {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
+  auto* stars = row(rows->gameObject(), "Stars", Place::sized({s.size.panelSmall.x, s.size.itemThumb.y}),
+                    {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
+  for (int i = 0; i < 3; ++i) {
+    engine::Image* star = picture(stars->gameObject(), "Star" + std::to_string(i + 1), Place::sized(s.size.itemThumb), "ui/star_empty");
+    h.stars.push_back(star);
+  }
+  animate(stars->gameObject(), "stars");
+  h.starsRow = stars->gameObject();
+  h.quote = label(rows->gameObject(), "Quote", Place::sized({s.size.panelSmall.x, s.size.button.y / 2}), "", s.font.title,
+                  s.color.body);
+  auto* buttons = row(rows->gameObject(), "Buttons", Place::sized({s.size.panelSmall.x, s.size.buttonSmall.y}),
+                      {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
+  h.home = labelButton(buttons->gameObject(), "HomeButton", Place::sized(s.size.buttonSmall), "Home", {"stageClear.goHome"},
+                       s.sprite.buttonPurple).button;
+  h.next = labelButton(buttons->gameObject(), "NextButton", Place::sized(s.size.buttonSmall), "Next",
+                       {"stageClear.claimReward"}, s.sprite.buttonGreen).button;
+  return h;
+}
+
+}  // namespace velmora::freemode

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/ui/Image.h"
+
+namespace velmora::freemode {
+
+/// The star rating of the finished look, worked out each time the stars are shown.
+class starsScript : public engine::Behaviour<starsScript> {
+ public:
+  /// Position 0 the full star, position 1 the empty one.
+  std::vector<std::string> starsSprite{"ui/star_full", "ui/star_empty"};
+  std::vector<engine::Weak<engine::Image>> stars;
+  /// Full stars the look earns from the worn-item keys (1 to 3).
+  static int rate();
+  void OnEnable() override;
+};
+
+}  // namespace velmora::freemode
