@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "match/MatchPrefetch.h"
 
 namespace velmora {
 
@@ -102,7 +103,12 @@ ScreenPrefetch::~ScreenPrefetch() {
   if (warmer_->registered) engine::removeOverlay(warmer_.get());
 }
 
-void ScreenPrefetch::Awake() { instance = this; }
+void ScreenPrefetch::Awake() {
+  instance = this;
+  // Item icons are small, so the wardrobe would raster a category's dozen of them on the frame
+  // that opens it; asked for now, the workers have every category ready long before.
+  prefetchWardrobeIcons();
+}
 
 void ScreenPrefetch::warm(engine::GameObject* root) {
   if (!root) return;

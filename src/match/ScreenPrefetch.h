@@ -11,7 +11,8 @@ namespace velmora {
 
 /// Rasterizes, a few at a time over the first frames of the match, the sprites and texts of
 /// screens that are hidden when the match starts (the opponent, the submit, result and rewards
-/// panels), at the sizes they will be drawn, so the frame that shows them finds them cached.
+/// panels), at the sizes they will be drawn, so the frame that shows them finds them cached. On
+/// waking it also asks the raster workers for every wardrobe category's item icons.
 class ScreenPrefetch : public engine::Behaviour<ScreenPrefetch> {
  public:
   ScreenPrefetch();

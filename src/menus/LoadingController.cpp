@@ -1,6 +1,7 @@
 #include "menus/LoadingController.h"
 
 #include "engine/Inspector.h"
+#include "match/MatchPrefetch.h"
 #include "menus/LoadingPanel.h"
 #include "menus/MenuSound.h"
 #include "menus/MenuText.h"
@@ -26,6 +27,9 @@ void LoadingController::bind(const LoadingPanel& p) {
 }
 
 void LoadingController::display() {
+  // The panel shows for seconds before the match loads: long enough for the workers to raster
+  // the match's background, the model and the dressing screen, so its first frames draw cached.
+  prefetchMatchOpening();
   StartCoroutine(sound());
   if (auto* g = containerGO.get()) g->SetActive(true);
   if (auto* a = VSPanelAnimator.get()) {

@@ -26,7 +26,8 @@ class LoadingController : public engine::Behaviour<LoadingController> {
   engine::Weak<engine::Text> AvatarName;
   engine::Weak<engine::Text> userName;
 
-  /// Shows the panel with both contestants; the versus sound follows 1.7 seconds later.
+  /// Shows the panel with both contestants and asks for the match's opening art to be
+  /// rasterized in the background; the versus sound follows 1.7 seconds later.
   void display();
   /// Hides the panel and stops its animation.
   void hide();

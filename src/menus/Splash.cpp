@@ -5,11 +5,23 @@
 #include "ads/AdsController.h"
 #include "engine/Inspector.h"
 #include "engine/World.h"
+#include "engine/assets/AssetCache.h"
 #include "engine/ui/Slider.h"
 #include "menus/BootComponents.h"
+#include "menus/MenuStyle.h"
 #include "profile/Prefs.h"
 
 namespace velmora {
+
+std::vector<engine::SpriteRequest> Splash::menuOpeningSprites() {
+  // The hub's and the first-time panel's big pictures, at the sizes their panels place them.
+  const float wideW = MenuStyle::kWideButton, wideH = MenuStyle::kButtonHeight;
+  return {{"scenes/menu_bg", 1080, 1920},
+          {"ui/first_time_panel", 900, 1000},
+          {"ui/btn_pill_green", 680, 190},
+          {"ui/btn_pill_green", wideW, wideH},
+          {"ui/btn_pill_purple", wideW, wideH}};
+}
 
 void Splash::Start() {
   sceneLoader_ = SceneMngmtController::instance();
@@ -29,6 +41,9 @@ void Splash::setBarMax(float v) {
 engine::Routine Splash::Loading() {
   setBar(30);
   co_await engine::Seconds(0.5);
+  // The splash has drawn by now, so the cache knows the screen: the bar's seconds are the
+  // workers' to raster the menu's art.
+  engine::AssetCache::get().prefetchAhead(menuOpeningSprites());
   setBar(40);
   co_await engine::Seconds(0.5);
   setBar(50);

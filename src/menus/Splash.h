@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/assets/AssetCache.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -12,13 +15,17 @@ namespace velmora {
 class SceneMngmtController;
 
 /// The loading screen: a bar that fills for about nine seconds while the ad manager gets
-/// ready, one interstitial offered at the end, then the main menu.
+/// ready (and the raster workers make the main menu's big pictures), one interstitial offered
+/// at the end, then the main menu.
 class Splash : public engine::Behaviour<Splash> {
  public:
   engine::Weak<engine::Slider> Slider;
   engine::Weak<engine::Text> loadingAds;
 
   void Start() override;
+
+  /// The main menu's big pictures the splash has rasterized ahead, in reference pixels.
+  static std::vector<engine::SpriteRequest> menuOpeningSprites();
 
  private:
   engine::Routine Loading();

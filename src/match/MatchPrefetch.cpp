@@ -1,0 +1,108 @@
+#include "match/MatchPrefetch.h"
+
+#include "engine/render/RenderContext.h"
+#include "match/LevelFields.h"
+#include "match/LevelLibrary.h"
+#include "match/MatchStyle.h"
+#include "match/ModelBinding.h"
+#include "profile/DataController.h"
+#include "scenes/kit/Style.h"
+
+namespace velmora {
+
+namespace {
+
+// The screen the match's stage fills, in reference pixels.
+constexpr engine::Vec2 kScreen{1080, 1920};
+
+// Collects a level's icons: every list's, or only the first list that has items (the category
+// the wardrobe opens on).
+struct IconCollector {
+  std::vector<engine::SpriteRequest>& out;
+  bool firstOnly;
+  bool found = false;
+  template <class R>
+  void list(const ItemListInfo&, const std::vector<R>& records) {
+    if (records.empty() || (firstOnly && found)) return;
+    found = true;
+    const engine::Vec2 thumb = kit::style().size.itemThumb;
+    for (const R& r : records) {
+      const std::string& icon = ItemSprites<R>::icon(r);
+      if (!icon.empty()) out.push_back({icon, thumb.x, thumb.y});
+    }
+  }
+};
+
+const LevelsSO* playedLevel() {
+  LevelLibrary& library = LevelLibrary::get();
+  DataController* data = DataController::instance();
+  const int requested = data ? data->selectedLevels() : 0;
+  const int position = library.playableOr0(requested);
+  const auto& levels = library.shared();
+  if (!levels || position < 0 || static_cast<size_t>(position) >= levels->size()) return nullptr;
+  return &(*levels)[static_cast<size_t>(position)];
+}
+
+}  // namespace
+
+std::string modelSetFor(int modelCharacter) {
+  // The same choice the match's model chooser makes; any other value shows the first set.
+  switch (modelCharacter) {
+    case 4: return "dark";
+    case 5: return "east";
+    case 6: return "indian";
+    case 7: return "caucasian";
+    default: return "model1";
+  }
+}
+
+std::vector<engine::SpriteRequest> matchOpeningSprites(const LevelsSO& level, const std::string& modelSet,
+                                                       const ModelRig& rig) {
+  std::vector<engine::SpriteRequest> out;
+  const std::string background = level.levelBackground.empty() ? "scenes/bg_beach" : level.levelBackground;
+  out.push_back({background, kScreen.x, kScreen.y});
+
+  // The figure is built in model-frame pixels and scaled to the dressing height: a layer covers
+  // the whole frame, a two-sided piece its own frame. A scaled sprite is rasterized at its
+  // transform's scale rounded up to the renderer's steps, so that is the size it is asked at.
+  const float scale = engine::quantizeScale(rig.frame.y > 0 ? matchStyle().size.girlHeight / rig.frame.y : 1.0f);
+  for (const auto& [slot, sprite] : modelSetSprites(modelSet, rig)) {
+    if (sprite.empty()) continue;
+    engine::Vec2 size = rig.frame;
+    for (const char* side : {"Left", "Right"}) {
+      const std::string suffix(side);
+      if (slot.size() > suffix.size() && slot.compare(slot.size() - suffix.size(), suffix.size(), suffix) == 0)
+        if (auto ts = rig.twoSided.find(slot.substr(0, slot.size() - suffix.size())); ts != rig.twoSided.end())
+          size = ts->second.frame;
+    }
+    out.push_back({sprite, size.x * scale, size.y * scale});
+  }
+
+  const kit::Style& s = kit::style();
+  out.push_back({s.sprite.topBar, s.size.topBar.x, s.size.topBar.y});
+  out.push_back({s.sprite.itemSlot, s.size.itemSlot.x, s.size.itemSlot.y});
+  out.push_back({s.sprite.itemSlotSelected, s.size.itemSlot.x, s.size.itemSlot.y});
+  IconCollector icons{out, true};
+  visitItemLists(const_cast<LevelsSO&>(level), icons);
+  return out;
+}
+
+std::vector<engine::SpriteRequest> wardrobeIconSprites(const LevelsSO& level) {
+  std::vector<engine::SpriteRequest> out;
+  IconCollector icons{out, false};
+  visitItemLists(const_cast<LevelsSO&>(level), icons);
+  return out;
+}
+
+void prefetchMatchOpening() {
+  const LevelsSO* level = playedLevel();
+  if (!level) return;
+  DataController* data = DataController::instance();
+  engine::AssetCache::get().prefetchAhead(matchOpeningSprites(*level, modelSetFor(data ? data->modelCharacter() : 0)));
+}
+
+void prefetchWardrobeIcons() {
+  if (const LevelsSO* level = playedLevel()) engine::AssetCache::get().prefetchAhead(wardrobeIconSprites(*level));
+}
+
+}  // namespace velmora

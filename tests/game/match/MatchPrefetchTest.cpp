@@ -1,0 +1,104 @@
+// The match's art is asked for before it is drawn: the versus loading panel has the workers
+// raster the level's background and the model at the sizes the match draws them, and the match's
+// start has every wardrobe category's icons made, so opening one rasterizes nothing on the frame.
+#include "match/MatchPrefetch.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/GameObject.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/render/RenderSystem.h"
+#include "game/match/MatchFixture.h"
+#include "match/InGameplayUIManager.h"
+#include "match/LevelLibrary.h"
+#include "match/ModelBinding.h"
+#include "menus/LoadingController.h"
+
+using namespace velmora;
+
+namespace {
+
+class MatchPrefetchTest : public MatchFixture {
+ protected:
+  void SetUp() override {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    cache().clear();
+    cache().setBackgroundRasterization(true);
+    // The menu before the match has drawn on this screen: the cache knows it.
+    cache().setScreen(renderer, mapping.scale);
+  }
+  void TearDown() override {
+    cache().cancelBackgroundWork();
+    cache().setBackgroundRasterization(false);
+    if (renderer) {
+      cache().releaseRenderer(renderer);
+      SDL_DestroyRenderer(renderer);
+    }
+    if (surface) SDL_FreeSurface(surface);
+  }
+  static engine::AssetCache& cache() { return engine::AssetCache::get(); }
+  void waitForWorkers() {
+    for (int i = 0; i < 2000 && !cache().backgroundIdle(); ++i) SDL_Delay(5);
+    ASSERT_TRUE(cache().backgroundIdle());
+    cache().beginFrame();
+  }
+  /// Frames drawn as a window draws them; returns the sprites rasterized on them.
+  uint64_t drawnFrames(int n) {
+    const uint64_t before = cache().stats().rasterizations;
+    for (int i = 0; i < n; ++i) {
+      frames(1);
+      engine::RenderSystem::render(world, renderer, mapping);
+    }
+    return cache().stats().rasterizations - before;
+  }
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  engine::ScreenMapping mapping = engine::RenderSystem::letterbox(540, 960);
+};
+
+TEST_F(MatchPrefetchTest, TheLoadingPanelRastersTheBackgroundAndTheModelAtTheSizesTheMatchDraws) {
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  const LevelsSO& level = LevelLibrary::get().levels().at(0);
+  ASSERT_FALSE(level.levelBackground.empty());
+  std::set<std::string> wanted{level.levelBackground};
+  for (const auto& [slot, sprite] : modelSetSprites("model1"))
+    if (!sprite.empty()) wanted.insert(sprite);
+  for (const std::string& id : wanted) EXPECT_TRUE(cache().cachedSizes(id).empty()) << id;
+
+  // The panel as the menu shows it, without its scene: it needs no handle to ask for the art.
+  auto* panel = engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>();
+  panel->display();
+  waitForWorkers();
+  std::map<std::string, std::vector<std::pair<int, int>>> made;
+  for (const std::string& id : wanted) {
+    made[id] = cache().cachedSizes(id);
+    EXPECT_FALSE(made[id].empty()) << id << " was not asked for";
+  }
+
+  // The match draws every one of them at a size already made: its first frames add none.
+  startMatch();
+  engine::RenderSystem::render(world, renderer, mapping);
+  waitForWorkers();
+  drawnFrames(2);
+  waitForWorkers();
+  for (const std::string& id : wanted) EXPECT_EQ(cache().cachedSizes(id), made[id]) << id << " drawn at another size";
+}
+
+TEST_F(MatchPrefetchTest, ACategoryOpenedAfterTheMatchStartRastersNothingOnTheFrame) {
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  startMatch();
+  drawnFrames(150);  // the dressing screen and the hidden screens' warm-up
+  waitForWorkers();
+  InGameplayUIManager* wardrobe = InGameplayUIManager::instance.get();
+  ASSERT_NE(wardrobe, nullptr);
+  for (Category c : {Category::Shoes, Category::Purse, Category::Necklace}) {
+    wardrobe->openCategory(c);
+    EXPECT_EQ(drawnFrames(2), 0u) << "category " << static_cast<int>(c);
+  }
+}
+
+}  // namespace
