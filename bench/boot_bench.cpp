@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameRig.h"
+#include "menus/LoadingController.h"
 
 namespace {
 
@@ -18,6 +19,14 @@ struct Rig : GameRig {
     engine::AssetCache::get().setBackgroundRasterization(false);
   }
 };
+
+// Lets the raster workers finish what was asked of them, as the seconds of a real screen do.
+void waitForWorkers(Rig& rig) {
+  for (int i = 0; i < 600 && !engine::AssetCache::get().backgroundIdle(); ++i) {
+    SDL_Delay(5);
+    rig.frame();
+  }
+}
 
 void sceneFrame(benchmark::State& state, const char* scene) {
   Rig rig;
@@ -36,7 +45,9 @@ void BM_SplashFrame(benchmark::State& state) { sceneFrame(state, "Splash"); }
 void BM_MainMenuFrame(benchmark::State& state) { sceneFrame(state, "MainMenu"); }
 
 /// From the load request to the main menu's first presented frame: the end-of-frame load of the
-/// frame that asked, then the frame that starts the menu and draws it (sprites not yet cached).
+/// frame that asked, then the frame that starts the menu and draws it. The cache is emptied
+/// before the splash, which then runs its bar's first two seconds (its own bar lasts about
+/// nine) and lets the raster workers finish what it asked for.
 void BM_MainMenuFirstFrameAfterSplash(benchmark::State& state) {
   Rig rig;
   if (!rig.renderer) {
@@ -50,7 +61,8 @@ void BM_MainMenuFirstFrameAfterSplash(benchmark::State& state) {
     engine::AssetCache::get().cancelBackgroundWork();
     engine::AssetCache::get().releaseRenderer(rig.renderer);
     rig.world.loadSceneNow("Splash");
-    rig.frame();
+    for (int i = 0; i < 120; ++i) rig.frame();
+    waitForWorkers(rig);
     state.ResumeTiming();
     rig.world.LoadScene("MainMenu");
     rig.frame();
@@ -58,8 +70,9 @@ void BM_MainMenuFirstFrameAfterSplash(benchmark::State& state) {
   }
 }
 
-/// From the menu's request for the match to the match's first frame (its art not yet cached):
-/// the main thread's share is what a level start costs the frame.
+/// From the menu's request for the match to the match's first frame: the main thread's share is
+/// what a level start costs the frame. The cache is emptied in the menu, which then shows its
+/// versus loading panel for its 3.5 s before asking for the match.
 void BM_LevelFirstFrameAfterMenu(benchmark::State& state) {
   Rig rig;
   if (!rig.renderer) {
@@ -75,6 +88,8 @@ void BM_LevelFirstFrameAfterMenu(benchmark::State& state) {
     engine::AssetCache::get().releaseRenderer(rig.renderer);
     rig.world.loadSceneNow("MainMenu");
     rig.frame();
+    if (velmora::LoadingController* panel = velmora::LoadingController::instance()) panel->display();
+    for (int i = 0; i < 200; ++i) rig.frame();  // the panel's 3.5 s, less a few frames
     state.ResumeTiming();
     rig.world.LoadScene("Game1");
     rig.frame();

@@ -22,6 +22,7 @@
 #include "match/GameController.h"
 #include "match/LevelFields.h"
 #include "match/References.h"
+#include "menus/LoadingController.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/RecordingAnalytics.h"
 #include "platform/ScriptedAdNetwork.h"
@@ -209,10 +210,11 @@ void BM_DressedMatchFrame(benchmark::State& state) {
       static_cast<double>(engine::AssetCache::get().stats().rasterizations - rasterized);
 }
 
-/// A whole match as a player plays it, from the load request (the sprite cache empty, as after
-/// a menu that rasterized nothing of the match) to a second after the result panel: preview at
-/// 2 s, submit at 3 s, the countdown, the reveal and the result. Reports the longest frame, the
-/// frames over 16 ms and where the longest one was.
+/// A whole match as a player plays it, from the load request to a second after the result
+/// panel: preview at 2 s, submit at 3 s, the countdown, the reveal and the result. Before it, the
+/// main menu with the sprite cache emptied (nothing of the match rasterized) shows its versus
+/// loading panel for the 3.5 s the menu gives it. Reports the longest frame, the frames over
+/// 16 ms and where the longest one was.
 void BM_WholeMatchFrames(benchmark::State& state) {
   Rig rig;
   if (!rig.ok(state)) return;
@@ -222,8 +224,13 @@ void BM_WholeMatchFrames(benchmark::State& state) {
   int over = 0, overAfterStart = 0, overRasterizing = 0, worstAt = 0, count = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    rig.world.loadSceneNow("MainMenu");
+    rig.frames(3);
     rig.settle();
     engine::AssetCache::get().releaseRenderer(rig.renderer);
+    rig.frames(3);
+    if (velmora::LoadingController* panel = velmora::LoadingController::instance()) panel->display();
+    rig.frames(200);  // the panel's 3.5 s, less a few frames so the match is loaded here
     state.ResumeTiming();
     rig.world.LoadScene("Game1");
     for (int f = 0; f < 60 * 15; ++f) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "match/InGameplayUIManager.h"
 #include "match/LevelLibrary.h"
+#include "match/MatchPrefetch.h"
 #include "scenes/VersusBuild.h"
 
 namespace {
@@ -74,16 +76,30 @@ struct Match {
   }
 };
 
-void openCategory(benchmark::State& state, bool cold, bool parallel = false) {
+// How the cache stands when the category opens.
+enum class Cache { Warm, Cold, ColdAfterMatchStart };
+
+void openCategory(benchmark::State& state, Cache cache, bool parallel = false) {
   Match m;
   if (!m.target.renderer || !InGameplayUIManager::instance.get()) {
     state.SkipWithError("no match scene or renderer");
     return;
   }
+  engine::AssetCache& assets = engine::AssetCache::get();
+  uint64_t onTheFrame = 0;
   for (auto _ : state) {
     state.PauseTiming();
     m.forgetBags();
-    if (cold) engine::AssetCache::get().clear();
+    if (cache != Cache::Warm) assets.clear();
+    if (cache == Cache::ColdAfterMatchStart) {
+      // What the match's start asks of the raster workers, given the seconds before a first tap.
+      assets.setBackgroundRasterization(true);
+      assets.setScreen(m.target.renderer, m.mapping.scale);
+      assets.prefetchAhead(playedWardrobeIcons());
+      while (!assets.backgroundIdle()) SDL_Delay(1);
+      assets.beginFrame();
+    }
+    const uint64_t before = assets.stats().rasterizations;
     state.ResumeTiming();
     m.panel().openCategory(Category::Purse);
     // The tap's frame: the buttons start (icons, locks, prices), then their icons are rasterised
@@ -97,13 +113,20 @@ void openCategory(benchmark::State& state, bool cold, bool parallel = false) {
     if (parallel) engine::AssetCache::get().prefetch(m.target.renderer, icons);
     for (const engine::SpriteRequest& r : icons)
       benchmark::DoNotOptimize(engine::AssetCache::get().sprite(m.target.renderer, r.id, r.pixelWidth, r.pixelHeight));
+    state.PauseTiming();
+    onTheFrame += assets.stats().rasterizations - before;
+    state.ResumeTiming();
   }
+  assets.setBackgroundRasterization(false);
   state.counters["items"] = static_cast<double>(m.panel().purseButtonsInLevel.size());
+  state.counters["rasterized_on_open"] =
+      static_cast<double>(onTheFrame) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
 
-void BM_OpenCategory12Warm(benchmark::State& state) { openCategory(state, false); }
-void BM_OpenCategory12Cold(benchmark::State& state) { openCategory(state, true); }
-void BM_OpenCategory12ColdPrefetched(benchmark::State& state) { openCategory(state, true, true); }
+void BM_OpenCategory12Warm(benchmark::State& state) { openCategory(state, Cache::Warm); }
+void BM_OpenCategory12Cold(benchmark::State& state) { openCategory(state, Cache::Cold); }
+void BM_OpenCategory12ColdPrefetched(benchmark::State& state) { openCategory(state, Cache::Cold, true); }
+void BM_OpenCategory12AfterMatchStart(benchmark::State& state) { openCategory(state, Cache::ColdAfterMatchStart); }
 
 // Frames of the match while the item list glides (a fling kept going), drawn each time.
 void BM_ScrollingListFrame(benchmark::State& state) {
@@ -140,6 +163,7 @@ void BM_ScrollingListFrame(benchmark::State& state) {
 BENCHMARK(BM_OpenCategory12Warm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCategory12Cold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCategory12ColdPrefetched)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCategory12AfterMatchStart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollingListFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -82,6 +82,7 @@ std::vector<engine::SpriteRequest> matchOpeningSprites(const LevelsSO& level, co
   out.push_back({s.sprite.topBar, s.size.topBar.x, s.size.topBar.y});
   out.push_back({s.sprite.itemSlot, s.size.itemSlot.x, s.size.itemSlot.y});
   out.push_back({s.sprite.itemSlotSelected, s.size.itemSlot.x, s.size.itemSlot.y});
+  // The visitor only reads; the walk over the lists is written for mutable levels.
   IconCollector icons{out, true};
   visitItemLists(const_cast<LevelsSO&>(level), icons);
   return out;
@@ -101,8 +102,9 @@ void prefetchMatchOpening() {
   engine::AssetCache::get().prefetchAhead(matchOpeningSprites(*level, modelSetFor(data ? data->modelCharacter() : 0)));
 }
 
-void prefetchWardrobeIcons() {
-  if (const LevelsSO* level = playedLevel()) engine::AssetCache::get().prefetchAhead(wardrobeIconSprites(*level));
+std::vector<engine::SpriteRequest> playedWardrobeIcons() {
+  const LevelsSO* level = playedLevel();
+  return level ? wardrobeIconSprites(*level) : std::vector<engine::SpriteRequest>{};
 }
 
 }  // namespace velmora

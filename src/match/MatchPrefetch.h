@@ -24,7 +24,7 @@ std::string modelSetFor(int modelCharacter);
 /// (its chosen level and model set). Does nothing without background rasterization.
 void prefetchMatchOpening();
 
-/// Asks the raster workers for every category's icons of the level the profile plays.
-void prefetchWardrobeIcons();
+/// Every category's icons of the level the profile plays (for AssetCache::prefetchAhead).
+std::vector<engine::SpriteRequest> playedWardrobeIcons();
 
 }  // namespace velmora

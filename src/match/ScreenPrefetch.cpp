@@ -30,6 +30,9 @@ struct ScreenPrefetch::Warmer : engine::Overlay {
   std::vector<engine::SpriteRequest> sprites;
   std::vector<Text> texts;
   size_t nextSprite = 0, nextText = 0;
+  int draws = 0;
+  std::vector<engine::SpriteRequest> icons;
+  size_t nextIcon = 0;
 
   bool blocksInput() const override { return false; }
   bool handlePointer(engine::PointerPhase, float, float) override { return false; }
@@ -76,6 +79,16 @@ struct ScreenPrefetch::Warmer : engine::Overlay {
     }
     engine::AssetCache& cache = engine::AssetCache::get();
     const size_t budget = static_cast<size_t>(std::max(1, owner->perFrame));
+    // Item icons are small, so the wardrobe would raster a category's dozen of them on the frame
+    // that opens it. From the second frame on (the first one builds and draws the match), they
+    // are handed to the raster workers a few at a time: asking reads each file on this thread.
+    if (++draws == 2) icons = playedWardrobeIcons();
+    if (draws >= 2 && nextIcon < icons.size()) {
+      const size_t end = std::min(icons.size(), nextIcon + 4 * budget);
+      cache.prefetchAhead(std::vector<engine::SpriteRequest>(icons.begin() + static_cast<long>(nextIcon),
+                                                             icons.begin() + static_cast<long>(end)));
+      nextIcon = end;
+    }
     size_t made = 0;
     if (nextSprite < sprites.size()) {
       const size_t end = std::min(sprites.size(), nextSprite + budget);
@@ -91,7 +104,10 @@ struct ScreenPrefetch::Warmer : engine::Overlay {
     }
   }
 
-  bool finished() const { return gathered && later.empty() && nextSprite >= sprites.size() && nextText >= texts.size(); }
+  bool finished() const {
+    return gathered && later.empty() && nextSprite >= sprites.size() && nextText >= texts.size() && draws >= 2 &&
+           nextIcon >= icons.size();
+  }
 };
 
 ScreenPrefetch::ScreenPrefetch() : warmer_(std::make_unique<Warmer>()) {}
@@ -103,12 +119,7 @@ ScreenPrefetch::~ScreenPrefetch() {
   if (warmer_->registered) engine::removeOverlay(warmer_.get());
 }
 
-void ScreenPrefetch::Awake() {
-  instance = this;
-  // Item icons are small, so the wardrobe would raster a category's dozen of them on the frame
-  // that opens it; asked for now, the workers have every category ready long before.
-  prefetchWardrobeIcons();
-}
+void ScreenPrefetch::Awake() { instance = this; }
 
 void ScreenPrefetch::warm(engine::GameObject* root) {
   if (!root) return;

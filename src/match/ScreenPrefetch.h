@@ -11,8 +11,8 @@ namespace velmora {
 
 /// Rasterizes, a few at a time over the first frames of the match, the sprites and texts of
 /// screens that are hidden when the match starts (the opponent, the submit, result and rewards
-/// panels), at the sizes they will be drawn, so the frame that shows them finds them cached. On
-/// waking it also asks the raster workers for every wardrobe category's item icons.
+/// panels), at the sizes they will be drawn, so the frame that shows them finds them cached. From
+/// the second frame on it also hands every wardrobe category's item icons to the raster workers.
 class ScreenPrefetch : public engine::Behaviour<ScreenPrefetch> {
  public:
   ScreenPrefetch();
