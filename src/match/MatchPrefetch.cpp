@@ -82,6 +82,8 @@ std::vector<engine::SpriteRequest> matchOpeningSprites(const LevelsSO& level, co
   out.push_back({s.sprite.topBar, s.size.topBar.x, s.size.topBar.y});
   out.push_back({s.sprite.itemSlot, s.size.itemSlot.x, s.size.itemSlot.y});
   out.push_back({s.sprite.itemSlotSelected, s.size.itemSlot.x, s.size.itemSlot.y});
+  out.push_back({s.sprite.tab, s.size.tab.x, s.size.tab.y});
+  out.push_back({s.sprite.tabSelected, s.size.tab.x, s.size.tab.y});
   // The visitor only reads; the walk over the lists is written for mutable levels.
   IconCollector icons{out, true};
   visitItemLists(const_cast<LevelsSO&>(level), icons);
