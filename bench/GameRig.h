@@ -25,7 +25,8 @@ struct GameRig {
   platform::RecordingAnalytics analytics{nullptr};
   engine::World world;
 
-  GameRig() {
+  /// Registers the scenes of a build (the versus game's unless told otherwise).
+  explicit GameRig(void (*registerScenes)(engine::World&) = velmora::registerVersusScenes) {
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     window = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
     if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
@@ -38,7 +39,7 @@ struct GameRig {
     ads.setTimeSource([this] { return world.time(); });
     platform::services() = {&settings, &device, &ads, &analytics};
     engine::connectInput(world);
-    velmora::registerVersusScenes(world);
+    registerScenes(world);
   }
   ~GameRig() {
     platform::services() = {};

@@ -8,62 +8,18 @@
 
 #include "engine/World.h"
 #include "engine/assets/AssetCache.h"
-#include "engine/audio/Audio.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Input.h"
+#include "GameRig.h"
 #include "freemode/DragAndDrop.h"
 #include "freemode/GameManager.h"
 #include "freemode/listSubCategoryManager.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/RecordingAnalytics.h"
-#include "platform/ScriptedAdNetwork.h"
-#include "platform/Services.h"
-#include "platform/SystemDevice.h"
 #include "scenes/FreeBuild.h"
 
 namespace {
 
-/// A window with its renderer, and the platform doubles the game's scenes need.
-struct Rig {
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  engine::ScreenMapping mapping;
-  platform::MemorySettingsStore settings;
-  platform::SystemDevice device;
-  platform::ScriptedAdNetwork ads;
-  platform::RecordingAnalytics analytics{nullptr};
-  engine::World world;
-
-  Rig() {
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    window = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
-    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    int pw = 540, ph = 960;
-    if (renderer) SDL_GetRendererOutputSize(renderer, &pw, &ph);
-    mapping = engine::RenderSystem::letterbox(pw, ph);
-    device.overrideOnline(true);
-    device.overrideMemoryMB(4096);
-    device.setTimeSource([this] { return world.unscaledTime(); });
-    ads.setTimeSource([this] { return world.time(); });
-    platform::services() = {&settings, &device, &ads, &analytics};
-    engine::connectInput(world);
-    velmora::registerFreeScenes(world);
-  }
-  ~Rig() {
-    platform::services() = {};
-    if (renderer) {
-      engine::AssetCache::get().releaseRenderer(renderer);
-      SDL_DestroyRenderer(renderer);
-    }
-    if (window) SDL_DestroyWindow(window);
-  }
-  void frame() {
-    world.step(1.0 / 60);
-    ads.pump();
-    engine::AudioDevice::current().advance(1.0 / 60);
-    engine::RenderSystem::render(world, renderer, mapping);
-    SDL_RenderPresent(renderer);
-  }
+/// The free build in the rig's window.
+struct Rig : GameRig {
+  Rig() : GameRig(velmora::registerFreeScenes) {}
 };
 
 bool ready(Rig& rig, benchmark::State& state) {

@@ -5,7 +5,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "match/GameController.h"
+#include "match/BuyPanel.h"
 #include "match/GameplayPanel.h"
 #include "match/InGameplayUIManager.h"
 #include "match/PreviewPanel.h"
@@ -251,8 +251,8 @@ WardrobePanelHandles WardrobePanelHandles::build(GameObject* mount) {
   return h;
 }
 
-void WardrobePanelHandles::mount(const GameplayHandles& gameplay, const PreviewHandles& preview,
-                                 GameController& controller) {
+WardrobeLinkHandles WardrobePanelHandles::mount(const GameplayHandles& gameplay, const PreviewHandles& preview,
+                                                const BuyPanelHandles& buy) {
   GameObject* mountObject = gameplay.wardrobeMount.get();
   WardrobePanelHandles h = build(mountObject);
   auto* manager = mountObject->AddComponent<InGameplayUIManager>();
@@ -278,13 +278,10 @@ void WardrobePanelHandles::mount(const GameplayHandles& gameplay, const PreviewH
       m.avatarSpriteList.push_back(avatar);
 
     // The item buy panel is the item list root's second child, where the handlers close it.
-    if (GameObject* buy = controller.BuyPanel.get()) {
-      buy->SetParent(p.itemScrollViewMain.get());
-      buy->SetSiblingIndex(1);
+    if (GameObject* panel = buy.buyPanel.get()) {
+      panel->SetParent(p.itemScrollViewMain.get());
+      panel->SetSiblingIndex(1);
     }
-    controller.nosepinLock = p.nosepinLock;
-    controller.eyebrowLock = p.eyebrowLock;
-    controller.blushLock = p.blushLock;
 
     empty->tops = p.categoryTabs[12]->gameObject();
     empty->bottom = p.categoryTabs[13]->gameObject();
@@ -303,24 +300,29 @@ void WardrobePanelHandles::mount(const GameplayHandles& gameplay, const PreviewH
     empty->headaccessory = p.categoryTabs[15]->gameObject();
   });
 
-  kit::bind(&controller, "TutorialPointerPanel", tutorial, [&](GameController& c, const TutorialPointerPanelHandles& t) {
-    c.tutorialStick = t.hand;
-    c.tutorialScript = t.script;
-    c.TopCanvasAnimator = t.topCanvas;
-    TutorialGame* game = t.script->GetComponent<TutorialGame>();
-    game->pauseBtn = gameplay.pauseButton;
-    game->previewBtn = gameplay.previewButton;
-    game->previewpanelBackBtn = preview.backButton;
-    game->makeupBtn = h.makeUpButton;
-    game->dressupBtn = h.dressUpButton;
-    game->dressupScrollDisabled = h.dressupScrollDisabled;
-    game->makeupScrollDisabled = h.makeupScrollDisabled;
-    game->DisableBottomScrollView = h.DisableBottomScrollView;
-    game->bottomScroll = h.bottomScroll;
-    game->tutorialStick = t.hand;
-    game->TopCanvas = t.topCanvas;
+  TutorialGame* tutorialGame = tutorial.script->GetComponent<TutorialGame>();
+  kit::bind(tutorialGame, "TutorialPointerPanel", tutorial, [&](TutorialGame& game, const TutorialPointerPanelHandles& t) {
+    game.pauseBtn = gameplay.pauseButton;
+    game.previewBtn = gameplay.previewButton;
+    game.previewpanelBackBtn = preview.backButton;
+    game.makeupBtn = h.makeUpButton;
+    game.dressupBtn = h.dressUpButton;
+    game.dressupScrollDisabled = h.dressupScrollDisabled;
+    game.makeupScrollDisabled = h.makeupScrollDisabled;
+    game.DisableBottomScrollView = h.DisableBottomScrollView;
+    game.bottomScroll = h.bottomScroll;
+    game.tutorialStick = t.hand;
+    game.TopCanvas = t.topCanvas;
   });
 
+  WardrobeLinkHandles links;
+  links.nosepinLock = h.nosepinLock;
+  links.eyebrowLock = h.eyebrowLock;
+  links.blushLock = h.blushLock;
+  links.tutorialStick = tutorial.hand;
+  links.tutorialScript = tutorial.script;
+  links.topCanvasAnimator = tutorial.topCanvas;
+  return links;
 }
 
 }  // namespace velmora

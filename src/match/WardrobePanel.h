@@ -11,9 +11,18 @@
 
 namespace velmora {
 
-class GameController;
+struct BuyPanelHandles;
 struct GameplayHandles;
 struct PreviewHandles;
+
+/// What the match controller takes from the wardrobe and its tutorial: the lock badges of the
+/// three lockable category tabs, and the tutorial's pointing hand, script and top canvas.
+struct WardrobeLinkHandles {
+  engine::Weak<engine::GameObject> nosepinLock, eyebrowLock, blushLock;
+  engine::Weak<engine::GameObject> tutorialStick, tutorialScript;
+  engine::Weak<engine::Animator> topCanvasAnimator;
+  KIT_HANDLES(nosepinLock, eyebrowLock, blushLock, tutorialStick, tutorialScript, topCanvasAnimator)
+};
 
 /// The wardrobe of the match: the two halves' category tab scrolls, the item scroll list with
 /// room for the buy panel beside it, the item button templates of the eighteen categories, undo and
@@ -50,9 +59,10 @@ struct WardrobePanelHandles {
   /// Builds the wardrobe under the mount.
   static WardrobePanelHandles build(engine::GameObject* mount);
 
-  /// Builds the wardrobe in the match scene and binds it, the tab locks, the buy panel's place
-  /// and the first-match tutorial, in one call.
-  static void mount(const GameplayHandles& gameplay, const PreviewHandles& preview, GameController& controller);
+  /// Builds the wardrobe and the first-match tutorial in the match scene, binds them and moves the
+  /// item buy panel into the item list; returns what the match controller binds to.
+  static WardrobeLinkHandles mount(const GameplayHandles& gameplay, const PreviewHandles& preview,
+                                   const BuyPanelHandles& buy);
 };
 
 }  // namespace velmora

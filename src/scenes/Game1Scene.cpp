@@ -238,7 +238,16 @@ void buildGame1Scene(engine::Scene&) {
     *pairs[i][0] = registryObject;
     *pairs[i][1] = girl.root;
   }
-  WardrobePanelHandles::mount(gameplay, preview, *controller);
+  // The wardrobe's tab locks and the tutorial's pointer, which the controller shows and hides.
+  WardrobeLinkHandles wardrobe = WardrobePanelHandles::mount(gameplay, preview, buy);
+  kit::bind(controller, "WardrobePanel", wardrobe, [](GameController& c, const WardrobeLinkHandles& h) {
+    c.nosepinLock = h.nosepinLock;
+    c.eyebrowLock = h.eyebrowLock;
+    c.blushLock = h.blushLock;
+    c.tutorialStick = h.tutorialStick;
+    c.tutorialScript = h.tutorialScript;
+    c.TopCanvasAnimator = h.topCanvasAnimator;
+  });
 }
 
 }  // namespace velmora

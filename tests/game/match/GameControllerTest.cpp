@@ -8,6 +8,7 @@
 
 #include "engine/support/LogCapture.h"
 #include "game/match/MatchFixture.h"
+#include "match/InGameplayUIManager.h"
 #include "match/LevelLibrary.h"
 #include "match/LevelesRewards.h"
 #include "match/PauseController.h"
@@ -408,6 +409,12 @@ TEST_F(GameControllerTest, AMatchAskedToStartOnARefusedLevelPlaysLevelZero) {
   startMatch([&] { settings.SetInt("selectedLevel", 2); });
   EXPECT_EQ(AIController::instance->level(), 0);
   EXPECT_EQ(match().currentLevel(), 0);
+  // The wardrobe opens level 0's own record, the one the opponent dresses from.
+  InGameplayUIManager* wardrobe = InGameplayUIManager::instance.get();
+  ASSERT_NE(wardrobe, nullptr);
+  EXPECT_EQ(wardrobe->lvlNum, 0);
+  EXPECT_EQ(wardrobe->currentLevel(), &library.levels()[0]);
+  EXPECT_EQ(wardrobe->currentLevel(), References::instance->level(0));
   EXPECT_GE(log.countContaining("level 2"), 1);
   EXPECT_GE(log.countContaining("starts on level 0"), 1);
   // The refused level kept its slot: level 3 is still level 3.

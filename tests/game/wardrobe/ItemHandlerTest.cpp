@@ -5,6 +5,7 @@
 #include "game/wardrobe/WardrobeFixture.h"
 #include "engine/support/LogCapture.h"
 #include "engine/ui/Image.h"
+#include "match/AIController.h"
 #include "match/References.h"
 #include "wardrobe/OnClickBracelet.h"
 #include "wardrobe/OnClickEarrings.h"
@@ -199,6 +200,35 @@ TEST_F(WardrobeFixture, TheAllUnlockedFlagOpensEveryItemAndLeavesTheKeysAlone) {
   EXPECT_FALSE(h->badgeShown());
   EXPECT_FALSE(h->BuyPanel.get() && h->BuyPanel->activeSelf());
   EXPECT_TRUE(settings.HasKey("TopBoughtWithAds1"));
+}
+
+// The wardrobe and the opponent share the run's level records: an item the player unlocks is in
+// the opponent's pool of the level it was unlocked on, and only there, in this match and the next.
+TEST_F(WardrobeFixture, AnItemUnlockedInAMatchIsInTheOpponentsPoolOfThatLevel) {
+  shapeList(level, Category::Top);
+  const std::string sprite = level.tops[1].topsItem;
+  std::erase(level.AiItemsassign.top, sprite);
+  settings.SetInt("selectedLevel", 1);
+  startMatch({level});
+  ASSERT_EQ(panel().lvlNum, 1);
+  ASSERT_EQ(AIController::instance->level(), 1);
+  EXPECT_EQ(panel().currentLevel(), References::instance->level(1));
+
+  handler(Category::Top, 1)->BuyItemAfterAds();
+  auto count = [&](int position) {
+    const auto& pool = LevelLibrary::get().levels()[static_cast<size_t>(position)].AiItemsassign.top;
+    return std::count(pool.begin(), pool.end(), sprite);
+  };
+  EXPECT_EQ(count(1), 1);
+  EXPECT_EQ(count(0), 0) << "the other level's pool is left alone";
+
+  // The next match of the run: the opponent's registry holds the same records.
+  world.loadSceneNow("Game1");
+  frames(3);
+  ASSERT_EQ(AIController::instance->level(), 1);
+  const auto& pool = References::instance->level(1)->AiItemsassign.top;
+  EXPECT_EQ(std::count(pool.begin(), pool.end(), sprite), 1);
+  EXPECT_FALSE(References::instance->level(1)->tops[1].locked);
 }
 
 TEST_F(WardrobeFixture, AnItemNeedsItsAdvertCountWithinTheMatchAndZeroNeverUnlocks) {
