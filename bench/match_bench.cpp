@@ -13,72 +13,29 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "GameRig.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCache.h"
-#include "engine/audio/Audio.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Input.h"
 #include "match/AIController.h"
 #include "match/GameController.h"
 #include "match/LevelFields.h"
 #include "match/References.h"
 #include "menus/LoadingController.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/RecordingAnalytics.h"
-#include "platform/ScriptedAdNetwork.h"
-#include "platform/Services.h"
-#include "platform/SystemDevice.h"
 #include "scenes/VersusBuild.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// A window with its renderer, and the platform doubles the game's scenes need.
-struct Rig {
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  engine::ScreenMapping mapping;
-  platform::MemorySettingsStore settings;
-  platform::SystemDevice device;
-  platform::ScriptedAdNetwork ads;
-  platform::RecordingAnalytics analytics{nullptr};
-  engine::World world;
-
+/// The versus build in the rig's window, past the first match's tutorial, with big sprites first
+/// shown from a quick small raster as in a real window.
+struct Rig : GameRig {
   Rig() {
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    window = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
-    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    int pw = 540, ph = 960;
-    if (renderer) SDL_GetRendererOutputSize(renderer, &pw, &ph);
-    mapping = engine::RenderSystem::letterbox(pw, ph);
-    device.overrideOnline(true);
-    device.overrideMemoryMB(4096);
-    device.setTimeSource([this] { return world.unscaledTime(); });
-    ads.setTimeSource([this] { return world.time(); });
-    platform::services() = {&settings, &device, &ads, &analytics};
-    settings.SetInt("GameLaunch", 2);  // past the first match's tutorial
-    engine::connectInput(world);
-    velmora::registerVersusScenes(world);
-    // As in a real window: a big sprite first shows from a quick small raster.
+    settings.SetInt("GameLaunch", 2);
     engine::AssetCache::get().setBackgroundRasterization(true);
   }
-  ~Rig() {
-    engine::AssetCache::get().setBackgroundRasterization(false);
-    platform::services() = {};
-    if (renderer) {
-      engine::AssetCache::get().releaseRenderer(renderer);
-      SDL_DestroyRenderer(renderer);
-    }
-    if (window) SDL_DestroyWindow(window);
-  }
-  void frame() {
-    world.step(1.0 / 60);
-    ads.pump();
-    engine::AudioDevice::current().advance(1.0 / 60);
-    engine::RenderSystem::render(world, renderer, mapping);
-    SDL_RenderPresent(renderer);
-  }
+  ~Rig() { engine::AssetCache::get().setBackgroundRasterization(false); }
   /// A frame, timed in milliseconds.
   double timedFrame() {
     const auto t0 = Clock::now();
