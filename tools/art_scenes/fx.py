@@ -138,6 +138,14 @@ def spark_soft():
     return s
 
 
+def win_glow():
+    # the warm halo behind the winning model on the result screen
+    s = Svg(600, 900)
+    s.ellipse(300, 450, 300, 450, fill=s.rad([(0, "#fff6c8", 0.95), (0.35, "#ffe27a", 0.6), (0.7, "#ffb3d6", 0.25),
+                                              (1, "#ffb3d6", 0)]))
+    return s
+
+
 def build(out):
     out("fx/brush_lipstick", brush_lipstick(), "lipstick tube shown while a lipstick is applied (300 x 300, tip at %d,%d)" % LIP_TIP)
     out("fx/brush_eyeshadow", brush_eyeshadow(), "eye-shadow brush shown while an eye shadow is applied (300 x 300, tip at %d,%d)" % SHADOW_TIP)
@@ -145,3 +153,4 @@ def build(out):
     out("fx/hand", hand(), "tutorial pointing hand (200 x 200), fingertip near 68,24")
     out("fx/sparkle", spark(), "small four-point sparkle (64 x 64) for particle effects")
     out("fx/sparkle_soft", spark_soft(), "soft glowing sparkle (64 x 64) for particle effects")
+    out("fx/win_glow", win_glow(), "warm glow behind the winning model (600 x 900)")
