@@ -1,5 +1,7 @@
 #include "freemode/LevelsModel.h"
 
+#include <array>
+
 #include "engine/Inspector.h"
 #include "engine/World.h"
 #include "freemode/FreeRewards.h"
@@ -42,6 +44,29 @@ engine::GameObject* obj(const engine::Weak<engine::GameObject>& w) { return w.ge
 const std::string& at(const std::vector<std::string>& list, int i) {
   static const std::string none;
   return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : none;
+}
+
+// One of a garment's three drawn parts (top, mid, bottom) with its heart effect and its pictures.
+struct WornSlot {
+  const char* name;
+  engine::Weak<engine::Image>* layer;
+  engine::Weak<engine::GameObject>* heart;
+  const std::vector<std::string>* list;
+};
+
+// Wears picture i in the named part and clears the other two; an unknown part changes nothing.
+void wearInSlot(const std::array<WornSlot, 3>& slots, const std::string& slot, int i) {
+  bool known = false;
+  for (const WornSlot& s : slots) known = known || slot == s.name;
+  if (!known) return;
+  for (const WornSlot& s : slots) {
+    if (slot == s.name) {
+      restartEffect(*s.heart);
+      wear(*s.layer, at(*s.list, i));
+    } else {
+      clearLayer(*s.layer);
+    }
+  }
 }
 
 void showLockOverlay(engine::GameObject* slot, const std::string& icon, int needed, int watched) {
@@ -215,22 +240,10 @@ void LevelsModel::fullDressesFunctionality(int id, const std::string& slot, int 
     clearLayer(d->defaultshirt);
     clearLayer(d->defaultpant);
   }
-  struct Slot { const char* name; Layer* layer; Effect* heart; const Sprites* list; };
-  const Slot slots[] = {{"top", &fullDressSpriteTop, &fullDressSpriteTopHeart, &fullDressTop},
-                        {"mid", &fullDressSpriteMid, &fullDressSpriteMidHeart, &fullDressMid},
-                        {"bottom", &fullDressSpriteBottom, &fullDressSpriteBottomHeart, &fullDressBottom}};
-  bool known = false;
-  for (const Slot& s : slots) known = known || slot == s.name;
-  if (known) {
-    for (const Slot& s : slots) {
-      if (slot == s.name) {
-        restartEffect(*s.heart);
-        wear(*s.layer, at(*s.list, i));
-      } else {
-        clearLayer(*s.layer);
-      }
-    }
-  }
+  wearInSlot({{{"top", &fullDressSpriteTop, &fullDressSpriteTopHeart, &fullDressTop},
+              {"mid", &fullDressSpriteMid, &fullDressSpriteMidHeart, &fullDressMid},
+              {"bottom", &fullDressSpriteBottom, &fullDressSpriteBottomHeart, &fullDressBottom}}},
+             slot, i);
   soundManager::play(&soundManager::itemClick);
 }
 
@@ -258,22 +271,10 @@ void LevelsModel::pantsFunctionality(int id, const std::string& slot, int i) {
   if (d && p.GetInt("defaultShirt", 0) == 0) wear(d->defaultshirt, d->DefaultshirtSprite);
   for (Layer* l : {&fullDressSpriteTop, &fullDressSpriteMid, &fullDressSpriteBottom}) clearLayer(*l);
   if (d) clearLayer(d->defaultpant);
-  struct Slot { const char* name; Layer* layer; Effect* heart; const Sprites* list; };
-  const Slot slots[] = {{"top", &pantSpriteTop, &pantSpriteTopHeart, &pantsTop},
-                        {"mid", &pantSpriteMid, &pantSpriteMidHeart, &pantsMid},
-                        {"bottom", &pantSpriteBottom, &pantSpriteBottomHeart, &pantsBottom}};
-  bool known = false;
-  for (const Slot& s : slots) known = known || slot == s.name;
-  if (known) {
-    for (const Slot& s : slots) {
-      if (slot == s.name) {
-        restartEffect(*s.heart);
-        wear(*s.layer, at(*s.list, i));
-      } else {
-        clearLayer(*s.layer);
-      }
-    }
-  }
+  wearInSlot({{{"top", &pantSpriteTop, &pantSpriteTopHeart, &pantsTop},
+              {"mid", &pantSpriteMid, &pantSpriteMidHeart, &pantsMid},
+              {"bottom", &pantSpriteBottom, &pantSpriteBottomHeart, &pantsBottom}}},
+             slot, i);
   soundManager::play(&soundManager::itemClick);
 }
 
