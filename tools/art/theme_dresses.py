@@ -79,54 +79,74 @@ def hem_band(d, p, y0, y1, color, op=0.95, edge=None):
 
 
 # ---------------------------------------------------------------- prints
+# A print is a few layers of one colour each; every layer is written as one path of all its
+# motifs, which rasterizes far quicker than a shape per motif.
+
+def _petals(x, y, r, n=5, rot=0.0):
+    """The petals of a little flower, as polygons (a petal is an octagon)."""
+    out = []
+    for i in range(n):
+        a = rot + 2 * math.pi * i / n
+        out.append(circle_pts(x + math.cos(a) * r * 0.62, y + math.sin(a) * r * 0.62, r * 0.48, 8))
+    return out
+
 
 def print_of(kind, c1, c2):
-    """(gap, radius, [shape functions]) of a print, for garment.dots."""
+    """(gap, radius, [(colour, motif)]) of a print; a motif maps a place to polygons."""
     if kind == "stars":
-        return 54, 9, [lambda d, x, y: d.shape(star_pts(x, y, 9, 3.6), fill=c1, sharp=True, op=0.9)]
+        return 54, 9, [(c1, lambda x, y: [star_pts(x, y, 9, 3.6)])]
     if kind == "confetti":
-        def dash(d, x, y):
-            k = int(x * 3 + y * 7) % 3
-            col = (c1, c2, "#ffd34d")[k]
-            a = (x * 0.13 + y * 0.07) % math.pi
-            d.line([(x - 7 * math.cos(a), y - 7 * math.sin(a)), (x + 7 * math.cos(a), y + 7 * math.sin(a))], col, 5)
-        return 40, 8, [dash]
+        def dash(k):
+            def f(x, y):
+                if int(x * 3 + y * 7) % 3 != k:
+                    return []
+                a = (x * 0.13 + y * 0.07) % math.pi
+                ca, sa = math.cos(a), math.sin(a)
+                return [[(x - 8 * ca - 2.5 * sa, y - 8 * sa + 2.5 * ca), (x + 8 * ca - 2.5 * sa, y + 8 * sa + 2.5 * ca),
+                         (x + 8 * ca + 2.5 * sa, y + 8 * sa - 2.5 * ca), (x - 8 * ca + 2.5 * sa, y - 8 * sa - 2.5 * ca)]]
+            return f
+        return 40, 8, [(c1, dash(0)), (c2, dash(1)), ("#ffd34d", dash(2))]
     if kind == "mirror":
-        def mirror_(d, x, y):
-            d.circle(x, y, 7, fill="#eef2f8", stroke=c1, sw=2.4)
-        return 58, 9, [mirror_]
+        return 58, 9, [(c1, lambda x, y: [circle_pts(x, y, 8, 8)]),
+                       ("#eef2f8", lambda x, y: [circle_pts(x, y, 5, 8)])]
     if kind == "butti":
-        return 52, 7, [lambda d, x, y: d.shape(star_pts(x, y, 7, 3, 4), fill=c1, sharp=True)]
+        return 64, 7, [(c1, lambda x, y: [star_pts(x, y, 7, 3, 4)])]
     if kind == "daisy":
-        return 62, 13, [lambda d, x, y: flower(d, x, y, 13, c1, n=6, part="petals"),
-                        lambda d, x, y: flower(d, x, y, 13, None, center=c2, part="center")]
+        return 64, 13, [(c1, lambda x, y: _petals(x, y, 13, 6)), (c2, lambda x, y: [circle_pts(x, y, 4.4, 8)])]
     if kind == "strawberry":
-        def berry(d, x, y):
-            d.shape([(x, y + 11, "c"), (x + 9, y - 2), (x + 6, y - 7), (x, y - 6), (x - 6, y - 7), (x - 9, y - 2)],
-                    fill=c1)
-
-        def leaf(d, x, y):
-            d.shape([(x - 7, y - 7), (x, y - 12), (x + 7, y - 7), (x, y - 4)], fill=c2)
-        return 56, 12, [berry, leaf]
+        berry = [(0, 11), (8, 4), (9, -2), (6, -7), (0, -6), (-6, -7), (-9, -2), (-8, 4)]
+        leaf = [(-8, -6), (-4, -12), (0, -8), (4, -12), (8, -6), (0, -3)]
+        k = 1.5
+        return 66, 17, [(c1, lambda x, y: [[(x + k * a, y + k * b) for (a, b) in berry]]),
+                        (c2, lambda x, y: [[(x + k * a, y + k * b) for (a, b) in leaf]]),
+                        ("#ffe8a0", lambda x, y: [circle_pts(x + k * dx, y + k * dy, 1.3, 4)
+                                                  for (dx, dy) in ((-3, 0), (3, 1), (0, 5))])]
     if kind == "paisley":
-        def drop(d, x, y):
-            d.shape([(x, y + 10, "c"), (x + 8, y), (x + 5, y - 8), (x - 2, y - 10), (x - 8, y - 2)], fill=c1, op=0.85)
-            d.circle(x, y + 1, 3, fill=c2)
-        return 50, 11, [drop]
-    if kind == "dots":
-        return 34, 5, "circle"
+        return 62, 11, [(c1, lambda x, y: [[(x, y + 10), (x + 6, y + 6), (x + 8, y), (x + 6, y - 6), (x - 2, y - 10),
+                                             (x - 7, y - 6), (x - 8, y + 1), (x - 5, y + 7)]]),
+                        (c2, lambda x, y: [circle_pts(x, y + 1, 3, 6)])]
     if kind == "hibiscus":
-        return 66, 15, [lambda d, x, y: flower(d, x, y, 16, c1, n=5, rot=x * 0.1, part="petals"),
-                        lambda d, x, y: flower(d, x, y, 16, None, center=c2, part="center")]
+        return 74, 15, [(c1, lambda x, y: _petals(x, y, 16, 5, x * 0.1)), (c2, lambda x, y: [circle_pts(x, y, 5, 8)])]
     raise ValueError(kind)
 
 
 def lay_print(d, p, kind, c1, c2, y0=None, y1=None):
-    gap, r, shapes = print_of(kind, c1, c2)
-    if shapes == "circle":
-        dots(d, p, c1, r=r, gap=gap, y0=y0, y1=y1)
-    else:
-        dots(d, p, None, r=r, gap=gap, shape=shapes, y0=y0, y1=y1, margin=1)
+    gap, r, layers = print_of(kind, c1, c2)
+    places = []
+    dots(d, p, None, r=r, gap=gap, shape=lambda d2, x, y: places.append((x, y)), y0=y0, y1=y1, margin=1)
+    for colour, motif in layers:
+        polys = [q for (x, y) in places for q in motif(x, y)]
+        if polys:
+            d.path("".join(poly(q) for q in polys), [pt for q in polys for pt in q], colour)
+
+
+def stars_in(d, p, colour, r, gap, y0=None, y1=None):
+    """Four-pointed stars scattered inside a shape, written as one path."""
+    places = []
+    dots(d, p, None, r=r, gap=gap, shape=lambda d2, x, y: places.append((x, y)), y0=y0, y1=y1, margin=1)
+    polys = [star_pts(x, y, r, r * 0.38, 4) for (x, y) in places]
+    if polys:
+        d.path("".join(poly(q) for q in polys), [pt for q in polys for pt in q], colour)
 
 
 def sequins(d, p, cols, gap=24, y0=None, y1=None):
@@ -192,6 +212,19 @@ def turtle_neck(d, p, fab):
             y += 28
 
 
+def smocking(color, y0=540, y1=700, pitch=16):
+    """Rows of gathered stitches across the bodice."""
+    def draw(d, p, fab):
+        for y in range(y0, y1, pitch):
+            e = x_extent(p, y)
+            if not e:
+                continue
+            n = int((e[1] - e[0] - 12) / 10)
+            pts = [(e[0] + 6 + i * 10, y + (2.5 if i % 2 else -2.5)) for i in range(n + 1)]
+            d.line(pts, color, 1.8, op=0.7, smooth_it=False)
+    return draw
+
+
 def cuffs(y, color, width=7):
     def draw(d, p, fab):
         for s in (1, -1):
@@ -233,8 +266,7 @@ def sari_drape(silk, border, blouse):
         d.line([(470, 894), (556, 856), (600, 740)], border, 10, op=0.9)
         for (a, b) in [((450, 840), (650, 480)), ((520, 850), (660, 560))]:
             d.line([a, ((a[0] + b[0]) / 2 + 8, (a[1] + b[1]) / 2), b], darker(silk.c, 0.3), 2.2, op=0.5)
-        dots(d, pp, None, r=6, gap=40, shape=[lambda d2, x, y: d2.shape(star_pts(x, y, 6, 2.6, 4), fill=border,
-                                                                             sharp=True)])
+        stars_in(d, pp, border, 6, 40)
         # the tassels at the loose end
         for k in range(6):
             x = 668 + k * 4.4
@@ -333,17 +365,12 @@ def lace_bodice(color):
     return draw
 
 
-def tulle_overlay(color, hem, half):
+def tulle_sheen():
+    """Layers of tulle over a full skirt: soft light sweeps fanning from the waist (a second,
+    see-through skirt over the whole would cost a full-area blend)."""
     def draw(d, p, fab):
-        pts = [(CX, 740, "c"), (CX + 90, 740)]
-        ctrl = [(CX + 100, 760), (CX + half * 0.6, 900), (CX + half * 0.85, 1130), (CX + half, hem)]
-        side = sample_spline(ctrl, closed=False, per_seg=8)
-        side = [(min(x, rig.hand_in(y) - 4) if y < 1126 else x, y) for (x, y) in side]
-        pts += side
-        pts += hem_curve(CX - (side[-1][0] - CX), side[-1][0], hem, sag=14, n=12)[1:7]
-        pts[-1] = (CX, pts[-1][1], "c")
-        sp = _dense_closed(symmetric(pts))
-        d.path(poly(sp), sp, color, outline_of(color), 2, op=0.35)
+        folds(d, p, 800, 2040, "#ffffff", xs=(-0.7, -0.42, -0.14, 0.14, 0.42, 0.7), width=7, op=0.55)
+        folds(d, p, 1200, 2040, "#e8e0e6", xs=(-0.56, -0.28, 0.0, 0.28, 0.56), width=3, op=0.6)
     return draw
 
 
@@ -440,8 +467,7 @@ def _sari(silk_c, border_c, blouse_c):
         sari_pleats(border_c)(d, skp, silk)
         hem_band(d, skp, 1900, 2044, border_c, edge=darker(border_c, 0.3))
         hstripes(d, skp, silk_c, 1948, 1962, 200, 8, op=0.9)
-        dots(d, skp, None, r=7, gap=74, y0=1000, y1=1860,
-             shape=[lambda d2, x, y: d2.shape(star_pts(x, y, 8, 3, 4), fill=border_c, sharp=True)])
+        stars_in(d, skp, border_c, 8, 74, 1000, 1860)
         sari_drape(silk, border_c, blouse)(d, skp, silk)
         return d
     return make
@@ -482,8 +508,7 @@ DESIGNS = {
     "westernWedding": [
         design("Ivory Lace Ball Gown", color="#fbf7f0", outline="#bdb4b8", neck="sweetheart", hem=2050,
                skirt="ballgown", sheen_=0.05, shade=0.09, ruffle=("#d8d0d4", 10), strap=None,
-               under=[], extras=[lace_bodice("#d8ccd0"), tulle_overlay("#ffffff", 2060, 420),
-                                 side_bow("#f0e0d8", (500, 744))]),
+               extras=[lace_bodice("#d8ccd0"), tulle_sheen(), side_bow("#f0e0d8", (500, 744))]),
         design("Blush Mermaid Gown", color="#e8bcb4", neck="straight", hem=2040, skirt="mermaid", sheen_=0.25,
                ruffle=("#c89890", 12, "#f4d8d2", 14), extras=[lace_bodice("#f8e4e0"), crystal_straps("#fff4f0")]),
     ],
@@ -518,7 +543,7 @@ DESIGNS = {
     "summerPicnic": [
         design("Meadow Strawberry Smock Dress", color="#fff6ee", outline="#c8a8a0", neck="square", hem=1380,
                skirt="aline", sheen_=0.05, shade=0.08, sleeves=("puff", 560), pattern=("strawberry", "#ff5a6a", "#4cae4c"),
-               belt_=(728, "#6ab85a", 14, (560, 738))),
+               belt_=(728, "#6ab85a", 14, (560, 738)), extras=[smocking("#d89890", 520, 712)]),
         design("Meadow Daisy Pinafore", color="#6ab85a", neck="square", hem=1460, skirt="aline", strap="#6ab85a",
                pattern=("daisy", "#ffffff", "#ffd34d"), extras=[
                    lambda d, p, fab: [d.circle(CX + s * 54, 520, 7, fill="#ffd34d", stroke="#b8922a", sw=1.5)
