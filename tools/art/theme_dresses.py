@@ -22,7 +22,7 @@ SKIRTS = {
     "sheath": [(580, 735), (630, 880), (652, 1060), (660, 1180)],
     "aline": [(582, 735), (636, 880), (668, 1060), (680, 1126), (712, 1320), (730, 1500)],
     "full": [(584, 735), (648, 860), (684, 1000), (700, 1126), (760, 1300), (800, 1480)],
-    "ballgown": [(586, 735), (664, 860), (700, 1000), (704, 1126), (800, 1400), (860, 1700), (890, 2040)],
+    "ballgown": [(586, 735), (664, 860), (700, 1000), (704, 1126), (784, 1400), (836, 1700), (860, 2040)],
     "mermaid": [(578, 735), (628, 880), (636, 1060), (634, 1300), (628, 1500), (676, 1760), (760, 2040)],
     "column": [(580, 735), (630, 880), (646, 1060), (650, 1300), (660, 1700), (680, 2030)],
     "maxi": [(582, 735), (634, 880), (666, 1060), (676, 1126), (708, 1500), (736, 2010)],
@@ -82,12 +82,12 @@ def hem_band(d, p, y0, y1, color, op=0.95, edge=None):
 # A print is a few layers of one colour each; every layer is written as one path of all its
 # motifs, which rasterizes far quicker than a shape per motif.
 
-def _petals(x, y, r, n=5, rot=0.0):
-    """The petals of a little flower, as polygons (a petal is an octagon)."""
+def _petals(x, y, r, n=5, rot=0.0, sides=8):
+    """The petals of a little flower, as polygons."""
     out = []
     for i in range(n):
         a = rot + 2 * math.pi * i / n
-        out.append(circle_pts(x + math.cos(a) * r * 0.62, y + math.sin(a) * r * 0.62, r * 0.48, 8))
+        out.append(circle_pts(x + math.cos(a) * r * 0.62, y + math.sin(a) * r * 0.62, r * 0.48, sides))
     return out
 
 
@@ -110,7 +110,7 @@ def print_of(kind, c1, c2):
         return 58, 9, [(c1, lambda x, y: [circle_pts(x, y, 8, 8)]),
                        ("#eef2f8", lambda x, y: [circle_pts(x, y, 5, 8)])]
     if kind == "butti":
-        return 64, 7, [(c1, lambda x, y: [star_pts(x, y, 7, 3, 4)])]
+        return 78, 7, [(c1, lambda x, y: [star_pts(x, y, 7, 3, 4)])]
     if kind == "daisy":
         return 64, 13, [(c1, lambda x, y: _petals(x, y, 13, 6)), (c2, lambda x, y: [circle_pts(x, y, 4.4, 8)])]
     if kind == "strawberry":
@@ -126,7 +126,7 @@ def print_of(kind, c1, c2):
                                              (x - 7, y - 6), (x - 8, y + 1), (x - 5, y + 7)]]),
                         (c2, lambda x, y: [circle_pts(x, y + 1, 3, 6)])]
     if kind == "hibiscus":
-        return 74, 15, [(c1, lambda x, y: _petals(x, y, 16, 5, x * 0.1)), (c2, lambda x, y: [circle_pts(x, y, 5, 8)])]
+        return 86, 15, [(c1, lambda x, y: _petals(x, y, 16, 5, x * 0.1, 6)), (c2, lambda x, y: [circle_pts(x, y, 5, 6)])]
     raise ValueError(kind)
 
 
@@ -354,7 +354,7 @@ def crystal_straps(color="#e8eef8"):
 
 def lace_bodice(color):
     def draw(d, p, fab):
-        for y in range(570, 730, 36):
+        for y in range(580, 730, 48):
             e = x_extent(p, y)
             if not e:
                 continue
@@ -369,8 +369,7 @@ def tulle_sheen():
     """Layers of tulle over a full skirt: soft light sweeps fanning from the waist (a second,
     see-through skirt over the whole would cost a full-area blend)."""
     def draw(d, p, fab):
-        folds(d, p, 800, 2040, "#ffffff", xs=(-0.7, -0.42, -0.14, 0.14, 0.42, 0.7), width=7, op=0.55)
-        folds(d, p, 1200, 2040, "#e8e0e6", xs=(-0.56, -0.28, 0.0, 0.28, 0.56), width=3, op=0.6)
+        folds(d, p, 800, 2040, "#ffffff", xs=(-0.66, -0.33, 0.0, 0.33, 0.66), width=7, op=0.55)
     return draw
 
 
@@ -507,7 +506,7 @@ DESIGNS = {
     ],
     "westernWedding": [
         design("Ivory Lace Ball Gown", color="#fbf7f0", outline="#bdb4b8", neck="sweetheart", hem=2050,
-               skirt="ballgown", sheen_=0.05, shade=0.09, ruffle=("#d8d0d4", 10), strap=None,
+               skirt="ballgown", sheen_=0.05, shade=0.09, ruffle=("#d8d0d4", 10), strap=None, fold=False,
                extras=[lace_bodice("#d8ccd0"), tulle_sheen(), side_bow("#f0e0d8", (500, 744))]),
         design("Blush Mermaid Gown", color="#e8bcb4", neck="straight", hem=2040, skirt="mermaid", sheen_=0.25,
                ruffle=("#c89890", 12, "#f4d8d2", 14), extras=[lace_bodice("#f8e4e0"), crystal_straps("#fff4f0")]),
