@@ -9,7 +9,7 @@ are small functions handed to it as extras.
 import math
 
 import rig
-from clothes import dress_outline, _flare, _dense_closed, straps, belt
+from clothes import dress_outline, _flare, _dense_closed, straps, belt, _top_outline
 from garment import (Fabric, draw_parts, draw_piece, folds, dots, hstripes, vstripes, flower, x_extent, sheen,
                      bbox, sleeve, leg_tube, dense, symmetric, side_seam, hem_curve, inside, dist_to_edge)
 from svg import Drawing, mirror, darker, lighter, outline_of, star_pts, poly, sample_spline, circle_pts, mix
@@ -553,3 +553,21 @@ DESIGNS = {
         ("Gold Kurta & Sharara", _kurta_sharara(GOLD, "#c8102e", "#c8102e")),
     ],
 }
+
+
+def sailor_top():
+    """A white middy top with a navy sailor collar and tie, and navy-banded sleeves."""
+    d = Drawing()
+    fab = Fabric("#fbfbf8", outline="#9aa0b4", sheen=0.04, shade=0.08)
+    p = _dense_closed(_top_outline("v", 900, ease=8))
+    sl = [_dense_closed(sleeve(800, ease=7)), _dense_closed(mirror(sleeve(800, ease=7)))]
+    draw_parts(d, [p] + sl, fab)
+    cuffs(782, "#1d2f73", 12)(d, p, fab)
+    cuffs(762, "#ffffff", 3)(d, p, fab)
+    hem_band(d, p, 874, 912, "#1d2f73")
+    sailor_collar("#1d2f73", "#ffffff", "#d0263a")(d, p, fab)
+    return d
+
+
+# Theme -> [(name, make)]: tops drawn for the theme, before its dyed cuts.
+TOPS = {"cruiseDinner": [("Harbour Sailor Top", sailor_top)]}

@@ -56,7 +56,7 @@ CUTS = {
     "indianGlam": {"top": [(clothes.top_silk_blouse, 1), (clothes.top_mint_crop, 0)],
                    "bottom": [(clothes.bottom_wide_trousers, 0), (clothes.bottom_pleated_skirt, 1)],
                    "shoes": [(acc.shoe_flats, 0)], "necklace": [(acc.necklace_statement, 0)]},
-    "cruiseDinner": {"top": [(clothes.top_breton, 0), (clothes.top_silk_blouse, 1)],
+    "cruiseDinner": {"top": [(clothes.top_silk_blouse, 1)],
                      "bottom": [(clothes.bottom_wide_trousers, 0), (clothes.bottom_pencil_skirt, 1)],
                      "shoes": [(acc.shoe_pumps, 0)], "necklace": [(acc.necklace_pearls, 1)]},
     "westernWedding": {"top": [(clothes.top_silk_blouse, 0), (clothes.top_knit_sweater, 1)],
@@ -119,7 +119,8 @@ def dyed(make, base):
 
 
 # Categories whose themed pieces are drawn for the theme: theme -> [(name, make)].
-DRAWN = {"dress": theme_dresses.DESIGNS, "earrings": theme_jewels.EARRINGS, "headAccessory": theme_jewels.HEADS}
+DRAWN = {"dress": theme_dresses.DESIGNS, "top": theme_dresses.TOPS, "earrings": theme_jewels.EARRINGS,
+         "headAccessory": theme_jewels.HEADS}
 
 
 def themed_items(category):
