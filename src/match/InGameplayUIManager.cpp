@@ -355,7 +355,7 @@ ENGINE_ENUM(InGameplayGameState, {{0, "DressUp"}, {1, "MakeUp"}});
 ENGINE_INSPECT(InGameplayUIManager) {
   using T = InGameplayUIManager;
   cls.field("_dataController", &T::_dataController)
-      .field("Background", &T::Background)
+      .field("Background", &T::Background).required()
       .field("bottomScrollRect", &T::bottomScrollRect)
       .field("BottomScrollViewAnimator", &T::BottomScrollViewAnimator)
       .property("levelCount", [](T& m) { return static_cast<int>(m.level ? m.level->size() : 0); })

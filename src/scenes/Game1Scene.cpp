@@ -9,6 +9,7 @@
 #include "match/CameraController.h"
 #include "match/CategoryPurchasePanel.h"
 #include "match/GameController.h"
+#include "match/InGameplayUIManager.h"
 #include "match/GameOverController.h"
 #include "match/GameWinController.h"
 #include "match/GameplayPanel.h"
@@ -248,6 +249,8 @@ void buildGame1Scene(engine::Scene&) {
     c.tutorialScript = h.tutorialScript;
     c.TopCanvasAnimator = h.topCanvasAnimator;
   });
+  // The wardrobe sets the level's background at the level's start; the stage's backdrop draws it.
+  if (auto* manager = gameplay.wardrobeMount->GetComponent<InGameplayUIManager>()) manager->Background = backdropImage;
 }
 
 }  // namespace velmora
