@@ -1,12 +1,13 @@
 #include "looks/PhotoWriter.h"
 
-#include <SDL_image.h>
 #include <fcntl.h>
+#include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -19,6 +20,45 @@ namespace {
 
 // Enough tries for any number of photos a player takes within one second.
 constexpr int kMaxAttempts = 1000;
+
+// Encodes an ARGB8888 surface as an 8-bit RGB PNG (a photo has no transparency) into an open
+// file. The fastest compression keeps a 1080 x 1920 photo to a few tens of milliseconds on the
+// writer's thread; the file is a little larger than at the default level. Kept free of C++
+// objects with destructors: libpng reports errors by jumping out of its calls.
+bool encodePng(SDL_Surface* s, FILE* file, char* error, size_t errorSize) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) {
+    std::snprintf(error, errorSize, "cannot start the PNG encoder");
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  png_bytep row = static_cast<png_bytep>(std::malloc(static_cast<size_t>(s->w) * 3));
+  if (!info || !row || setjmp(png_jmpbuf(png))) {
+    std::snprintf(error, errorSize, "cannot encode the picture as PNG");
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    std::free(row);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(s->w), static_cast<png_uint_32>(s->h), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  png_write_info(png, info);
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      row[x * 3 + 0] = static_cast<png_byte>(src[x] >> 16);
+      row[x * 3 + 1] = static_cast<png_byte>(src[x] >> 8);
+      row[x * 3 + 2] = static_cast<png_byte>(src[x]);
+    }
+    png_write_row(png, row);
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  std::free(row);
+  return true;
+}
 
 }  // namespace
 
@@ -77,13 +117,18 @@ PhotoWriter::Result PhotoWriter::writeNow(SDL_Surface* pixels, const std::string
     r.path.clear();
     return r;
   }
-  SDL_RWops* out = SDL_RWFromFP(file, SDL_TRUE);
-  bool ok = out && IMG_SavePNG_RW(pixels, out, 0) == 0;
-  std::string encodeError = ok ? std::string() : std::string(IMG_GetError());
+  SDL_Surface* argb = pixels->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? pixels
+                          : SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+  char encodeError[128] = "";
+  bool ok = argb && encodePng(argb, file, encodeError, sizeof encodeError);
+  if (argb && argb != pixels) SDL_FreeSurface(argb);
   // Closing flushes the file: a full disk shows up here as much as while encoding.
-  bool closed = out ? SDL_RWclose(out) == 0 : std::fclose(file) == 0;
-  if (!ok || !closed) {
-    r.error = !ok ? "cannot encode the picture: " + encodeError : std::string("cannot finish the file");
+  const int writeErrno = std::ferror(file) ? errno : 0;
+  bool closed = std::fclose(file) == 0;
+  if (!ok || !closed || writeErrno) {
+    r.error = !ok ? std::string(encodeError[0] ? encodeError : "cannot convert the picture")
+                  : std::string("cannot finish the file: ") + std::strerror(writeErrno ? writeErrno : errno);
     ::unlink(r.path.c_str());
     r.path.clear();
     return r;

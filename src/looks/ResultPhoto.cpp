@@ -2,6 +2,7 @@
 
 #include "engine/Inspector.h"
 #include "engine/Log.h"
+#include "engine/assets/AssetCache.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "looks/LookPicture.h"
@@ -11,6 +12,14 @@
 namespace velmora {
 
 namespace {
+
+// Whether two records draw the same photo (the date and the store's id are not on it).
+bool samePicture(LookRecord a, LookRecord b) {
+  a.id = b.id = 0;
+  a.date.clear();
+  b.date.clear();
+  return a == b;
+}
 
 std::string fileOf(const std::string& path) {
   size_t slash = path.rfind('/');
@@ -48,20 +57,64 @@ void ResultPhoto::save() {
   savePhoto(*look);
 }
 
-void ResultPhoto::savePhoto(const LookRecord& look) {
+std::shared_ptr<ResultPhoto::Shot> ResultPhoto::makeShot(const LookRecord& look) {
   auto shot = std::make_shared<Shot>();
-  shot->when = device().now();
   std::vector<LookItem> missing;
   shot->picture = buildLookPicture(studio(), look, {static_cast<float>(kWidth), static_cast<float>(kHeight)}, true,
                                    &missing);
   for (const LookItem& m : missing)
     engine::logWarning("photo: item ", m.position, " of '", m.category, "' is no longer in level ", look.levelIndex,
                        "; the photo leaves it out");
+  return shot;
+}
+
+void ResultPhoto::prepare(const LookRecord& look) {
+  if (prepared_ && samePicture(preparedLook_, look)) return;
+  if (prepared_)
+    if (engine::GameObject* p = prepared_->picture.get()) engine::World::current().Destroy(p);
+  prepared_ = makeShot(look);
+  preparedLook_ = look;
+  std::string error;
+  prepared_->begun = true;
+  if (!prepared_->capture.begin(prepared_->picture.get(), kWidth, kHeight, error)) {
+    engine::logWarning("photo: cannot draw the look ahead: ", error);
+    if (engine::GameObject* p = prepared_->picture.get()) engine::World::current().Destroy(p);
+    prepared_.reset();
+  }
+}
+
+void ResultPhoto::savePhoto(const LookRecord& look) {
+  std::shared_ptr<Shot> shot;
+  if (prepared_ && samePicture(preparedLook_, look) && prepared_->picture.get()) {
+    shot = std::move(prepared_);
+  } else {
+    shot = makeShot(look);
+  }
+  prepared_.reset();
+  shot->when = device().now();
   shots_.push_back(std::move(shot));
   Toast::show("Saving photo\u2026");
 }
 
+void ResultPhoto::watch(engine::Button* button) {
+  if (button) watched_.emplace_back(button);
+}
+
 void ResultPhoto::LateUpdate() {
+  // A Save photo button coming into view: the look on the model will be the photo's.
+  bool shown = false;
+  std::erase_if(watched_, [](const engine::Weak<engine::Button>& b) { return !b.get(); });
+  for (const auto& b : watched_) shown = shown || b->gameObject()->activeInHierarchy();
+  // Only with a window: there the pictures rasterize on the raster workers. Headless, drawing
+  // ahead would rasterize them all on one frame for a photo that may never be asked for.
+  if (shown && !watchedShown_ && engine::AssetCache::get().screen())
+    if (std::optional<LookRecord> look = currentLook()) prepare(*look);
+  if (!shown && watchedShown_ && prepared_) {
+    // The panel went (its scene with it, or hidden) without a save: the drawing is not needed.
+    if (engine::GameObject* p = prepared_->picture.get()) engine::World::current().Destroy(p);
+    prepared_.reset();
+  }
+  watchedShown_ = shown;
   // The oldest save in drawing is advanced one step a frame; the others wait their turn, so a
   // frame never draws two photos.
   for (auto& s : shots_)
@@ -81,8 +134,10 @@ void ResultPhoto::advance(Shot& shot) {
   if (!shot.begun) {
     shot.begun = true;
     if (picture && shot.capture.begin(picture, kWidth, kHeight, error)) return;
-  } else if (!shot.capture.ready()) {
-    return;
+  } else if (!shot.capture.drawn()) {
+    // Drawn on one frame and read back on the next, so no frame waits for both.
+    if (!shot.capture.ready()) return;
+    if (shot.capture.onScreenRenderer() && shot.capture.draw(error)) return;
   }
   SDL_Surface* pixels = error.empty() ? shot.capture.finish(error) : nullptr;
   if (picture) engine::World::current().Destroy(picture);

@@ -2,11 +2,13 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/RunWide.h"
 #include "engine/render/ObjectCapture.h"
+#include "engine/ui/Button.h"
 #include "looks/LookRecord.h"
 #include "looks/PhotoWriter.h"
 #include "platform/LocalDateTime.h"
@@ -34,6 +36,11 @@ class ResultPhoto : public engine::Behaviour<ResultPhoto> {
   void save();
   /// Saves a given look (the lookbook's full-size view).
   void savePhoto(const LookRecord& look);
+  /// Watches a Save photo button: once it shows, the look on the model is drawn ahead (its
+  /// pictures rasterized at the photo's size on the raster workers), so the press finds it ready.
+  void watch(engine::Button* button);
+  /// Draws a look ahead of its save (a save of the same look then starts from it).
+  void prepare(const LookRecord& look);
 
   /// The file the last finished save wrote ("" until one did).
   std::string lastPath;
@@ -54,11 +61,17 @@ class ResultPhoto : public engine::Behaviour<ResultPhoto> {
     platform::LocalDateTime when;
     std::shared_ptr<PhotoWriter::Job> job;
   };
+  std::shared_ptr<Shot> makeShot(const LookRecord& look);
   void advance(Shot& shot);
   void finished(const PhotoWriter::Result& r);
   engine::GameObject* studio();
 
   std::deque<std::shared_ptr<Shot>> shots_;
+  /// A look drawn ahead, its capture begun, waiting for its save.
+  std::shared_ptr<Shot> prepared_;
+  LookRecord preparedLook_;
+  std::vector<engine::Weak<engine::Button>> watched_;
+  bool watchedShown_ = false;
   engine::Weak<engine::GameObject> studio_;
 };
 

@@ -8,6 +8,7 @@ namespace engine {
 ObjectCapture::~ObjectCapture() { release(); }
 
 void ObjectCapture::release() {
+  drawn_ = false;
   if (target_) SDL_DestroyTexture(target_);
   target_ = nullptr;
   if (renderer_ && !screen_) {
@@ -69,19 +70,39 @@ bool ObjectCapture::ready() {
   return true;
 }
 
-SDL_Surface* ObjectCapture::finish(std::string& error) {
+bool ObjectCapture::draw(std::string& error) {
   GameObject* root = root_.get();
   if (!renderer_ || !root) {
     error = renderer_ ? "the captured object is gone" : "the capture was not started";
-    release();
-    return nullptr;
+    return false;
   }
   const ScreenMapping mapping = RenderSystem::letterbox(width_, height_);
-  SDL_Surface* out = nullptr;
   if (screen_) {
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target_);
     RenderSystem::renderObject(root, renderer_, mapping);
+    // Handed to the driver now, so it draws while the frame goes on; finish then only collects.
+    SDL_RenderFlush(renderer_);
+    SDL_SetRenderTarget(renderer_, previous);
+    // Switching targets may leave the window's back buffer in any state: draw it afresh.
+    RenderSystem::invalidate();
+  } else {
+    RenderSystem::renderObject(root, renderer_, mapping);
+    SDL_RenderPresent(renderer_);
+  }
+  drawn_ = true;
+  return true;
+}
+
+SDL_Surface* ObjectCapture::finish(std::string& error) {
+  if (!drawn_ && !draw(error)) {
+    release();
+    return nullptr;
+  }
+  SDL_Surface* out = nullptr;
+  if (screen_) {
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target_);
     out = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) {
       error = std::string("cannot make the capture's surface: ") + SDL_GetError();
@@ -91,11 +112,8 @@ SDL_Surface* ObjectCapture::finish(std::string& error) {
       out = nullptr;
     }
     SDL_SetRenderTarget(renderer_, previous);
-    // Switching targets may leave the window's back buffer in any state: draw it afresh.
     RenderSystem::invalidate();
   } else {
-    RenderSystem::renderObject(root, renderer_, mapping);
-    SDL_RenderPresent(renderer_);
     out = surface_;
     surface_ = nullptr;  // handed over
   }
