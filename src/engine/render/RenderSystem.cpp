@@ -178,6 +178,39 @@ void RenderSystem::record(World& world, SDL_Renderer* renderer, const ScreenMapp
   pre.missed = cache.stats().rasterizations != rasterizedBefore;
 }
 
+namespace {
+// The sprites a laid-out tree asks for, gathered by drawing it in the context's gathering mode.
+std::vector<SpriteRequest> spritesOf(const SceneLayout& layout, SDL_Renderer* renderer, const ScreenMapping& mapping) {
+  std::vector<SpriteRequest> requests;
+  RenderContext collect(renderer, mapping);
+  collect.collect = &requests;
+  drawScenes(collect, layout);
+  return requests;
+}
+}  // namespace
+
+std::vector<SpriteRequest> RenderSystem::spritesOfObject(GameObject* root, SDL_Renderer* renderer,
+                                                         const ScreenMapping& mapping) {
+  SceneLayout layout;
+  layout.buildObject(root, false);
+  return spritesOf(layout, renderer, mapping);
+}
+
+void RenderSystem::renderObject(GameObject* root, SDL_Renderer* renderer, const ScreenMapping& mapping) {
+  SceneLayout layout;
+  layout.buildObject(root, false);
+  AssetCache::get().prefetch(renderer, spritesOf(layout, renderer, mapping));
+  DrawList list;
+  RenderContext ctx(renderer, mapping, &list);
+  ctx.setClip(nullptr);
+  drawScenes(ctx, layout);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  list.replay(renderer);
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
 SDL_Surface* RenderSystem::renderToSurface(World& world, int width, int height, std::string* error) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
