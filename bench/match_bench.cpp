@@ -98,7 +98,8 @@ struct Rig : GameRig {
   }
   /// Waits for the background rasterizations to finish, so the next frames draw full rasters.
   void settle() {
-    for (int i = 0; i < 600 && !engine::AssetCache::get().backgroundIdle(); ++i) {
+    engine::AssetCache& cache = engine::AssetCache::get();
+    for (int i = 0; i < 600 && (!cache.backgroundIdle() || cache.uploadsWaiting() > 0); ++i) {
       SDL_Delay(5);
       frame();
     }

@@ -765,12 +765,14 @@ struct AssetCache::Impl {
   }
 
   // Whether a miss is left to the workers (the variant stands pending meanwhile): with
-  // background rasterization, a big sprite, one already on its way from prefetchAhead, and any
-  // past the few a frame rasterizes itself. Counts the ones this frame rasterizes.
+  // background rasterization, a big sprite, and on the screen one already on its way from
+  // prefetchAhead or any past the few a frame rasterizes itself (a picture drawn off screen,
+  // a photo, is made whole at once). Counts the ones the screen's frame rasterizes.
   bool wantsPreview(const SpriteEntry& e, SDL_Renderer* renderer, int kw, int kh) {
     if (!async || !e.svg || e.blank) return false;
-    if (kw * kh >= kAsyncMinPixels || (renderer == screen && queuedAheadFor(e, kw, kh))) return true;
-    if (frameRasters >= frameRasterLimit) return true;
+    if (kw * kh >= kAsyncMinPixels) return true;
+    if (renderer != screen) return false;
+    if (queuedAheadFor(e, kw, kh) || frameRasters >= frameRasterLimit) return true;
     ++frameRasters;
     return false;
   }

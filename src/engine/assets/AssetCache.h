@@ -112,9 +112,10 @@ class AssetCache {
   void setBackgroundRasterization(bool on);
   /// Whether background rasterization is on.
   bool backgroundRasterization() const;
-  /// With background rasterization on, what one frame spends on this thread: the sprites it
-  /// rasterizes itself (more missing ones than that go to the workers and show pending for the
-  /// few frames they take; default 4), and the seconds it spends making textures of rasters
+  /// With background rasterization on, what one frame spends on this thread: the small sprites
+  /// it rasterizes itself for the screen (more missing ones than that go to the workers and show
+  /// pending for the few frames they take; default 4; a picture drawn off screen is made whole),
+  /// and the seconds it spends making textures of rasters
   /// back from the workers (at least one a frame; default 4 ms). Without background
   /// rasterization every sprite is rasterized when drawn.
   void setFrameLimits(int rastersPerFrame, double uploadSecondsPerFrame);

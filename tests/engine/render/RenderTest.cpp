@@ -395,10 +395,16 @@ TEST_F(FrameLimitTest, AFrameRastersAFewSmallSpritesAndLeavesTheRestPendingOnThe
     EXPECT_FALSE(t->pending) << i;
     EXPECT_NE(t->texture, nullptr) << i;
   }
-  // Without background rasterization (headless screenshots) every sprite is drawn complete.
+  // A picture drawn off the screen (a photo) is made whole, and so is everything without
+  // background rasterization (headless screenshots).
+  SDL_Renderer* photo = SDL_CreateSoftwareRenderer(target);
+  cache.beginFrame();
+  for (int i = 6; i < 10; ++i) EXPECT_FALSE(cache.sprite(photo, tile(i), 40, 40)->pending) << i;
+  cache.releaseRenderer(photo);
+  SDL_DestroyRenderer(photo);
   cache.setBackgroundRasterization(false);
   cache.beginFrame();
-  for (int i = 6; i < 10; ++i) EXPECT_FALSE(draw(i)->pending) << i;
+  for (int i = 20; i < 24; ++i) EXPECT_FALSE(draw(i)->pending) << i;
 }
 
 TEST_F(FrameLimitTest, RastersAskedForAheadBecomeTexturesWithinTheUploadBudgetAndADrawNeverWaits) {
