@@ -801,23 +801,26 @@ struct AssetCache::Impl {
   // and installs the ones asked for ahead of need. Making a texture costs this thread time (a
   // copy into the renderer's memory), so a frame spends at most the upload budget on them,
   // whatever arrives at once; the rest wait for the next frames, their sprites still pending.
-  void collectFinished() {
+  void collectFinished(bool all = false) {
     if (workers) workers->takeFinished(finished);
     if (finished.empty()) return;
     const auto start = std::chrono::steady_clock::now();
     bool uploaded = false;
     while (!finished.empty()) {
-      if (uploaded && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= uploadBudget)
+      if (!all && uploaded &&
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= uploadBudget)
         break;
       RasterWorkers::Job job = std::move(finished.front());
       finished.pop_front();
       if (job.raster.pixels) uploaded = true;
       auto it = sprites.find(std::string_view(job.id));
-      if (job.ahead && it != sprites.end()) {
+      // A raster asked for before the cache was emptied or the renderer went is stale: it
+      // leaves the entry's new requests alone.
+      if (job.ahead && it != sprites.end() && job.generation == generation) {
         std::erase(it->second.queuedAhead, std::make_pair(job.kw, job.kh));
         // Asked for ahead of need: it becomes a variant of its own, or fills the pending one a
         // draw made meanwhile (below).
-        if (job.generation == generation && !it->second.failed && !find(it->second, job.renderer, job.kw, job.kh)) {
+        if (!it->second.failed && !find(it->second, job.renderer, job.kw, job.kh)) {
           install(job.renderer, job.id, it->second, job.kw, job.kh, job.raster, false, true);
           continue;
         }
@@ -1188,7 +1191,8 @@ void AssetCache::cancelBackgroundWork() {
 
 void AssetCache::releaseRenderer(SDL_Renderer* renderer) {
   if (!renderer) return;
-  impl_->collectFinished();
+  // What came back is settled first (all of it: the generation below makes the rest stale).
+  impl_->collectFinished(true);
   ++impl_->generation;
   impl_->releaseAll(renderer);
   // Rasters still in flight are dropped when they arrive; what was asked for ahead is asked anew.
@@ -1199,6 +1203,7 @@ void AssetCache::releaseRenderer(SDL_Renderer* renderer) {
 void AssetCache::clear() {
   Impl& m = *impl_;
   ++m.generation;
+  m.dropFinished();
   m.releaseAll(nullptr);
   m.screen = nullptr;
   for (auto& [id, e] : m.sprites)

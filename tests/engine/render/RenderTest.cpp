@@ -427,6 +427,21 @@ TEST_F(FrameLimitTest, RastersAskedForAheadBecomeTexturesWithinTheUploadBudgetAn
     EXPECT_NE(t->texture, nullptr) << i;
     EXPECT_EQ(cache.cachedSizes(tile(i)).size(), 1u) << i;
   }
+  // Rasters asked for before the cache was emptied are stale: asked for again, a sprite still
+  // waits for its own raster and is never rasterized on the frame meanwhile.
+  cache.prefetchAhead({{tile(20), 40, 40}, {tile(21), 40, 40}});
+  waitIdle();
+  cache.clear();
+  cache.setScreen(r, 1.0f);
+  cache.prefetchAhead({{tile(20), 40, 40}, {tile(21), 40, 40}});
+  waitIdle();
+  // The first frame spends its one upload on a stale raster: both wait, neither is made here.
+  cache.beginFrame();
+  EXPECT_TRUE(draw(20)->pending);
+  EXPECT_TRUE(draw(21)->pending);
+  for (int frame = 0; frame < 4; ++frame) cache.beginFrame();
+  EXPECT_FALSE(draw(20)->pending);
+  EXPECT_FALSE(draw(21)->pending);
   // Cancelled, what waited for its upload is dropped with the rest.
   cache.prefetchAhead({{tile(13), 40, 40}, {tile(14), 40, 40}});
   waitIdle();
