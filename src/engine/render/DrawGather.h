@@ -6,6 +6,7 @@ namespace engine {
 
 class GameObject;
 class RenderContext;
+class Text;
 struct SpriteRequest;
 
 /// A text as a draw would ask the asset cache for it: the string at a pixel size, wrap width
@@ -26,6 +27,6 @@ void gatherDrawn(GameObject* root, RenderContext& ctx, std::vector<SpriteRequest
                  std::vector<TextRequest>& texts);
 
 /// The request a text component draws with in this context, or false when it draws nothing.
-bool textRequest(const class Text& text, const RenderContext& ctx, TextRequest& out);
+bool textRequest(const Text& text, const RenderContext& ctx, TextRequest& out);
 
 }  // namespace engine
