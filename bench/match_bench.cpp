@@ -3,6 +3,7 @@
 // of the dressed match (both models fully dressed), and every frame of one whole match from its
 // load request to the result panel, the longest reported.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -46,13 +47,24 @@ struct Rig : GameRig {
     double raster = 0, text = 0, upload = 0, resolve = 0;
     uint64_t uploads = 0, uploadBytes = 0;
   };
+  /// Reads the window's last drawn frame back into a PNG.
+  void saveFrame(const std::string& path) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, mapping.pixelWidth, mapping.pixelHeight, 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0)
+      IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+  }
   static double threadCpuMs() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
   }
   /// A frame, timed in milliseconds.
-  double timedFrame(Split* split = nullptr) {
+  /// With `shot`, the drawn frame is also saved there before it is presented (in its present's
+  /// time: a run that saves frames is for looking, not for figures).
+  double timedFrame(Split* split = nullptr, const std::string& shot = {}) {
     const engine::AssetCache::Stats s0 = engine::AssetCache::get().stats();
     const double c0 = threadCpuMs();
     const auto t0 = Clock::now();
@@ -63,6 +75,7 @@ struct Rig : GameRig {
     engine::AssetCache::get().setScreen(renderer, mapping.scale);
     engine::RenderSystem::render(world, renderer, mapping);
     const auto t2 = Clock::now();
+    if (!shot.empty()) saveFrame(shot);
     SDL_RenderPresent(renderer);
     const auto t3 = Clock::now();
     auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
@@ -268,7 +281,11 @@ void BM_WholeMatchFrames(benchmark::State& state) {
       if (f == 180) velmora::GameController::instance()->showSubmitPanel();
       const uint64_t rasterizedBefore = engine::AssetCache::get().stats().rasterizations;
       Rig::Split split;
-      const double ms = rig.timedFrame(&split);
+      // To look at what the window shows on the match's first frames (the first match's only).
+      std::string shot;
+      if (const char* dir = std::getenv("MATCH_BENCH_SHOTS"); dir && f < 4 && count == f)
+        shot = std::string(dir) + "/match-frame-" + std::to_string(f) + ".png";
+      const double ms = rig.timedFrame(&split, shot);
       const bool rasterized = engine::AssetCache::get().stats().rasterizations != rasterizedBefore;
       if (ms > 16.0 && rasterized) ++overRasterizing;
       ++count;
@@ -282,6 +299,7 @@ void BM_WholeMatchFrames(benchmark::State& state) {
         worstAfterStart = std::max(worstAfterStart, ms);
       }
       if (trace && (ms > 16.0 || split.cpu > 8.0 || f < 3)) print("match", f, ms, rasterized, split);
+
       if (ms > worst) {
         worst = ms;
         worstAt = f;
