@@ -53,6 +53,9 @@ struct GameRig {
     world.step(1.0 / 60);
     ads.pump();
     engine::AudioDevice::current().advance(1.0 / 60);
+    // The window's screen, as the backend's frames tell the cache, so art asked for ahead of
+    // need is rasterized for it.
+    engine::AssetCache::get().setScreen(renderer, mapping.scale);
     engine::RenderSystem::render(world, renderer, mapping);
     SDL_RenderPresent(renderer);
   }

@@ -22,7 +22,8 @@ struct Rig : GameRig {
 
 // Lets the raster workers finish what was asked of them, as the seconds of a real screen do.
 void waitForWorkers(Rig& rig) {
-  for (int i = 0; i < 600 && !engine::AssetCache::get().backgroundIdle(); ++i) {
+  engine::AssetCache& cache = engine::AssetCache::get();
+  for (int i = 0; i < 600 && (!cache.backgroundIdle() || cache.uploadsWaiting() > 0); ++i) {
     SDL_Delay(5);
     rig.frame();
   }

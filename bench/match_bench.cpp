@@ -3,18 +3,22 @@
 // of the dressed match (both models fully dressed), and every frame of one whole match from its
 // load request to the result panel, the longest reported.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "AllocCounter.h"
 #include "GameRig.h"
 #include "engine/World.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/ui/Input.h"
 #include "match/AIController.h"
@@ -36,11 +40,59 @@ struct Rig : GameRig {
     engine::AssetCache::get().setBackgroundRasterization(true);
   }
   ~Rig() { engine::AssetCache::get().setBackgroundRasterization(false); }
+  /// Where a frame's time went, in milliseconds: the world's step, the draw (recording and
+  /// replaying the draw list, with the asset cache's main-thread work inside it), the present.
+  struct Split {
+    double step = 0, render = 0, present = 0, cpu = 0;
+    double raster = 0, text = 0, upload = 0, resolve = 0;
+    uint64_t uploads = 0, uploadBytes = 0;
+  };
+  /// Reads the window's last drawn frame back into a PNG.
+  void saveFrame(const std::string& path) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, mapping.pixelWidth, mapping.pixelHeight, 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0)
+      IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+  }
+  static double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+  }
   /// A frame, timed in milliseconds.
-  double timedFrame() {
+  /// With `shot`, the drawn frame is also saved there before it is presented (in its present's
+  /// time: a run that saves frames is for looking, not for figures).
+  double timedFrame(Split* split = nullptr, const std::string& shot = {}) {
+    const engine::AssetCache::Stats s0 = engine::AssetCache::get().stats();
+    const double c0 = threadCpuMs();
     const auto t0 = Clock::now();
-    frame();
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    world.step(1.0 / 60);
+    ads.pump();
+    engine::AudioDevice::current().advance(1.0 / 60);
+    const auto t1 = Clock::now();
+    engine::AssetCache::get().setScreen(renderer, mapping.scale);
+    engine::RenderSystem::render(world, renderer, mapping);
+    const auto t2 = Clock::now();
+    if (!shot.empty()) saveFrame(shot);
+    SDL_RenderPresent(renderer);
+    const auto t3 = Clock::now();
+    auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+    if (split) {
+      const engine::AssetCache::Stats s1 = engine::AssetCache::get().stats();
+      split->step = ms(t0, t1);
+      split->render = ms(t1, t2);
+      split->present = ms(t2, t3);
+      split->cpu = threadCpuMs() - c0;
+      split->raster = (s1.rasterSeconds - s0.rasterSeconds) * 1e3;
+      split->text = (s1.textSeconds - s0.textSeconds) * 1e3;
+      split->upload = (s1.uploadSeconds - s0.uploadSeconds) * 1e3;
+      split->resolve = (s1.resolveSeconds - s0.resolveSeconds) * 1e3;
+      split->uploads = s1.uploads - s0.uploads;
+      split->uploadBytes = s1.uploadBytes - s0.uploadBytes;
+    }
+    return ms(t0, t3);
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
@@ -59,7 +111,8 @@ struct Rig : GameRig {
   }
   /// Waits for the background rasterizations to finish, so the next frames draw full rasters.
   void settle() {
-    for (int i = 0; i < 600 && !engine::AssetCache::get().backgroundIdle(); ++i) {
+    engine::AssetCache& cache = engine::AssetCache::get();
+    for (int i = 0; i < 600 && (!cache.backgroundIdle() || cache.uploadsWaiting() > 0); ++i) {
       SDL_Delay(5);
       frame();
     }
@@ -177,8 +230,16 @@ void BM_WholeMatchFrames(benchmark::State& state) {
   if (!rig.ok(state)) return;
   rig.world.loadSceneNow("Splash");
   rig.frames(3);
-  double worst = 0, total = 0, worstAfterStart = 0;
-  int over = 0, overAfterStart = 0, overRasterizing = 0, worstAt = 0, count = 0;
+  const bool trace = std::getenv("MATCH_BENCH_TRACE") != nullptr;
+  auto print = [](const char* where, int f, double ms, bool rasterized, const Rig::Split& s) {
+    std::fprintf(stderr,
+                 "%s frame %d: %.1f ms%s: step %.1f, render %.1f (rasters %.1f, texts %.1f, uploads %.1f in %llu, "
+                 "%.1f MB, files %.1f), present %.1f; main thread cpu %.1f\n",
+                 where, f, ms, rasterized ? " (rasterized)" : "", s.step, s.render, s.raster, s.text, s.upload,
+                 static_cast<unsigned long long>(s.uploads), s.uploadBytes / 1e6, s.resolve, s.present, s.cpu);
+  };
+  double worst = 0, total = 0, worstAfterStart = 0, worstCpu = 0, panelWorst = 0, panelWorstCpu = 0;
+  int over = 0, overAfterStart = 0, overRasterizing = 0, overCpu = 0, worstAt = 0, count = 0, panelOverCpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
     rig.world.loadSceneNow("MainMenu");
@@ -186,27 +247,59 @@ void BM_WholeMatchFrames(benchmark::State& state) {
     rig.settle();
     engine::AssetCache::get().releaseRenderer(rig.renderer);
     rig.frames(3);
+    // The panel's 3.5 s, less a few frames so the match is loaded here. Its frames are the
+    // ones the match's art is made on, so they are watched too (untimed); the tap that shows it
+    // counts to its first frame.
+    const double resolve0 = engine::AssetCache::get().stats().resolveSeconds;
+    const double display0 = Rig::threadCpuMs();
+    const auto displayStart = Clock::now();
     if (velmora::LoadingController* panel = velmora::LoadingController::instance()) panel->display();
-    rig.frames(200);  // the panel's 3.5 s, less a few frames so the match is loaded here
+    const double displayCpu = Rig::threadCpuMs() - display0;
+    const double displayMs = std::chrono::duration<double, std::milli>(Clock::now() - displayStart).count();
+    if (trace)
+      std::fprintf(stderr, "panel shown: %.1f ms, %.1f ms of it reading sprite files\n", displayMs,
+                   (engine::AssetCache::get().stats().resolveSeconds - resolve0) * 1e3);
+    for (int f = 0; f < 200; ++f) {
+      Rig::Split split;
+      const uint64_t rasterizedBefore = engine::AssetCache::get().stats().rasterizations;
+      double ms = rig.timedFrame(&split);
+      if (f == 0) {
+        ms += displayMs;
+        split.step += displayMs;
+        split.cpu += displayCpu;
+      }
+      panelWorst = std::max(panelWorst, ms);
+      panelWorstCpu = std::max(panelWorstCpu, split.cpu);
+      if (split.cpu > 16.0) ++panelOverCpu;
+      if (trace && (split.cpu > 8.0 || f < 2))
+        print("panel", f, ms, engine::AssetCache::get().stats().rasterizations != rasterizedBefore, split);
+    }
     state.ResumeTiming();
     rig.world.LoadScene("Game1");
     for (int f = 0; f < 60 * 15; ++f) {
       if (f == 120) velmora::GameController::instance()->ShowPreviewPanel();
       if (f == 180) velmora::GameController::instance()->showSubmitPanel();
       const uint64_t rasterizedBefore = engine::AssetCache::get().stats().rasterizations;
-      const double ms = rig.timedFrame();
+      Rig::Split split;
+      // To look at what the window shows on the match's first frames (the first match's only).
+      std::string shot;
+      if (const char* dir = std::getenv("MATCH_BENCH_SHOTS"); dir && f < 4 && count == f)
+        shot = std::string(dir) + "/match-frame-" + std::to_string(f) + ".png";
+      const double ms = rig.timedFrame(&split, shot);
       const bool rasterized = engine::AssetCache::get().stats().rasterizations != rasterizedBefore;
       if (ms > 16.0 && rasterized) ++overRasterizing;
       ++count;
       total += ms;
       if (ms > 16.0) ++over;
+      if (split.cpu > 16.0) ++overCpu;
+      worstCpu = std::max(worstCpu, split.cpu);
       // The match's start (its first second) and the rest, where the reveal brings new art.
       if (f >= 60) {
         if (ms > 16.0) ++overAfterStart;
         worstAfterStart = std::max(worstAfterStart, ms);
       }
-      if (std::getenv("MATCH_BENCH_TRACE") && ms > 16.0)
-        std::fprintf(stderr, "frame %d: %.1f ms%s\n", f, ms, rasterized ? " (rasterized)" : "");
+      if (trace && (ms > 16.0 || split.cpu > 8.0 || f < 3)) print("match", f, ms, rasterized, split);
+
       if (ms > worst) {
         worst = ms;
         worstAt = f;
@@ -214,12 +307,17 @@ void BM_WholeMatchFrames(benchmark::State& state) {
     }
   }
   state.counters["max_frame_ms"] = worst;
+  state.counters["max_frame_cpu_ms"] = worstCpu;
   state.counters["mean_frame_ms"] = total / std::max(1, count);
   state.counters["frames_over_16ms"] = over;
+  state.counters["frames_over_16ms_cpu"] = overCpu;
   state.counters["worst_frame_index"] = worstAt;
   state.counters["over_16ms_after_1s"] = overAfterStart;
   state.counters["over_16ms_rasterizing"] = overRasterizing;
   state.counters["max_ms_after_1s"] = worstAfterStart;
+  state.counters["panel_max_frame_ms"] = panelWorst;
+  state.counters["panel_max_frame_cpu_ms"] = panelWorstCpu;
+  state.counters["panel_frames_over_16ms_cpu"] = panelOverCpu;
 }
 
 BENCHMARK(BM_MatchFirstFrameWarmCache)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true);

@@ -96,8 +96,11 @@ void openCategory(benchmark::State& state, Cache cache, bool parallel = false) {
       assets.setBackgroundRasterization(true);
       assets.setScreen(m.target.renderer, m.mapping.scale);
       assets.prefetchAhead(playedWardrobeIcons());
-      while (!assets.backgroundIdle()) SDL_Delay(1);
-      assets.beginFrame();
+      // Frames make textures of what came back within their upload budget.
+      while (!assets.backgroundIdle() || assets.uploadsWaiting() > 0) {
+        SDL_Delay(1);
+        assets.beginFrame();
+      }
     }
     const uint64_t before = assets.stats().rasterizations;
     state.ResumeTiming();

@@ -1,11 +1,19 @@
 #include "match/MatchPrefetch.h"
 
+#include "engine/Overlay.h"
+#include "engine/World.h"
+#include "engine/render/DrawGather.h"
 #include "engine/render/RenderContext.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "match/GameplayPanel.h"
 #include "match/LevelFields.h"
 #include "match/LevelLibrary.h"
 #include "match/MatchStyle.h"
 #include "match/ModelBinding.h"
+#include "match/WardrobePanel.h"
 #include "profile/DataController.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/kit/Style.h"
 
 namespace velmora {
@@ -41,6 +49,60 @@ const LevelsSO* playedLevel() {
   const auto& levels = library.shared();
   if (!levels || position < 0 || static_cast<size_t>(position) >= levels->size()) return nullptr;
   return &(*levels)[static_cast<size_t>(position)];
+}
+
+// Gathers the hidden dressing screen at the first render after it is built (only the render
+// knows the renderer and the screen's mapping), hands its sprites to the raster workers, and
+// renders its texts a few a frame: texts are made on this thread.
+class OpeningWarmer : public engine::Overlay {
+ public:
+  static constexpr size_t kTextsPerFrame = 4;
+
+  void start(engine::GameObject* shadow) {
+    if (engine::GameObject* old = shadow_.get()) engine::Destroy(old);
+    shadow_ = shadow;
+    texts_.clear();
+    next_ = 0;
+    if (!registered_) engine::addOverlay(this);
+    registered_ = true;
+  }
+  int textsPending() const { return static_cast<int>(texts_.size() - next_); }
+
+  bool blocksInput() const override { return false; }
+  bool handlePointer(engine::PointerPhase, float, float) override { return false; }
+  void update(double) override {}
+  // Frames keep drawing while there is work, even on a still screen; none once it is done.
+  bool changed() override { return shadow_.get() || next_ < texts_.size(); }
+
+  void draw(SDL_Renderer* renderer, const engine::ScreenMapping& mapping) override {
+    engine::AssetCache& cache = engine::AssetCache::get();
+    // A picture drawn off screen (a screenshot) has a renderer of its own, gone after it.
+    if (renderer != cache.screen()) return;
+    if (engine::GameObject* shadow = shadow_.get()) {
+      engine::RenderContext ctx(renderer, mapping);
+      std::vector<engine::SpriteRequest> sprites;
+      engine::gatherDrawn(shadow, ctx, sprites, texts_);
+      cache.prefetchAhead(sprites, true);
+      engine::Destroy(shadow);
+      shadow_ = {};
+    }
+    for (size_t made = 0; made < kTextsPerFrame && next_ < texts_.size(); ++made, ++next_) {
+      const engine::TextRequest& t = texts_[next_];
+      cache.text(renderer, t.text, t.bold, t.pixelSize, t.wrap, t.align, true);
+    }
+  }
+
+ private:
+  engine::Weak<engine::GameObject> shadow_;
+  std::vector<engine::TextRequest> texts_;
+  size_t next_ = 0;
+  bool registered_ = false;
+};
+
+// Never destroyed: the overlay list may be gone first at exit.
+OpeningWarmer& openingWarmer() {
+  static OpeningWarmer* w = new OpeningWarmer;
+  return *w;
 }
 
 }  // namespace
@@ -97,12 +159,28 @@ std::vector<engine::SpriteRequest> wardrobeIconSprites(const LevelsSO& level) {
   return out;
 }
 
-void prefetchMatchOpening() {
+void prefetchMatchOpening(const RivalLook& rival) {
+  engine::AssetCache& cache = engine::AssetCache::get();
+  if (!cache.backgroundRasterization()) return;
   const LevelsSO* level = playedLevel();
   if (!level) return;
   DataController* data = DataController::instance();
-  engine::AssetCache::get().prefetchAhead(matchOpeningSprites(*level, modelSetFor(data ? data->modelCharacter() : 0)));
+  cache.prefetchAhead(matchOpeningSprites(*level, modelSetFor(data ? data->modelCharacter() : 0)));
+  cache.prefetchAhead(wardrobeIconSprites(*level));
+
+  // The dressing screen as the match builds it, hidden: built under an inactive root nothing
+  // of it wakes; the warm-up gathers what it draws at the next frame's render and removes it.
+  engine::GameObject* shadow = kit::box(nullptr, "MatchOpeningWarmup", kit::Place::fill());
+  shadow->SetActive(false);
+  GameplayHandles gameplay = buildGameplayPanel(shadow);
+  WardrobePanelHandles::build(gameplay.wardrobeMount.get());
+  if (engine::Image* avatar = gameplay.aiAvatar.get(); avatar && !rival.avatar.empty()) avatar->sprite = rival.avatar;
+  if (engine::Text* name = gameplay.aiName.get(); name && !rival.name.empty()) name->text = rival.name;
+  if (engine::Text* coins = gameplay.coinsText.get(); coins && data) coins->text = std::to_string(data->coins());
+  openingWarmer().start(shadow);
 }
+
+int matchOpeningTextsPending() { return openingWarmer().textsPending(); }
 
 std::vector<engine::SpriteRequest> playedWardrobeIcons() {
   const LevelsSO* level = playedLevel();

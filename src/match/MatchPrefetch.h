@@ -20,9 +20,21 @@ std::vector<engine::SpriteRequest> wardrobeIconSprites(const LevelsSO& level);
 /// The model set's art name ("model1", "dark", ...) the stored model character chooses.
 std::string modelSetFor(int modelCharacter);
 
-/// Asks the raster workers for the opening sprites of the match the profile is about to play
-/// (its chosen level and model set). Does nothing without background rasterization.
-void prefetchMatchOpening();
+/// The opponent the versus panel shows, as the match's top bar will show her.
+struct RivalLook {
+  std::string avatar;
+  std::string name;
+};
+
+/// Makes the opening of the match the profile is about to play ready while the versus panel
+/// shows: asks the raster workers for its opening sprites (its chosen level and model set) and
+/// every wardrobe icon of the level, and, over the next frames, for everything the dressing
+/// screen draws (built hidden, with `rival` on its top bar, gathered and removed again) and
+/// renders its texts, a few a frame. Does nothing without background rasterization.
+void prefetchMatchOpening(const RivalLook& rival = {});
+
+/// Texts of the dressing screen still to render from the last prefetchMatchOpening (0 when done).
+int matchOpeningTextsPending();
 
 /// Every category's icons of the level the profile plays (for AssetCache::prefetchAhead).
 std::vector<engine::SpriteRequest> playedWardrobeIcons();

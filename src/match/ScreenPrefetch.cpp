@@ -1,16 +1,12 @@
 #include "match/ScreenPrefetch.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/Inspector.h"
 #include "engine/Overlay.h"
 #include "engine/assets/AssetCache.h"
+#include "engine/render/DrawGather.h"
 #include "engine/render/RenderContext.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/SpriteRenderer.h"
-#include "engine/ui/Text.h"
 #include "match/MatchPrefetch.h"
 
 namespace velmora {
@@ -18,17 +14,12 @@ namespace velmora {
 // Only the renderer knows the renderer: the warm-up runs as an overlay, which the frame's
 // render hands the renderer and the screen mapping after drawing the scenes. It draws nothing.
 struct ScreenPrefetch::Warmer : engine::Overlay {
-  struct Text {
-    std::string text;
-    bool bold;
-    int px, wrap, align;
-  };
   ScreenPrefetch* owner = nullptr;
   bool gathered = false;
   std::vector<engine::Weak<engine::GameObject>> later;
   bool registered = false;
   std::vector<engine::SpriteRequest> sprites;
-  std::vector<Text> texts;
+  std::vector<engine::TextRequest> texts;
   size_t nextSprite = 0, nextText = 0;
   int draws = 0;
   std::vector<engine::SpriteRequest> icons;
@@ -38,43 +29,18 @@ struct ScreenPrefetch::Warmer : engine::Overlay {
   bool handlePointer(engine::PointerPhase, float, float) override { return false; }
   void update(double) override {}
 
-  // Asks each graphic what it would draw, in the gathering mode of the render context, at the
-  // place its object's transform gives it (active or not).
-  void gather(engine::GameObject* go, engine::RenderContext& ctx) {
-    // A hidden layout group has not placed its children yet; it places them as it will.
-    if (auto* layout = go->GetComponent<engine::LayoutGroup>()) layout->layoutNow();
-    ctx.matrix = go->transform().worldMatrix();
-    ctx.rect = go->transform().rect();
-    for (const auto& c : go->components()) {
-      if (auto* text = dynamic_cast<engine::Text*>(c.get())) {
-        if (text->text.empty() || text->fontSize <= 0) continue;
-        const float s = ctx.rasterScale();
-        const int px = static_cast<int>(std::lround(text->fontSize * s));
-        const int wrap = text->wrap && ctx.rect.w > 0 ? std::max(1, static_cast<int>(std::lround(ctx.rect.w * s))) : 0;
-        if (px >= 1) texts.push_back({text->text, text->bold, px, wrap, static_cast<int>(text->alignment)});
-      } else if (auto* image = dynamic_cast<engine::Image*>(c.get())) {
-        image->draw(ctx);
-      } else if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(c.get())) {
-        sprite->draw(ctx);
-      }
-    }
-    for (const auto& child : go->children()) gather(child.get(), ctx);
-  }
-
   void draw(SDL_Renderer* renderer, const engine::ScreenMapping& mapping) override {
     if (!owner) return;
     if (!gathered) {
       gathered = true;
       engine::RenderContext ctx(renderer, mapping);
-      ctx.collect = &sprites;
       for (const auto& root : owner->roots)
-        if (engine::GameObject* g = root.get()) gather(g, ctx);
+        engine::gatherDrawn(root.get(), ctx, sprites, texts);
     }
     if (!later.empty()) {
       engine::RenderContext ctx(renderer, mapping);
-      ctx.collect = &sprites;
       for (const auto& root : later)
-        if (engine::GameObject* g = root.get()) gather(g, ctx);
+        engine::gatherDrawn(root.get(), ctx, sprites, texts);
       later.clear();
     }
     engine::AssetCache& cache = engine::AssetCache::get();
@@ -94,13 +60,13 @@ struct ScreenPrefetch::Warmer : engine::Overlay {
       const size_t end = std::min(sprites.size(), nextSprite + budget);
       std::vector<engine::SpriteRequest> batch(sprites.begin() + static_cast<long>(nextSprite),
                                                sprites.begin() + static_cast<long>(end));
-      cache.prefetch(renderer, batch);
+      cache.prefetch(renderer, batch, true);
       made = end - nextSprite;
       nextSprite = end;
     }
     for (; made < budget && nextText < texts.size(); ++made, ++nextText) {
-      const Text& t = texts[nextText];
-      cache.text(renderer, t.text, t.bold, t.px, t.wrap, t.align);
+      const engine::TextRequest& t = texts[nextText];
+      cache.text(renderer, t.text, t.bold, t.pixelSize, t.wrap, t.align, true);
     }
   }
 

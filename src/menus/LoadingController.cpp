@@ -27,9 +27,6 @@ void LoadingController::bind(const LoadingPanel& p) {
 }
 
 void LoadingController::display() {
-  // The panel shows for seconds before the match loads: long enough for the workers to raster
-  // the match's background, the model and the dressing screen, so its first frames draw cached.
-  prefetchMatchOpening();
   StartCoroutine(sound());
   if (auto* g = containerGO.get()) g->SetActive(true);
   if (auto* a = VSPanelAnimator.get()) {
@@ -46,6 +43,12 @@ void LoadingController::display() {
   }
   if (auto* t = userName.get())
     t->text = MenuText::display(store ? store->userName() : std::string("User123"), UserProfileController::kNameLimit);
+  // The panel shows for seconds before the match loads: long enough for the workers to raster
+  // the match's background, the model and the dressing screen, so its first frames draw cached.
+  RivalLook rival;
+  if (auto* img = _selectedAvatarimage.get()) rival.avatar = img->sprite;
+  if (store) rival.name = store->selectedAIName();
+  prefetchMatchOpening(rival);
 }
 
 engine::Routine LoadingController::sound() {

@@ -9,6 +9,7 @@
 #include <deque>
 #include <mutex>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -31,6 +32,19 @@ namespace {
 // Textures larger than this on a side are not made; nothing drawn on a phone-shaped screen needs it.
 constexpr int kMaxTextureSide = 4096;
 
+// Adds the time from its making to its end to a counter of seconds.
+class Stopwatch {
+ public:
+  explicit Stopwatch(double& total) : total_(total), start_(std::chrono::steady_clock::now()) {}
+  ~Stopwatch() { total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+  Stopwatch(const Stopwatch&) = delete;
+  Stopwatch& operator=(const Stopwatch&) = delete;
+
+ private:
+  double& total_;
+  std::chrono::steady_clock::time_point start_;
+};
+
 struct StringHash {
   using is_transparent = void;
   size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -47,6 +61,8 @@ struct AtlasPage {
   std::vector<Shelf> shelves;
   int nextY = 0;
   uint64_t lastUse = 0;
+  // The last tick a frame drew from it (or put a picture drawn at once into it).
+  uint64_t lastDraw = 0;
   size_t bytes = 0;
 };
 
@@ -436,12 +452,12 @@ class RasterWorkers {
     shared_->wake.notify_one();
   }
 
-  /// Moves the finished jobs into out (which keeps its storage between calls).
-  void takeFinished(std::vector<Job>& out) {
-    out.clear();
+  /// Moves the finished jobs to the end of out.
+  void takeFinished(std::deque<Job>& out) {
     std::lock_guard lock(shared_->mutex);
     if (shared_->done.empty()) return;
-    out.swap(shared_->done);
+    for (auto& j : shared_->done) out.push_back(std::move(j));
+    shared_->done.clear();
   }
 
   bool idle() {
@@ -498,6 +514,7 @@ struct AssetCache::Impl {
   std::vector<std::unique_ptr<AtlasPage>> textPages;
   uint64_t tick = 0;
   uint64_t frameStart = 0;
+  uint64_t previousFrameStart = 0;
   size_t spriteBudget = size_t(256) << 20;
   size_t textBudget = size_t(48) << 20;
   Stats stats;
@@ -509,7 +526,13 @@ struct AssetCache::Impl {
   SDL_Renderer* screen = nullptr;
   float screenScale = 1.0f;
   std::unique_ptr<RasterWorkers> workers;
-  std::vector<RasterWorkers::Job> finished;
+  // Rasters back from the workers, not yet textures: a frame makes textures of them only up to
+  // its upload budget, the rest wait for the next frames.
+  std::deque<RasterWorkers::Job> finished;
+  double uploadBudget = 0.004;
+  // Sprites rasterized on this thread in the current frame, and how many may be.
+  int frameRasters = 0;
+  int frameRasterLimit = 4;
 
   SpriteEntry& entry(std::string_view id) {
     auto it = sprites.find(id);
@@ -518,6 +541,7 @@ struct AssetCache::Impl {
   }
 
   void resolve(std::string_view id, SpriteEntry& e) {
+    Stopwatch watch(stats.resolveSeconds);
     e.resolved = true;
     std::string base = AssetCache::root() + "/art/" + std::string(id);
     std::string svgPath = base + ".svg", pngPath = base + ".png";
@@ -575,17 +599,25 @@ struct AssetCache::Impl {
   // Puts a picture into an atlas page of the renderer (a new page when none has room); false
   // when it is too big for a page or the page cannot be made.
   bool pack(std::vector<std::unique_ptr<AtlasPage>>& pages, SDL_Renderer* r, SDL_Surface* s, CachedTexture& out,
-            AtlasPage*& pageOut, size_t& newBytes) {
+            AtlasPage*& pageOut, size_t& newBytes, bool forLater) {
     newBytes = 0;
     if (s->w + 2 > AssetCache::kAtlasItemMax || s->h + 2 > AssetCache::kAtlasItemMax) return false;
     SDL_Point at{};
     AtlasPage* page = nullptr;
-    // The newest page first: pictures asked for one after another (a frame's draw order) share
-    // a page, so their draws batch.
-    for (size_t i = pages.size(); i-- > 0;)
-      if (pages[i]->renderer == r && placeOnPage(*pages[i], s->w + 2, s->h + 2, at)) {
-        page = pages[i].get();
-        break;
+    // Writing into a page the renderer still reads for a frame in flight makes this thread wait
+    // for that frame to be drawn (a software GL waits for its whole scene). So a page no recent
+    // frame drew from comes first; then, for a picture drawn now, any page with room; a picture
+    // for later rather gets a new page, which the pictures after it fill. Within each, the
+    // newest page first: pictures asked for one after another (a frame's draw order) share a
+    // page, so their draws batch.
+    for (int pass = 0; pass < (forLater ? 1 : 2) && !page; ++pass)
+      for (size_t i = pages.size(); i-- > 0;) {
+        AtlasPage& p = *pages[i];
+        if (p.renderer != r || (pass == 0 && p.lastDraw > previousFrameStart)) continue;
+        if (placeOnPage(p, s->w + 2, s->h + 2, at)) {
+          page = &p;
+          break;
+        }
       }
     if (!page) {
       // A phone-sized target draws everything at half the reference size or less, so a smaller
@@ -620,6 +652,7 @@ struct AssetCache::Impl {
     out.area = {at.x + 1, at.y + 1, s->w, s->h};
     pageOut = page;
     page->lastUse = tick;
+    if (!forLater) page->lastDraw = tick;
     return true;
   }
 
@@ -687,7 +720,7 @@ struct AssetCache::Impl {
 
   // Turns a raster into a cached texture of the renderer (main thread); consumes the raster.
   const CachedTexture* install(SDL_Renderer* renderer, std::string_view id, SpriteEntry& e, int kw, int kh,
-                               Raster& r, bool preview = false) {
+                               Raster& r, bool preview = false, bool forLater = false) {
     if (r.rasterized) ++stats.rasterizations;
     if (!r.error.empty()) {
       if (r.pixels) SDL_FreeSurface(r.pixels);
@@ -712,7 +745,7 @@ struct AssetCache::Impl {
     v.tex.placeholder = e.backdrop;
     bool ok = true;
     if (r.pixels) {
-      ok = upload(false, renderer, r.pixels, v.tex, v.page, v.bytes);
+      ok = upload(false, renderer, r.pixels, v.tex, v.page, v.bytes, forLater);
       // An opaque picture with a texture of its own (a background) is drawn without blending.
       v.tex.opaque = r.opaque && !v.page;
       SDL_FreeSurface(r.pixels);
@@ -731,8 +764,17 @@ struct AssetCache::Impl {
     return std::find(e.queuedAhead.begin(), e.queuedAhead.end(), std::make_pair(kw, kh)) != e.queuedAhead.end();
   }
 
-  bool wantsPreview(const SpriteEntry& e, int kw, int kh) const {
-    return async && e.svg && !e.blank && kw * kh >= kAsyncMinPixels;
+  // Whether a miss is left to the workers (the variant stands pending meanwhile): with
+  // background rasterization, a big sprite, and on the screen one already on its way from
+  // prefetchAhead or any past the few a frame rasterizes itself (a picture drawn off screen,
+  // a photo, is made whole at once). Counts the ones the screen's frame rasterizes.
+  bool wantsPreview(const SpriteEntry& e, SDL_Renderer* renderer, int kw, int kh) {
+    if (!async || !e.svg || e.blank) return false;
+    if (kw * kh >= kAsyncMinPixels) return true;
+    if (renderer != screen) return false;
+    if (queuedAheadFor(e, kw, kh) || frameRasters >= frameRasterLimit) return true;
+    ++frameRasters;
+    return false;
   }
 
   void queueFull(std::string_view id, const SpriteEntry& e, SDL_Renderer* renderer, int kw, int kh,
@@ -749,18 +791,37 @@ struct AssetCache::Impl {
     workers->push(std::move(job));
   }
 
-  // Swaps finished full rasters in for their previews.
-  void collectFinished() {
-    if (!workers) return;
-    workers->takeFinished(finished);
-    for (auto& job : finished) {
+  void dropFinished() {
+    for (auto& j : finished)
+      if (j.raster.pixels) SDL_FreeSurface(j.raster.pixels);
+    finished.clear();
+  }
+
+  // Makes textures of the rasters back from the workers: fills the pending variants draws made
+  // and installs the ones asked for ahead of need. Making a texture costs this thread time (a
+  // copy into the renderer's memory), so a frame spends at most the upload budget on them,
+  // whatever arrives at once; the rest wait for the next frames, their sprites still pending.
+  void collectFinished(bool all = false) {
+    if (workers) workers->takeFinished(finished);
+    if (finished.empty()) return;
+    const auto start = std::chrono::steady_clock::now();
+    bool uploaded = false;
+    while (!finished.empty()) {
+      if (!all && uploaded &&
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= uploadBudget)
+        break;
+      RasterWorkers::Job job = std::move(finished.front());
+      finished.pop_front();
+      if (job.raster.pixels) uploaded = true;
       auto it = sprites.find(std::string_view(job.id));
-      if (job.ahead && it != sprites.end()) {
+      // A raster asked for before the cache was emptied or the renderer went is stale: it
+      // leaves the entry's new requests alone.
+      if (job.ahead && it != sprites.end() && job.generation == generation) {
         std::erase(it->second.queuedAhead, std::make_pair(job.kw, job.kh));
         // Asked for ahead of need: it becomes a variant of its own, or fills the pending one a
         // draw made meanwhile (below).
-        if (job.generation == generation && !it->second.failed && !find(it->second, job.renderer, job.kw, job.kh)) {
-          install(job.renderer, job.id, it->second, job.kw, job.kh, job.raster);
+        if (!it->second.failed && !find(it->second, job.renderer, job.kw, job.kh)) {
+          install(job.renderer, job.id, it->second, job.kw, job.kh, job.raster, false, true);
           continue;
         }
       }
@@ -810,8 +871,7 @@ struct AssetCache::Impl {
 
   // A miss: the full raster, or with background rasterization for a big sprite a pending
   // variant now and the full raster from a worker later.
-  Raster rasterFor(const SpriteEntry& e, int kw, int kh, bool& preview) {
-    preview = wantsPreview(e, kw, kh);
+  static Raster rasterFor(const SpriteEntry& e, int kw, int kh, bool preview) {
     if (!preview) return rasterize(e, kw, kh);
     // Nothing is rasterized here: the variant stands pending until a worker has the pixels.
     Raster pending;
@@ -832,12 +892,16 @@ struct AssetCache::Impl {
   }
 
   // Makes the texture of a picture: into an atlas page when small, else its own.
-  bool upload(bool text, SDL_Renderer* r, SDL_Surface* s, CachedTexture& tex, AtlasPage*& page, size_t& bytes) {
+  bool upload(bool text, SDL_Renderer* r, SDL_Surface* s, CachedTexture& tex, AtlasPage*& page, size_t& bytes,
+              bool forLater = false) {
+    Stopwatch watch(stats.uploadSeconds);
+    ++stats.uploads;
+    stats.uploadBytes += static_cast<uint64_t>(s->w) * static_cast<uint64_t>(s->h) * 4;
     ++textureVersion;
     size_t& used = text ? stats.textBytes : stats.spriteBytes;
     auto& pages = text ? textPages : spritePages;
     size_t pageBytes = 0;
-    if (pack(pages, r, s, tex, page, pageBytes)) {
+    if (pack(pages, r, s, tex, page, pageBytes, forLater)) {
       used += pageBytes;
       bytes = 0;
       // A new page may take the cache over its budget; older textures make room.
@@ -899,6 +963,7 @@ AssetCache::AssetCache() : impl_(std::make_unique<Impl>()) {}
 // Textures are not destroyed here: at exit their renderer is usually gone already (and took
 // them with it); backends release theirs through releaseRenderer before destroying a renderer.
 AssetCache::~AssetCache() {
+  impl_->dropFinished();
   for (auto& [id, e] : impl_->sprites)
     if (e.png) SDL_FreeSurface(e.png);
 }
@@ -940,17 +1005,21 @@ const CachedTexture* AssetCache::sprite(SDL_Renderer* renderer, std::string_view
   rasterKey(e, pw, ph, kw, kh);
   if (SpriteVariant* v = m.find(e, renderer, kw, kh)) {
     v->lastUse = ++m.tick;
-    if (v->page) v->page->lastUse = m.tick;
+    if (v->page) v->page->lastUse = v->page->lastDraw = m.tick;
     return &v->tex;
   }
-  bool preview = false;
-  Raster r = m.rasterFor(e, kw, kh, preview);
+  const bool preview = m.wantsPreview(e, renderer, kw, kh);
+  Raster r;
+  {
+    Stopwatch watch(m.stats.rasterSeconds);
+    r = Impl::rasterFor(e, kw, kh, preview);
+  }
   const CachedTexture* t = m.install(renderer, id, e, kw, kh, r, preview);
   if (t && preview && !(renderer == m.screen && Impl::queuedAheadFor(e, kw, kh))) m.queueFull(id, e, renderer, kw, kh);
   return t;
 }
 
-void AssetCache::prefetch(SDL_Renderer* renderer, const std::vector<SpriteRequest>& requests) {
+void AssetCache::prefetch(SDL_Renderer* renderer, const std::vector<SpriteRequest>& requests, bool forLater) {
   if (!renderer) return;
   Impl& m = *impl_;
   struct Job {
@@ -972,41 +1041,45 @@ void AssetCache::prefetch(SDL_Renderer* renderer, const std::vector<SpriteReques
     bool queued = false;
     for (auto& j : jobs)
       if (j.entry == &e && j.kw == kw && j.kh == kh) queued = true;
-    if (!queued) jobs.push_back({q.id, &e, kw, kh, {}, false});
+    if (!queued) jobs.push_back({q.id, &e, kw, kh, {}, m.wantsPreview(e, renderer, kw, kh)});
   }
   if (jobs.empty()) return;
   // Rasterizing is pure CPU work on private surfaces, so it spreads over threads; making the
   // textures stays on this thread, which owns the renderer.
   unsigned hw = std::max(1u, std::thread::hardware_concurrency());
   size_t workers = std::min<size_t>({jobs.size(), hw, 8});
-  auto work = [&](Job& j) { j.raster = m.rasterFor(*j.entry, j.kw, j.kh, j.preview); };
-  if (workers <= 1) {
-    for (auto& j : jobs) work(j);
-  } else {
-    std::atomic<size_t> next{0};
-    std::vector<std::thread> pool;
-    for (size_t w = 0; w < workers; ++w)
-      pool.emplace_back([&] {
-        for (size_t i; (i = next.fetch_add(1)) < jobs.size();) work(jobs[i]);
-      });
-    for (auto& t : pool) t.join();
+  auto work = [&](Job& j) { j.raster = Impl::rasterFor(*j.entry, j.kw, j.kh, j.preview); };
+  {
+    Stopwatch watch(m.stats.rasterSeconds);
+    if (workers <= 1) {
+      for (auto& j : jobs) work(j);
+    } else {
+      std::atomic<size_t> next{0};
+      std::vector<std::thread> pool;
+      for (size_t w = 0; w < workers; ++w)
+        pool.emplace_back([&] {
+          for (size_t i; (i = next.fetch_add(1)) < jobs.size();) work(jobs[i]);
+        });
+      for (auto& t : pool) t.join();
+    }
   }
   for (auto& j : jobs)
-    if (m.install(renderer, j.id, *j.entry, j.kw, j.kh, j.raster, j.preview) && j.preview &&
+    if (m.install(renderer, j.id, *j.entry, j.kw, j.kh, j.raster, j.preview, forLater) && j.preview &&
         !(renderer == m.screen && Impl::queuedAheadFor(*j.entry, j.kw, j.kh)))
       m.queueFull(j.id, *j.entry, renderer, j.kw, j.kh);
 }
 
-void AssetCache::prefetchAhead(const std::vector<SpriteRequest>& requests) {
+void AssetCache::prefetchAhead(const std::vector<SpriteRequest>& requests, bool drawnPixels) {
   Impl& m = *impl_;
   if (!m.async || !m.screen) return;
+  const float scale = drawnPixels ? 1.0f : m.screenScale;
   for (auto& q : requests) {
     if (q.id.empty() || !(q.pixelWidth > 0.5f) || !(q.pixelHeight > 0.5f)) continue;
     SpriteEntry& e = m.entry(q.id);
     if (!e.resolved) m.resolve(q.id, e);
     if (e.failed || !e.svg || e.blank) continue;
     int kw, kh;
-    rasterKey(e, q.pixelWidth * m.screenScale, q.pixelHeight * m.screenScale, kw, kh);
+    rasterKey(e, q.pixelWidth * scale, q.pixelHeight * scale, kw, kh);
     if (m.find(e, m.screen, kw, kh) || Impl::queuedAheadFor(e, kw, kh)) continue;
     e.queuedAhead.emplace_back(kw, kh);
     m.queueFull(q.id, e, m.screen, kw, kh, true);
@@ -1021,7 +1094,7 @@ void AssetCache::setScreen(SDL_Renderer* renderer, float mappingScale) {
 SDL_Renderer* AssetCache::screen() const { return impl_->screen; }
 
 const CachedTexture* AssetCache::text(SDL_Renderer* renderer, std::string_view str, bool bold, int pixelSize,
-                                      int wrapWidth, int align) {
+                                      int wrapWidth, int align, bool forLater) {
   if (str.empty() || !renderer || pixelSize <= 0) return nullptr;
   Impl& m = *impl_;
   auto it = m.texts.find(str);
@@ -1030,19 +1103,25 @@ const CachedTexture* AssetCache::text(SDL_Renderer* renderer, std::string_view s
       if (v.renderer == renderer && v.bold == bold && v.pixelSize == pixelSize && v.wrap == wrapWidth &&
           v.align == align) {
         v.lastUse = ++m.tick;
-        if (v.page) v.page->lastUse = m.tick;
+        if (v.page) {
+          v.page->lastUse = m.tick;
+          if (!forLater) v.page->lastDraw = m.tick;
+        }
         return &v.tex;
       }
 
-  TTF_Font* font = FontLibrary::get().font(bold, pixelSize);
-  if (!font) return nullptr;
   std::string key(str);
-  TTF_SetFontWrappedAlign(font, align == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
-                                             : TTF_WRAPPED_ALIGN_LEFT);
-  SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* surface =
-      TTF_RenderUTF8_Blended_Wrapped(font, key.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth)));
+  SDL_Surface* surface = nullptr;
+  {
+    Stopwatch watch(m.stats.textSeconds);
+    TTF_Font* font = FontLibrary::get().font(bold, pixelSize);
+    if (!font) return nullptr;
+    TTF_SetFontWrappedAlign(font, align == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                  : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                               : TTF_WRAPPED_ALIGN_LEFT);
+    SDL_Color white{255, 255, 255, 255};
+    surface = TTF_RenderUTF8_Blended_Wrapped(font, key.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth)));
+  }
   ++m.stats.textRenders;
   if (!surface) {
     // White space alone has no extent; only real failures are worth a line.
@@ -1060,7 +1139,7 @@ const CachedTexture* AssetCache::text(SDL_Renderer* renderer, std::string_view s
   v.lastUse = ++m.tick;
   v.tex.width = v.tex.fullWidth = surface->w;
   v.tex.height = v.tex.fullHeight = surface->h;
-  bool ok = m.upload(true, renderer, surface, v.tex, v.page, v.bytes);
+  bool ok = m.upload(true, renderer, surface, v.tex, v.page, v.bytes, forLater);
   SDL_FreeSurface(surface);
   if (!ok) {
     if (!m.textFailureReported) logError("text: cannot make a texture for '", key, "': ", SDL_GetError());
@@ -1074,17 +1153,29 @@ const CachedTexture* AssetCache::text(SDL_Renderer* renderer, std::string_view s
 }
 
 void AssetCache::beginFrame() {
+  impl_->previousFrameStart = impl_->frameStart;
   impl_->frameStart = impl_->tick;
+  impl_->frameRasters = 0;
   impl_->collectFinished();
 }
 
 void AssetCache::setBackgroundRasterization(bool on) { impl_->async = on; }
 
+bool AssetCache::backgroundRasterization() const { return impl_->async; }
+
+void AssetCache::setFrameLimits(int rastersPerFrame, double uploadSecondsPerFrame) {
+  impl_->frameRasterLimit = std::max(0, rastersPerFrame);
+  impl_->uploadBudget = std::max(0.0, uploadSecondsPerFrame);
+}
+
 bool AssetCache::backgroundIdle() const { return !impl_->workers || impl_->workers->idle(); }
+
+size_t AssetCache::uploadsWaiting() const { return impl_->finished.size(); }
 
 void AssetCache::cancelBackgroundWork() {
   Impl& m = *impl_;
   m.workers.reset();
+  m.dropFinished();
   // Pending variants are forgotten (they hold no texture), so a later draw asks again.
   for (auto& [id, e] : m.sprites) {
     e.queuedAhead.clear();
@@ -1100,7 +1191,8 @@ void AssetCache::cancelBackgroundWork() {
 
 void AssetCache::releaseRenderer(SDL_Renderer* renderer) {
   if (!renderer) return;
-  impl_->collectFinished();
+  // What came back is settled first (all of it: the generation below makes the rest stale).
+  impl_->collectFinished(true);
   ++impl_->generation;
   impl_->releaseAll(renderer);
   // Rasters still in flight are dropped when they arrive; what was asked for ahead is asked anew.
@@ -1111,6 +1203,7 @@ void AssetCache::releaseRenderer(SDL_Renderer* renderer) {
 void AssetCache::clear() {
   Impl& m = *impl_;
   ++m.generation;
+  m.dropFinished();
   m.releaseAll(nullptr);
   m.screen = nullptr;
   for (auto& [id, e] : m.sprites)

@@ -76,15 +76,21 @@ class AssetCache {
   const CachedTexture* sprite(SDL_Renderer* renderer, std::string_view id, float pixelWidth, float pixelHeight);
   /// Makes sure every requested sprite is cached, rasterizing the missing ones on several
   /// threads at once (a scene's first frame needs dozens). With background rasterization on,
-  /// big sprites are left to the raster workers instead (they show as pending until done).
-  void prefetch(SDL_Renderer* renderer, const std::vector<SpriteRequest>& requests);
+  /// big sprites, and the small ones past the frame's limit (setFrameLimits), are left to the
+  /// raster workers instead (they show as pending until done).
+  /// `forLater`: none of them is drawn in this frame (a hidden screen's), so their textures may go
+  /// to an atlas page of their own rather than wait for one the renderer is still drawing from.
+  void prefetch(SDL_Renderer* renderer, const std::vector<SpriteRequest>& requests, bool forLater = false);
   /// Asks for sprites the game is about to show (the next scene's background and art, the next
   /// panel's pictures) to be rasterized on the raster workers now, at the size they will be
   /// drawn on the screen: each request's size is in reference pixels and is scaled by the
-  /// screen's mapping. Returns at once; what is done is turned into textures at the start of a
-  /// later frame, so the scene that draws them finds them cached. Does nothing without
-  /// background rasterization (headless runs rasterize what they draw, when they draw it).
-  void prefetchAhead(const std::vector<SpriteRequest>& requests);
+  /// screen's mapping (with `drawnPixels`, already in the screen's pixels, as a gathering
+  /// render context notes them). Returns at once; what is done is turned into textures at the
+  /// start of later frames, within their upload budget, so the scene that draws them finds them
+  /// cached. A draw that meets one still on its way shows it pending instead of rasterizing it.
+  /// Does nothing without background rasterization (headless runs rasterize what they draw,
+  /// when they draw it).
+  void prefetchAhead(const std::vector<SpriteRequest>& requests, bool drawnPixels = false);
   /// The renderer and mapping scale of the screen (the render system sets them each frame);
   /// prefetchAhead rasterizes for them.
   void setScreen(SDL_Renderer* renderer, float mappingScale);
@@ -92,19 +98,31 @@ class AssetCache {
   SDL_Renderer* screen() const;
   /// A text rendered white at pixelSize, wrapped at wrapWidth pixels (0: only at newlines) with
   /// lines aligned left (0), centre (1) or right (2); null for an empty text or without a font.
+  /// `forLater` as for prefetch: made now, drawn on a later frame.
   const CachedTexture* text(SDL_Renderer* renderer, std::string_view text, bool bold, int pixelSize,
-                            int wrapWidth, int align);
+                            int wrapWidth, int align, bool forLater = false);
 
   /// Marks the start of a frame: textures used in the current frame are never evicted, and
-  /// full rasters finished in the background replace their stand-ins.
+  /// rasters finished in the background become textures (up to the frame's upload budget).
   void beginFrame();
   /// With it on, a big sprite missing from the cache is rasterized on a worker thread and shows
   /// as pending (a background draws its own flat colour) for the few frames that takes: no
   /// frame waits for a big raster. Off by default, so headless screenshots are always drawn
   /// from full rasters.
   void setBackgroundRasterization(bool on);
+  /// Whether background rasterization is on.
+  bool backgroundRasterization() const;
+  /// With background rasterization on, what one frame spends on this thread: the small sprites
+  /// it rasterizes itself for the screen (more missing ones than that go to the workers and show
+  /// pending for the few frames they take; default 4; a picture drawn off screen is made whole),
+  /// and the seconds it spends making textures of rasters
+  /// back from the workers (at least one a frame; default 4 ms). Without background
+  /// rasterization every sprite is rasterized when drawn.
+  void setFrameLimits(int rastersPerFrame, double uploadSecondsPerFrame);
   /// True when no background rasterization is queued or running.
   bool backgroundIdle() const;
+  /// Rasters back from the workers still waiting for a frame to make their textures.
+  size_t uploadsWaiting() const;
   /// Drops every queued background rasterization and abandons the ones running (at exit, or
   /// before a renderer goes): nothing waits for a raster in flight.
   void cancelBackgroundWork();
@@ -129,6 +147,16 @@ class AssetCache {
     uint64_t textRenders = 0;
     uint64_t evictions = 0;
     size_t atlasPages = 0;
+    /// Main-thread seconds spent making sprite rasters (waiting for a parallel batch
+    /// included), rendering texts, and turning pixels into textures (uploads).
+    double rasterSeconds = 0;
+    double textSeconds = 0;
+    double uploadSeconds = 0;
+    /// Main-thread seconds spent reading and checking sprite files (the first use of an id).
+    double resolveSeconds = 0;
+    /// Textures made or filled (atlas placements included) and the bytes they took.
+    uint64_t uploads = 0;
+    uint64_t uploadBytes = 0;
   };
   /// The current counters.
   Stats stats() const;

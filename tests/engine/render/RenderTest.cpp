@@ -16,6 +16,8 @@
 #include "engine/assets/AssetCache.h"
 #include "engine/backend/Backend.h"
 #include "engine/render/ObjectCapture.h"
+#include "engine/render/DrawGather.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -415,6 +417,182 @@ TEST_F(RenderTest, BigSpritesArePendingUntilAWorkerHasRasterizedThem) {
   cache.setBackgroundRasterization(false);
   cache.releaseRenderer(r2);
   SDL_DestroyRenderer(r2);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(target);
+}
+
+// A window's frame spends little of its own thread on art: a few small rasters, the rest on the
+// workers; rasters back from them become textures within an upload budget. Nothing ever waits.
+class FrameLimitTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    r = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(r, nullptr) << SDL_GetError();
+    cache.setBackgroundRasterization(true);
+    cache.setScreen(r, 1.0f);
+  }
+  void TearDown() override {
+    cache.cancelBackgroundWork();
+    cache.setBackgroundRasterization(false);
+    cache.setFrameLimits(4, 0.004);
+    cache.releaseRenderer(r);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+    RenderTest::TearDown();
+  }
+  void waitIdle() {
+    for (int i = 0; i < 1000 && !cache.backgroundIdle(); ++i) SDL_Delay(5);
+    ASSERT_TRUE(cache.backgroundIdle());
+  }
+  static std::string tile(int i) { return "t/tile" + std::to_string(i); }
+  const CachedTexture* draw(int i) { return cache.sprite(r, tile(i), 40, 40); }
+
+  AssetCache& cache = AssetCache::get();
+  SDL_Surface* target = nullptr;
+  SDL_Renderer* r = nullptr;
+};
+
+TEST_F(FrameLimitTest, AFrameRastersAFewSmallSpritesAndLeavesTheRestPendingOnTheWorkers) {
+  cache.setFrameLimits(2, 1.0);
+  cache.beginFrame();
+  const uint64_t before = cache.stats().rasterizations;
+  cache.prefetch(r, {{tile(0), 40, 40}, {tile(1), 40, 40}, {tile(2), 40, 40}, {tile(3), 40, 40}});
+  EXPECT_EQ(cache.stats().rasterizations - before, 2u);
+  int pending = 0;
+  for (int i = 0; i < 4; ++i) pending += draw(i)->pending ? 1 : 0;
+  EXPECT_EQ(pending, 2);
+  // The frame's share is spent: a further miss waits for a worker too; the next frame has its own.
+  EXPECT_TRUE(draw(4)->pending);
+  cache.beginFrame();
+  EXPECT_FALSE(draw(5)->pending);
+  waitIdle();
+  cache.beginFrame();
+  for (int i = 0; i < 5; ++i) {
+    const CachedTexture* t = draw(i);
+    EXPECT_FALSE(t->pending) << i;
+    EXPECT_NE(t->texture, nullptr) << i;
+  }
+  // A picture drawn off the screen (a photo) is made whole, and so is everything without
+  // background rasterization (headless screenshots).
+  SDL_Renderer* photo = SDL_CreateSoftwareRenderer(target);
+  cache.beginFrame();
+  for (int i = 6; i < 10; ++i) EXPECT_FALSE(cache.sprite(photo, tile(i), 40, 40)->pending) << i;
+  cache.releaseRenderer(photo);
+  SDL_DestroyRenderer(photo);
+  cache.setBackgroundRasterization(false);
+  cache.beginFrame();
+  for (int i = 20; i < 24; ++i) EXPECT_FALSE(draw(i)->pending) << i;
+}
+
+TEST_F(FrameLimitTest, RastersAskedForAheadBecomeTexturesWithinTheUploadBudgetAndADrawNeverWaits) {
+  // No time to spend: one texture a frame, the least that keeps things moving.
+  cache.setFrameLimits(4, 0.0);
+  cache.prefetchAhead({{tile(10), 40, 40}, {tile(11), 40, 40}, {tile(12), 40, 40}});
+  // Drawn while on its way: pending, not rasterized on this thread.
+  const uint64_t before = cache.stats().rasterizations;
+  EXPECT_TRUE(draw(11)->pending);
+  EXPECT_EQ(cache.stats().rasterizations, before);
+  waitIdle();
+  const uint64_t uploads = cache.stats().uploads;
+  for (int frame = 1; frame <= 3; ++frame) {
+    cache.beginFrame();
+    EXPECT_EQ(cache.stats().uploads - uploads, static_cast<uint64_t>(frame));
+  }
+  for (int i = 10; i < 13; ++i) {
+    const CachedTexture* t = draw(i);
+    EXPECT_FALSE(t->pending) << i;
+    EXPECT_NE(t->texture, nullptr) << i;
+    EXPECT_EQ(cache.cachedSizes(tile(i)).size(), 1u) << i;
+  }
+  // Rasters asked for before the cache was emptied are stale: asked for again, a sprite still
+  // waits for its own raster and is never rasterized on the frame meanwhile.
+  cache.prefetchAhead({{tile(20), 40, 40}, {tile(21), 40, 40}});
+  waitIdle();
+  cache.clear();
+  cache.setScreen(r, 1.0f);
+  cache.prefetchAhead({{tile(20), 40, 40}, {tile(21), 40, 40}});
+  waitIdle();
+  // The first frame spends its one upload on a stale raster: both wait, neither is made here.
+  cache.beginFrame();
+  EXPECT_TRUE(draw(20)->pending);
+  EXPECT_TRUE(draw(21)->pending);
+  for (int frame = 0; frame < 4; ++frame) cache.beginFrame();
+  EXPECT_FALSE(draw(20)->pending);
+  EXPECT_FALSE(draw(21)->pending);
+  // Cancelled, what waited for its upload is dropped with the rest.
+  cache.prefetchAhead({{tile(13), 40, 40}, {tile(14), 40, 40}});
+  waitIdle();
+  cache.cancelBackgroundWork();
+  cache.beginFrame();
+  EXPECT_TRUE(cache.cachedSizes(tile(13)).empty());
+  EXPECT_TRUE(cache.cachedSizes(tile(14)).empty());
+}
+
+TEST_F(FrameLimitTest, PicturesForLaterAvoidTheAtlasPageTheLastFrameDrewFrom) {
+  cache.beginFrame();
+  draw(15);
+  const size_t pages = cache.stats().atlasPages;
+  // The renderer may still be drawing the last frame from that page: writing into it would wait.
+  cache.beginFrame();
+  cache.prefetch(r, {{tile(16), 40, 40}}, true);
+  EXPECT_EQ(cache.stats().atlasPages, pages + 1);
+  // Later pictures fill that page rather than make one each.
+  cache.beginFrame();
+  cache.prefetch(r, {{tile(17), 40, 40}}, true);
+  EXPECT_EQ(cache.stats().atlasPages, pages + 1);
+  // A picture drawn at once never makes a page to spare the wait.
+  cache.beginFrame();
+  SDL_Texture* first = draw(15)->texture;
+  SDL_Texture* later = draw(16)->texture;
+  EXPECT_NE(first, later);
+  EXPECT_EQ(draw(17)->texture, later);
+  cache.beginFrame();
+  draw(19);
+  EXPECT_EQ(cache.stats().atlasPages, pages + 1);
+}
+
+// What a hidden subtree would draw is gathered at the sizes its draw asks for, so making those
+// ready leaves nothing to make when it shows.
+TEST_F(RenderTest, AHiddenSubtreeIsGatheredAtTheSizesItsDrawAsksFor) {
+  GameObject* panel = nullptr;
+  load([&] {
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    panel = placed(canvas, "Panel", {100, 100, 600, 800});
+    panel->transform().localScale = {1.5f, 1.5f};
+    placed(panel, "Picture", {0, 0, 300, 200})->AddComponent<Image>()->sprite = "t/red";
+    GameObject* hidden = placed(panel, "Hidden", {0, 300, 200, 100});
+    hidden->AddComponent<SpriteRenderer>()->sprite = "t/wide";
+    hidden->SetActive(false);
+    auto* text = placed(panel, "Caption", {0, 500, 400, 80})->AddComponent<Text>();
+    text->text = "Ready";
+    text->fontSize = 40;
+    panel->SetActive(false);
+  });
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(r, nullptr);
+  const ScreenMapping mapping = RenderSystem::letterbox(540, 960);
+  AssetCache& cache = AssetCache::get();
+  RenderContext ctx(r, mapping);
+  std::vector<SpriteRequest> sprites;
+  std::vector<TextRequest> texts;
+  gatherDrawn(panel, ctx, sprites, texts);
+  ASSERT_EQ(sprites.size(), 2u);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, "Ready");
+  cache.prefetch(r, sprites);
+  for (const auto& t : texts) cache.text(r, t.text, t.bold, t.pixelSize, t.wrap, t.align);
+
+  panel->SetActive(true);
+  panel->Find("Hidden")->SetActive(true);
+  const AssetCache::Stats before = cache.stats();
+  RenderSystem::render(world, r, mapping);
+  EXPECT_EQ(cache.stats().rasterizations, before.rasterizations);
+  EXPECT_EQ(cache.stats().textRenders, before.textRenders);
+  cache.releaseRenderer(r);
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(target);
 }

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/render/RenderSystem.h"
 #include "game/match/MatchFixture.h"
@@ -16,6 +17,7 @@
 #include "match/LevelLibrary.h"
 #include "match/ModelBinding.h"
 #include "menus/LoadingController.h"
+#include "profile/DataController.h"
 
 using namespace velmora;
 
@@ -44,7 +46,10 @@ class MatchPrefetchTest : public MatchFixture {
   void waitForWorkers() {
     for (int i = 0; i < 2000 && !cache().backgroundIdle(); ++i) SDL_Delay(5);
     ASSERT_TRUE(cache().backgroundIdle());
+    // Each frame makes textures of what came back within its budget; the rest waits its turn.
     cache().beginFrame();
+    for (int i = 0; i < 2000 && cache().uploadsWaiting() > 0; ++i) cache().beginFrame();
+    ASSERT_EQ(cache().uploadsWaiting(), 0u);
   }
   /// Frames drawn as a window draws them; returns the sprites rasterized on them.
   uint64_t drawnFrames(int n) {
@@ -86,6 +91,40 @@ TEST_F(MatchPrefetchTest, TheLoadingPanelRastersTheBackgroundAndTheModelAtTheSiz
   drawnFrames(2);
   waitForWorkers();
   for (const std::string& id : wanted) EXPECT_EQ(cache().cachedSizes(id), made[id]) << id << " drawn at another size";
+}
+
+TEST_F(MatchPrefetchTest, WhileThePanelShowsTheDressingScreenIsMadeReadyForTheMatchsFirstFrames) {
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  // The menu's profile, which names the opponent the panel and the match's top bar show.
+  engine::GameObject::Create("DataController")->AddComponent<DataController>();
+  auto* panel = engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>();
+  auto hiddenCopy = [&]() -> engine::GameObject* {
+    for (engine::Scene* scene : world.loadedScenes())
+      if (engine::GameObject* g = scene->Find("MatchOpeningWarmup")) return g;
+    return nullptr;
+  };
+  panel->display();
+  engine::GameObject* copy = hiddenCopy();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_FALSE(copy->activeSelf());
+  // The panel's frames: the hidden dressing screen is gathered at the first, its texts made a
+  // few a frame, the workers' rasters turned into textures within each frame's budget.
+  for (int i = 0; i < 400 && (matchOpeningTextsPending() > 0 || !cache().backgroundIdle() || i < 60); ++i) {
+    engine::RenderSystem::render(world, renderer, mapping);
+    SDL_Delay(1);
+  }
+  ASSERT_EQ(matchOpeningTextsPending(), 0);
+  for (int i = 0; i < 60; ++i) engine::RenderSystem::render(world, renderer, mapping);
+  frames(1);
+  EXPECT_EQ(hiddenCopy(), nullptr) << "the hidden copy stays behind";
+
+  const engine::AssetCache::Stats before = cache().stats();
+  startMatch();
+  drawnFrames(2);
+  // Every picture of the dressing screen, the model and the opening category's items is cached;
+  // the texts made at its start are the item tags' counts ("0/1", "0/2").
+  EXPECT_EQ(cache().stats().rasterizations, before.rasterizations);
+  EXPECT_LE(cache().stats().textRenders - before.textRenders, 2u);
 }
 
 TEST_F(MatchPrefetchTest, ACategoryOpenedAfterTheMatchStartRastersNothingOnTheFrame) {
