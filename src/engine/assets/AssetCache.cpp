@@ -424,16 +424,25 @@ class RasterWorkers {
     for (auto& t : threads_) t.detach();
   }
 
-  void push(Job job) {
+  /// Queues a job; a held queue only collects jobs until start().
+  void push(Job job, bool held) {
     {
       std::lock_guard lock(shared_->mutex);
-      if (threads_.empty()) {
-        unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
-        for (unsigned i = 0; i < n; ++i) threads_.emplace_back([s = shared_] { run(*s); });
-      }
       shared_->queue.push_back(std::move(job));
+      if (held) return;
+      startThreads();
     }
     shared_->wake.notify_one();
+  }
+
+  /// Sets the workers on what a held queue collected.
+  void start() {
+    {
+      std::lock_guard lock(shared_->mutex);
+      if (shared_->queue.empty()) return;
+      startThreads();
+    }
+    shared_->wake.notify_all();
   }
 
   /// Moves the finished jobs into out (which keeps its storage between calls).
@@ -462,6 +471,13 @@ class RasterWorkers {
         if (j.raster.pixels) SDL_FreeSurface(j.raster.pixels);
     }
   };
+
+  // Called with the mutex held.
+  void startThreads() {
+    if (!threads_.empty()) return;
+    unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    for (unsigned i = 0; i < n; ++i) threads_.emplace_back([s = shared_] { run(*s); });
+  }
 
   static void run(Shared& s) {
     for (;;) {
@@ -503,6 +519,7 @@ struct AssetCache::Impl {
   Stats stats;
   bool textFailureReported = false;
   bool async = false;
+  bool holdWorkers = false;
   // Bumped when a renderer's textures are released, so late results for it are dropped.
   uint64_t generation = 1;
   uint64_t textureVersion = 0;
@@ -746,7 +763,7 @@ struct AssetCache::Impl {
     job.generation = generation;
     job.kw = kw;
     job.kh = kh;
-    workers->push(std::move(job));
+    workers->push(std::move(job), holdWorkers);
   }
 
   // Swaps finished full rasters in for their previews.
@@ -1077,6 +1094,11 @@ void AssetCache::beginFrame() {
 }
 
 void AssetCache::setBackgroundRasterization(bool on) { impl_->async = on; }
+
+void AssetCache::holdBackgroundWork(bool hold) {
+  impl_->holdWorkers = hold;
+  if (!hold && impl_->workers) impl_->workers->start();
+}
 
 bool AssetCache::backgroundIdle() const { return !impl_->workers || impl_->workers->idle(); }
 

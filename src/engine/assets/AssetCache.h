@@ -101,6 +101,10 @@ class AssetCache {
   /// frame waits for a big raster. Off by default, so headless screenshots are always drawn
   /// from full rasters.
   void setBackgroundRasterization(bool on);
+  /// While held, background rasterizations are queued but not started; letting go starts
+  /// them. The window holds them until its first frame is presented, so that frame does not
+  /// share the machine with rasters it cannot show yet.
+  void holdBackgroundWork(bool hold);
   /// True when no background rasterization is queued or running.
   bool backgroundIdle() const;
   /// Drops every queued background rasterization and abandons the ones running (at exit, or

@@ -33,6 +33,7 @@ class SdlBackend : public Backend {
       SDL_DestroyRenderer(renderer_);
     }
     AssetCache::get().setBackgroundRasterization(false);
+    AssetCache::get().holdBackgroundWork(false);
     if (window_) SDL_DestroyWindow(window_);
     if (librariesUp_) backend_detail::quitLibraries();
     if (sdlUp_) SDL_QuitSubSystem(kSubsystems);
@@ -79,6 +80,8 @@ class SdlBackend : public Backend {
     // Big sprites show from a quick small raster first, so a scene appears without waiting for
     // every full-size rasterization.
     AssetCache::get().setBackgroundRasterization(true);
+    AssetCache::get().holdBackgroundWork(true);
+    holdingRasters_ = true;
     // Typed text flows only while an input field has the focus.
     SDL_StopTextInput();
     Input::get().textInputHook = [](bool on) {
@@ -94,6 +97,12 @@ class SdlBackend : public Backend {
   }
 
   bool pollEvents() override {
+    if (holdingRasters_ && presented_ > 0) {
+      // The first picture is up; the rasters it asked the workers for start with the next
+      // frame, so they never slow that first present (or a run that ends after it).
+      holdingRasters_ = false;
+      AssetCache::get().holdBackgroundWork(false);
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
     return !quit_;
@@ -276,6 +285,7 @@ class SdlBackend : public Backend {
   bool sdlUp_ = false;
   bool librariesUp_ = false;
   bool hooked_ = false;
+  bool holdingRasters_ = false;
 };
 
 }  // namespace
