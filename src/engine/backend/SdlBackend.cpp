@@ -97,9 +97,10 @@ class SdlBackend : public Backend {
   }
 
   bool pollEvents() override {
-    if (holdingRasters_ && presented_ > 0) {
+    if (holdingRasters_ && framesEnded_ > 0) {
       // The first picture is up; the rasters it asked the workers for start with the next
-      // frame, so they never slow that first present (or a run that ends after it).
+      // frame, so they never slow that first present (or a run that ends after it). Counting
+      // ended frames rather than presents, a first frame that drew nothing holds nothing back.
       holdingRasters_ = false;
       AssetCache::get().holdBackgroundWork(false);
     }
@@ -130,6 +131,7 @@ class SdlBackend : public Backend {
       if (vsync_) checkVsync();
     }
     frameMark_ = SDL_GetPerformanceCounter();
+    ++framesEnded_;
     return drew;
   }
 
@@ -278,6 +280,7 @@ class SdlBackend : public Backend {
   float pixelsPerUnitX_ = 1.0f, pixelsPerUnitY_ = 1.0f;
   Uint64 lastCounter_ = 0, frameMark_ = 0;
   uint64_t presented_ = 0;
+  uint64_t framesEnded_ = 0;
   int fastPresents_ = 0;
   bool first_ = true;
   bool vsync_ = false;
