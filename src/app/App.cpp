@@ -195,12 +195,14 @@ int runGame(const Options& o, std::ostream& out, std::ostream& err) {
     // still screen is not redrawn, but the frame and its timers run all the same.
     backend->renderAndPresent(*host.world());
     if (o.exitAfterFirstFrame) break;
+    // Polling also lets the raster workers start once the first frame is up, so they run
+    // while the sound device opens.
+    if (!backend->pollEvents() || g_stopRequested) break;
     if (first) {
       // The splash is on screen; the sound device is opened now, before anything plays.
       host.openAudio();
       first = false;
     }
-    if (!backend->pollEvents() || g_stopRequested) break;
     host.frame(backend->frameDelta());
   }
   host.quit();

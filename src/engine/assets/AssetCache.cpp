@@ -440,16 +440,25 @@ class RasterWorkers {
     for (auto& t : threads_) t.detach();
   }
 
-  void push(Job job) {
+  /// Queues a job; a held queue only collects jobs until start().
+  void push(Job job, bool held) {
     {
       std::lock_guard lock(shared_->mutex);
-      if (threads_.empty()) {
-        unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
-        for (unsigned i = 0; i < n; ++i) threads_.emplace_back([s = shared_] { run(*s); });
-      }
       shared_->queue.push_back(std::move(job));
+      if (held) return;
+      startThreads();
     }
     shared_->wake.notify_one();
+  }
+
+  /// Sets the workers on what a held queue collected.
+  void start() {
+    {
+      std::lock_guard lock(shared_->mutex);
+      if (shared_->queue.empty()) return;
+      startThreads();
+    }
+    shared_->wake.notify_all();
   }
 
   /// Moves the finished jobs to the end of out.
@@ -478,6 +487,13 @@ class RasterWorkers {
         if (j.raster.pixels) SDL_FreeSurface(j.raster.pixels);
     }
   };
+
+  // Called with the mutex held.
+  void startThreads() {
+    if (!threads_.empty()) return;
+    unsigned n = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    for (unsigned i = 0; i < n; ++i) threads_.emplace_back([s = shared_] { run(*s); });
+  }
 
   static void run(Shared& s) {
     for (;;) {
@@ -520,6 +536,7 @@ struct AssetCache::Impl {
   Stats stats;
   bool textFailureReported = false;
   bool async = false;
+  bool holdWorkers = false;
   // Bumped when a renderer's textures are released, so late results for it are dropped.
   uint64_t generation = 1;
   uint64_t textureVersion = 0;
@@ -788,7 +805,7 @@ struct AssetCache::Impl {
     job.generation = generation;
     job.kw = kw;
     job.kh = kh;
-    workers->push(std::move(job));
+    workers->push(std::move(job), holdWorkers);
   }
 
   void dropFinished() {
@@ -1166,6 +1183,11 @@ bool AssetCache::backgroundRasterization() const { return impl_->async; }
 void AssetCache::setFrameLimits(int rastersPerFrame, double uploadSecondsPerFrame) {
   impl_->frameRasterLimit = std::max(0, rastersPerFrame);
   impl_->uploadBudget = std::max(0.0, uploadSecondsPerFrame);
+}
+
+void AssetCache::holdBackgroundWork(bool hold) {
+  impl_->holdWorkers = hold;
+  if (!hold && impl_->workers) impl_->workers->start();
 }
 
 bool AssetCache::backgroundIdle() const { return !impl_->workers || impl_->workers->idle(); }

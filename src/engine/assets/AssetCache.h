@@ -119,6 +119,10 @@ class AssetCache {
   /// back from the workers (at least one a frame; default 4 ms). Without background
   /// rasterization every sprite is rasterized when drawn.
   void setFrameLimits(int rastersPerFrame, double uploadSecondsPerFrame);
+  /// While held, background rasterizations are queued but not started; letting go starts
+  /// them. The window holds them until its first frame is presented, so that frame does not
+  /// share the machine with rasters it cannot show yet.
+  void holdBackgroundWork(bool hold);
   /// True when no background rasterization is queued or running.
   bool backgroundIdle() const;
   /// Rasters back from the workers still waiting for a frame to make their textures.

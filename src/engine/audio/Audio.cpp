@@ -73,7 +73,10 @@ std::shared_ptr<AudioClip> loadFile(const std::string& request, const std::strin
       return nullptr;
     }
     clip->length = info.seconds;
-    if (mixerOpen()) clip->chunk = MixerLibrary::loadChunk(file.c_str());
+    // Decoded at the mixer's rate and channel count, half a minute of music holds 5 MB and more
+    // than four times that while it is converted; streamed, it costs a small buffer.
+    clip->streamed = info.seconds >= AudioClip::kStreamMinSeconds;
+    if (mixerOpen() && !clip->streamed) clip->chunk = MixerLibrary::loadChunk(file.c_str());
   } else if (ext == ".ogg") {
     if (mixerOpen()) {
       Mix_Chunk* chunk = MixerLibrary::loadChunk(file.c_str());

@@ -11,6 +11,8 @@ namespace engine {
 /// A loaded sound (WAV/OGG); shared by every source that plays it.
 class AudioClip {
  public:
+  /// WAV clips at least this long (seconds) are streamed (see `streamed`).
+  static constexpr double kStreamMinSeconds = 10.0;
   /// Loads a clip by path relative to assets/sounds (or absolute); null with a logged message on failure.
   /// The same path returns the same clip; a path without extension tries ".wav", then ".ogg".
   static std::shared_ptr<AudioClip> load(const std::string& path);
@@ -21,6 +23,9 @@ class AudioClip {
   std::string name;      ///< file name without extension
   double length = 0;     ///< seconds
   void* chunk = nullptr; ///< backend data (Mix_Chunk) when a real mixer is open
+  /// Long clips (music) play from their file as they go instead of being decoded whole into
+  /// memory; a mixer plays one of them at a time.
+  bool streamed = false;
   std::string path;      ///< the file it was read from
   AudioClip();
   AudioClip(const AudioClip&) = delete;

@@ -58,6 +58,12 @@ const MixerLibrary* MixerLibrary::load(std::string& error) {
   bind(handle, "Mix_HaltChannel", m.HaltChannel, missing);
   bind(handle, "Mix_Volume", m.Volume, missing);
   bind(handle, "Mix_Playing", m.Playing, missing);
+  bind(handle, "Mix_LoadMUS", m.LoadMUS, missing);
+  bind(handle, "Mix_FreeMusic", m.FreeMusic, missing);
+  bind(handle, "Mix_PlayMusic", m.PlayMusic, missing);
+  bind(handle, "Mix_HaltMusic", m.HaltMusic, missing);
+  bind(handle, "Mix_VolumeMusic", m.VolumeMusic, missing);
+  bind(handle, "Mix_PlayingMusic", m.PlayingMusic, missing);
   if (!missing.empty()) {
     error = "SDL_mixer lacks " + missing;
     SDL_UnloadObject(handle);
@@ -83,6 +89,7 @@ MixerAudio::MixerAudio() { mixer().AllocateChannels(kChannels); }
 
 MixerAudio::~MixerAudio() {
   mixer().HaltChannel(-1);
+  closeStream();
   AudioClip::releaseAllChunks();
   mixer().CloseAudio();
   mixer().Quit();
@@ -91,34 +98,69 @@ MixerAudio::~MixerAudio() {
 
 int MixerAudio::play(const AudioClip& clip, float volume, bool loop) {
   history_.record(clip.name, clock_, volume, loop);
-  // A clip loaded before the mixer opened gets its samples on its first play.
-  if (!clip.chunk && !clip.path.empty())
-    const_cast<AudioClip&>(clip).chunk = MixerLibrary::loadChunk(clip.path.c_str());
-  if (!clip.chunk) return 0;
-  int ch = mixer().PlayChannelTimed(-1, static_cast<Mix_Chunk*>(clip.chunk), loop ? -1 : 0, -1);
-  if (ch < 0 || ch >= kChannels) return 0;
-  mixer().Volume(ch, mixVolume(volume));
+  int ch = -1;
+  if (clip.streamed) {
+    ch = playStream(clip, loop);
+    if (ch >= 0) mixer().VolumeMusic(mixVolume(volume));
+  } else {
+    // A clip loaded before the mixer opened gets its samples on its first play.
+    if (!clip.chunk && !clip.path.empty())
+      const_cast<AudioClip&>(clip).chunk = MixerLibrary::loadChunk(clip.path.c_str());
+    if (!clip.chunk) return 0;
+    ch = mixer().PlayChannelTimed(-1, static_cast<Mix_Chunk*>(clip.chunk), loop ? -1 : 0, -1);
+    if (ch < 0 || ch >= kChannels) return 0;
+    mixer().Volume(ch, mixVolume(volume));
+  }
+  if (ch < 0) return 0;
   serial_[ch] = (serial_[ch] + 1) & kSerialMask;
-  return static_cast<int>(serial_[ch] * kChannels + static_cast<uint32_t>(ch) + 1);
+  return static_cast<int>(serial_[ch] * (kChannels + 1) + static_cast<uint32_t>(ch) + 1);
+}
+
+int MixerAudio::playStream(const AudioClip& clip, bool loop) {
+  closeStream();
+  stream_ = mixer().LoadMUS(clip.path.c_str());
+  if (!stream_) {
+    logWarning("audio: cannot stream '", clip.path, "': ", SDL_GetError());
+    return -1;
+  }
+  // One pass is 1 (0 meant no pass at all in older releases of the mixer).
+  if (mixer().PlayMusic(stream_, loop ? -1 : 1) != 0) {
+    logWarning("audio: cannot play '", clip.path, "': ", SDL_GetError());
+    closeStream();
+    return -1;
+  }
+  return kStreamSlot;
+}
+
+void MixerAudio::closeStream() {
+  if (!stream_) return;
+  mixer().HaltMusic();
+  mixer().FreeMusic(stream_);
+  stream_ = nullptr;
 }
 
 int MixerAudio::channelOf(int voice) const {
   if (voice <= 0) return -1;
   uint32_t v = static_cast<uint32_t>(voice - 1);
-  int ch = static_cast<int>(v % kChannels);
-  return serial_[ch] == v / kChannels ? ch : -1;
+  int ch = static_cast<int>(v % (kChannels + 1));
+  return serial_[ch] == v / (kChannels + 1) ? ch : -1;
 }
 
 void MixerAudio::stop(int voice) {
-  if (int ch = channelOf(voice); ch >= 0) mixer().HaltChannel(ch);
+  int ch = channelOf(voice);
+  if (ch == kStreamSlot) closeStream();
+  else if (ch >= 0) mixer().HaltChannel(ch);
 }
 
 void MixerAudio::setVolume(int voice, float volume) {
-  if (int ch = channelOf(voice); ch >= 0) mixer().Volume(ch, mixVolume(volume));
+  int ch = channelOf(voice);
+  if (ch == kStreamSlot) mixer().VolumeMusic(mixVolume(volume));
+  else if (ch >= 0) mixer().Volume(ch, mixVolume(volume));
 }
 
 bool MixerAudio::isPlaying(int voice) const {
   int ch = channelOf(voice);
+  if (ch == kStreamSlot) return stream_ && mixer().PlayingMusic() != 0;
   return ch >= 0 && mixer().Playing(ch) != 0;
 }
 

@@ -25,6 +25,12 @@ struct MixerLibrary {
   int(SDLCALL* HaltChannel)(int) = nullptr;
   int(SDLCALL* Volume)(int, int) = nullptr;
   int(SDLCALL* Playing)(int) = nullptr;
+  Mix_Music*(SDLCALL* LoadMUS)(const char*) = nullptr;
+  void(SDLCALL* FreeMusic)(Mix_Music*) = nullptr;
+  int(SDLCALL* PlayMusic)(Mix_Music*, int) = nullptr;
+  int(SDLCALL* HaltMusic)() = nullptr;
+  int(SDLCALL* VolumeMusic)(int) = nullptr;
+  int(SDLCALL* PlayingMusic)() = nullptr;
 
   /// Loads the library (once); null with a message when it or one of its calls is missing.
   static const MixerLibrary* load(std::string& error);
@@ -36,10 +42,13 @@ struct MixerLibrary {
   static Mix_Chunk* loadChunk(const char* file);
 };
 
-/// Sound through SDL_mixer (44.1 kHz stereo, 32 channels); also records what played.
+/// Sound through SDL_mixer (44.1 kHz stereo, 32 channels, and one stream for a streamed clip:
+/// starting another streamed clip ends the one before); also records what played.
 class MixerAudio : public AudioDevice {
  public:
   static constexpr int kChannels = 32;
+  /// The voice slot of the stream, after the channels.
+  static constexpr int kStreamSlot = kChannels;
 
   /// Takes over a mixer opened by openMixerAudio; closes it when destroyed.
   MixerAudio();
@@ -53,9 +62,15 @@ class MixerAudio : public AudioDevice {
   const std::vector<PlayRecord>& history() const override { return history_.records(); }
 
  private:
-  /// The channel a voice still owns, or -1 when another play has taken the channel since.
+  /// The slot (a channel, or the stream) a voice still owns, or -1 when another play has taken
+  /// it since.
   int channelOf(int voice) const;
-  uint32_t serial_[kChannels] = {};
+  /// Starts a streamed clip on the stream slot; returns the slot or -1.
+  int playStream(const AudioClip& clip, bool loop);
+  /// Ends the stream and frees its decoder.
+  void closeStream();
+  uint32_t serial_[kChannels + 1] = {};
+  Mix_Music* stream_ = nullptr;
   double clock_ = 0;
   PlayHistory history_;
 };

@@ -33,6 +33,7 @@ class SdlBackend : public Backend {
       SDL_DestroyRenderer(renderer_);
     }
     AssetCache::get().setBackgroundRasterization(false);
+    AssetCache::get().holdBackgroundWork(false);
     if (window_) SDL_DestroyWindow(window_);
     if (librariesUp_) backend_detail::quitLibraries();
     if (sdlUp_) SDL_QuitSubSystem(kSubsystems);
@@ -79,6 +80,8 @@ class SdlBackend : public Backend {
     // Big sprites show from a quick small raster first, so a scene appears without waiting for
     // every full-size rasterization.
     AssetCache::get().setBackgroundRasterization(true);
+    AssetCache::get().holdBackgroundWork(true);
+    holdingRasters_ = true;
     // Typed text flows only while an input field has the focus.
     SDL_StopTextInput();
     Input::get().textInputHook = [](bool on) {
@@ -94,6 +97,13 @@ class SdlBackend : public Backend {
   }
 
   bool pollEvents() override {
+    if (holdingRasters_ && framesEnded_ > 0) {
+      // The first picture is up; the rasters it asked the workers for start with the next
+      // frame, so they never slow that first present (or a run that ends after it). Counting
+      // ended frames rather than presents, a first frame that drew nothing holds nothing back.
+      holdingRasters_ = false;
+      AssetCache::get().holdBackgroundWork(false);
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
     return !quit_;
@@ -121,6 +131,7 @@ class SdlBackend : public Backend {
       if (vsync_) checkVsync();
     }
     frameMark_ = SDL_GetPerformanceCounter();
+    ++framesEnded_;
     return drew;
   }
 
@@ -269,6 +280,7 @@ class SdlBackend : public Backend {
   float pixelsPerUnitX_ = 1.0f, pixelsPerUnitY_ = 1.0f;
   Uint64 lastCounter_ = 0, frameMark_ = 0;
   uint64_t presented_ = 0;
+  uint64_t framesEnded_ = 0;
   int fastPresents_ = 0;
   bool first_ = true;
   bool vsync_ = false;
@@ -276,6 +288,7 @@ class SdlBackend : public Backend {
   bool sdlUp_ = false;
   bool librariesUp_ = false;
   bool hooked_ = false;
+  bool holdingRasters_ = false;
 };
 
 }  // namespace

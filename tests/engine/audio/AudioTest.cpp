@@ -344,4 +344,49 @@ TEST(MixerAudio, PlaysStopsAndKeepsVoicesApart) {
   AudioClip::clearCache();
 }
 
+TEST(MixerAudio, LongClipsStreamOneAtATimeBesideTheChannels) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  AudioClip::clearCache();
+  std::string err;
+  if (!openMixerAudio(err)) GTEST_SKIP() << "no mixer: " << err;
+  AudioDevice& dev = AudioDevice::current();
+  auto menu = AudioClip::load(writeClip("stream_menu.wav", AudioClip::kStreamMinSeconds + 1));
+  auto match = AudioClip::load(writeClip("stream_match.wav", AudioClip::kStreamMinSeconds + 2));
+  auto click = AudioClip::load(writeClip("stream_click.wav", 0.5));
+  ASSERT_TRUE(menu && match && click);
+  EXPECT_TRUE(menu->streamed);
+  EXPECT_EQ(menu->chunk, nullptr);  // nothing decoded up front
+  EXPECT_FALSE(click->streamed);
+  EXPECT_DOUBLE_EQ(menu->length, AudioClip::kStreamMinSeconds + 1);
+
+  int a = dev.play(*menu, 0.8f, true);
+  ASSERT_NE(a, 0);
+  int c = dev.play(*click, 1.0f, false);
+  ASSERT_NE(c, 0);
+  EXPECT_TRUE(dev.isPlaying(a));
+  EXPECT_TRUE(dev.isPlaying(c));
+  dev.setVolume(a, 0.2f);
+  // A second stream ends the first; the first voice no longer reads or stops the new one.
+  int b = dev.play(*match, 1.0f, true);
+  ASSERT_NE(b, 0);
+  EXPECT_NE(a, b);
+  EXPECT_FALSE(dev.isPlaying(a));
+  dev.stop(a);
+  EXPECT_TRUE(dev.isPlaying(b));
+  EXPECT_TRUE(dev.isPlaying(c));
+  dev.stop(b);
+  EXPECT_FALSE(dev.isPlaying(b));
+  EXPECT_EQ(menu->chunk, nullptr);
+
+  // A streamed file that went missing after loading plays nothing and says why.
+  auto gone = AudioClip::load(writeClip("stream_gone.wav", AudioClip::kStreamMinSeconds));
+  ASSERT_TRUE(gone && gone->streamed);
+  std::remove(gone->path.c_str());
+  LogCapture log;
+  EXPECT_EQ(dev.play(*gone, 1.0f, false), 0);
+  EXPECT_EQ(log.countContaining("cannot stream '" + gone->path + "'"), 1);
+  AudioDevice::setCurrent(nullptr);
+  AudioClip::clearCache();
+}
+
 }  // namespace

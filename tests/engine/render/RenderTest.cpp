@@ -353,6 +353,40 @@ TEST_F(RenderTest, SmallSpritesShareAtlasPagesAndEachLandsInItsPlace) {
   EXPECT_TRUE(near(at(s, 168, 869), 20, 30, 60));
 }
 
+TEST_F(RenderTest, HeldBackgroundWorkWaitsUntilLetGo) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(r, nullptr);
+  AssetCache& cache = AssetCache::get();
+  cache.setBackgroundRasterization(true);
+  cache.holdBackgroundWork(true);
+  ASSERT_TRUE(cache.sprite(r, "t/red", 540, 960)->pending);
+  cache.setScreen(r, 0.5f);
+  cache.prefetchAhead({{"t/wide", 2000, 500}});
+  SDL_Delay(50);
+  cache.beginFrame();
+  EXPECT_FALSE(cache.backgroundIdle());
+  EXPECT_TRUE(cache.sprite(r, "t/red", 540, 960)->pending);
+  EXPECT_TRUE(cache.cachedSizes("t/wide").empty());
+
+  cache.holdBackgroundWork(false);
+  for (int i = 0; i < 1000 && !cache.backgroundIdle(); ++i) SDL_Delay(5);
+  cache.beginFrame();
+  EXPECT_FALSE(cache.sprite(r, "t/red", 540, 960)->pending);
+  EXPECT_EQ(cache.cachedSizes("t/wide").size(), 1u);
+
+  // Held work that is cancelled never starts.
+  cache.holdBackgroundWork(true);
+  cache.sprite(r, "t/patch", 500, 1000);
+  cache.cancelBackgroundWork();
+  cache.holdBackgroundWork(false);
+  EXPECT_TRUE(cache.backgroundIdle());
+  cache.setBackgroundRasterization(false);
+  cache.releaseRenderer(r);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(target);
+}
+
 TEST_F(RenderTest, BigSpritesArePendingUntilAWorkerHasRasterizedThem) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);

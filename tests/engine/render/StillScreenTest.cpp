@@ -232,4 +232,25 @@ TEST(StillWindowTest, AWindowEventPresentsAStillScreenAgain) {
   EXPECT_EQ(backend->framesPresented(), before + 1);
 }
 
+// The window holds the raster workers until its first frame has been drawn.
+TEST(StillWindowTest, RasterWorkersStartWithTheSecondFrame) {
+  auto backend = makeSdlBackend();
+  std::string err;
+  if (!backend->init(BackendConfig{}, err)) GTEST_SKIP() << "no window: " << err;
+  World world;
+  world.registerScene("W", [](Scene&) { GameObject::Create("Camera")->AddComponent<Camera>(); });
+  ASSERT_TRUE(world.loadSceneNow("W"));
+  AssetCache& cache = AssetCache::get();
+  world.step(1.0 / 60);
+  backend->renderAndPresent(world);
+  cache.prefetchAhead({{"scenes/splash_bg", 1080, 1920}});
+  SDL_Delay(100);
+  EXPECT_FALSE(cache.backgroundIdle());
+  backend->pollEvents();
+  for (int i = 0; i < 1000 && !cache.backgroundIdle(); ++i) SDL_Delay(5);
+  EXPECT_TRUE(cache.backgroundIdle());
+  cache.beginFrame();
+  EXPECT_FALSE(cache.cachedSizes("scenes/splash_bg").empty());
+}
+
 }  // namespace
