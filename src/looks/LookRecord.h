@@ -6,10 +6,12 @@
 
 namespace velmora {
 
-/// One item a look wears: the wardrobe category's name (as WardrobeCategory names it) and the item's position in that level's list.
+/// One item a look wears: the wardrobe category's name (as WardrobeCategory names it: "top",
+/// "eyeShadow") and the item's position in that level's list.
 struct LookItem {
   std::string category;
   int position = -1;
+  bool operator==(const LookItem&) const = default;
 };
 
 /// A submitted look, as the lookbook keeps it and the look picture draws it.
@@ -25,7 +27,12 @@ struct LookRecord {
   bool won = false;            ///< a tie is a win
 };
 
-/// The look the player has on at this moment of the running match (empty optional outside a match).
+/// The look the player has on at this moment of the running match (empty outside a match): the
+/// chosen level, the profile's model and name, the item worn in each category, the score the
+/// points keys sum to and the opponent's fixed score, dated by the device's local clock.
 std::optional<LookRecord> currentLook();
+
+/// The item sprites of one wardrobe category's list in a level, by position ("items/top/03").
+std::vector<std::string> levelItemSprites(int levelIndex, const std::string& category);
 
 }  // namespace velmora

@@ -142,7 +142,9 @@ void SceneLayout::visit(GameObject* go, const Affine& parentMatrix, const Rect& 
     if (kind & kKindSelectable) {
       if (applyTransitions) static_cast<Selectable*>(c)->applyTransition(interactable);
     }
-    if (kind & kKindSprite) {
+    // A sprite renderer below a canvas is drawn with that canvas's graphics, in hierarchy order,
+    // so a scene-style figure can sit inside a panel (a picture of a look in a list).
+    if ((kind & kKindSprite) && canvas < 0) {
       auto* s = static_cast<SpriteRenderer*>(c);
       sprites_.push_back({s, nodeIndex, s->order, sequence_++});
     } else if ((kind & kKindGraphic) && canvas >= 0) {

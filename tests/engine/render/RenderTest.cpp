@@ -217,6 +217,27 @@ TEST_F(RenderTest, CanvasOrderGroupsAndClippingDecideWhatShows) {
   EXPECT_TRUE(near(at(s, 300, 850), 20, 30, 60)) << "clipped outside the viewport";
 }
 
+TEST_F(RenderTest, SpriteRenderersBelowACanvasDrawWithItInHierarchyOrder) {
+  load([] {
+    auto* panel = GameObject::Create("Panel");
+    panel->AddComponent<Canvas>()->sortingOrder = 1;
+    placed(panel, "Blue", {0, 0, 400, 400})->AddComponent<Image>()->color = Color::rgba(0, 0, 255);
+    auto* sprite = placed(panel, "Red", {200, 200, 400, 400})->AddComponent<SpriteRenderer>();
+    sprite->sprite = "t/red";
+    sprite->order = -100;  // the order sorts sprites of the stage, not the graphics of a canvas
+    placed(panel, "Green", {300, 300, 400, 400})->AddComponent<Image>()->color = Color::rgba(0, 255, 0);
+    auto* over = GameObject::Create("Over");
+    over->AddComponent<Canvas>()->sortingOrder = 2;
+    placed(over, "White", {500, 500, 200, 200})->AddComponent<Image>();
+  });
+  SDL_Surface* s = shoot();
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(near(at(s, 50, 50), 0, 0, 255));
+  EXPECT_TRUE(near(at(s, 125, 125), 255, 0, 0)) << "over the image before it";
+  EXPECT_TRUE(near(at(s, 175, 175), 0, 255, 0)) << "under the image after it";
+  EXPECT_TRUE(near(at(s, 280, 280), 255, 255, 255)) << "under a later canvas";
+}
+
 TEST_F(RenderTest, MissingAndMalformedSpritesAreLoggedOnceAndDrawNothing) {
   load([] {
     auto* canvas = GameObject::Create("Canvas");

@@ -1,0 +1,99 @@
+#include "looks/LookRecord.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "match/AIController.h"
+#include "match/InGameplayUIManager.h"
+#include "match/LevelFields.h"
+#include "match/LevelLibrary.h"
+#include "match/LevelWin_FailScript.h"
+#include "match/References.h"
+#include "profile/DataController.h"
+#include "profile/Prefs.h"
+#include "wardrobe/WardrobeCategory.h"
+
+namespace velmora {
+
+namespace {
+
+// Where the player's model shows the item of each category, in the categories' declaration
+// order: the first layer the category's handler puts its item on.
+constexpr References::Renderer References::*kWornLayer[kCategoryCount] = {
+    &References::topReference,           &References::bottomReference,      &References::dressReference,
+    &References::shoesReferences,        &References::purseReference,       &References::braceletReference,
+    &References::headAccessoryReference, &References::lipsNew,              &References::necklaceReference,
+    &References::eyebrowsReference,      &References::lens1Reference,       &References::eyeshadow1Reference,
+    &References::blush1Reference,        &References::nosepinsReference,    &References::hairReference,
+    &References::earrings1Reference,     &References::eyelashes1Reference,  &References::scarfReference,
+};
+
+// Collects the item sprites of one list of a level.
+struct SpriteCollector {
+  size_t wanted;
+  std::vector<std::string>* out;
+  template <class R>
+  void list(const ItemListInfo& info, std::vector<R>& records) {
+    if (&info != &kItemLists[wanted]) return;
+    for (R& r : records) out->push_back(ItemSprites<R>::item(r));
+  }
+};
+
+std::string minuteStamp(const platform::LocalDateTime& t) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
+  return buf;
+}
+
+}  // namespace
+
+std::vector<std::string> levelItemSprites(int levelIndex, const std::string& category) {
+  std::vector<std::string> sprites;
+  const std::optional<Category> c = categoryByKey(category);
+  auto& levels = LevelLibrary::get().levels();
+  if (!c || levelIndex < 0 || static_cast<size_t>(levelIndex) >= levels.size()) return sprites;
+  SpriteCollector collect{categoryInfo(*c).list, &sprites};
+  visitItemLists(levels[static_cast<size_t>(levelIndex)], collect);
+  return sprites;
+}
+
+std::optional<LookRecord> currentLook() {
+  References* refs = References::instance.get();
+  InGameplayUIManager* wardrobe = InGameplayUIManager::instance.get();
+  LevelsSO* level = wardrobe ? wardrobe->currentLevel() : nullptr;
+  if (!refs || !level) return std::nullopt;
+
+  LookRecord look;
+  look.levelIndex = wardrobe->lvlNum;
+  look.levelName = level->objectiveText;
+  look.date = minuteStamp(device().now());
+  if (DataController* profile = DataController::instance()) {
+    look.model = profile->modelCharacter();
+    look.playerName = profile->userName();
+  }
+
+  for (size_t i = 0; i < kCategoryCount; ++i) {
+    engine::SpriteRenderer* layer = (refs->*kWornLayer[i]).get();
+    if (!layer || layer->sprite.empty()) continue;
+    const WardrobeCategory& info = kWardrobeCategories[i];
+    SpriteCollector collect{info.list, nullptr};
+    std::vector<std::string> sprites;
+    collect.out = &sprites;
+    visitItemLists(*level, collect);
+    // The layer shows an item of the list, or a default (the model's own look): only items count.
+    auto it = std::find(sprites.begin(), sprites.end(), layer->sprite);
+    if (it != sprites.end()) look.items.push_back({std::string(info.key()), static_cast<int>(it - sprites.begin())});
+  }
+
+  // The same sum the score is: the points keys, saturating like LevelWin_FailScript.
+  int64_t sum = 0;
+  for (std::string_view key : LevelWin_FailScript::kPointsKeys) sum += prefs().GetInt(std::string(key), 0);
+  look.playerScore = static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                          std::numeric_limits<int32_t>::max()));
+  if (AIController* ai = AIController::instance.get()) look.opponentScore = ai->AIScore;
+  look.won = look.playerScore >= look.opponentScore;
+  return look;
+}
+
+}  // namespace velmora
