@@ -1,12 +1,18 @@
 #include "looks/Lookbook.h"
 
 #include <chrono>
+#include <cmath>
+
 
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/assets/AssetCache.h"
+#include "engine/render/RenderContext.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "looks/LookPicture.h"
 #include "looks/LookbookCard.h"
 #include "looks/LookbookStore.h"
@@ -24,6 +30,29 @@ void setText(const engine::Weak<engine::Text>& t, const std::string& s) {
 
 void setActive(const engine::Weak<engine::GameObject>& g, bool on) {
   if (engine::GameObject* x = g.get()) x->SetActive(on);
+}
+
+// Notes the sprites a hidden subtree would draw and at what size, as the frame's draw would once
+// the window stands at its own size: the sizes are taken relative to the subtree's root, so an
+// entry animation scaling the window meanwhile does not change them.
+void gatherSprites(engine::GameObject* go, const engine::Affine& fromWorld, engine::RenderContext& ctx) {
+  if (auto* layout = go->GetComponent<engine::LayoutGroup>()) layout->layoutNow();
+  ctx.matrix = fromWorld * go->transform().worldMatrix();
+  ctx.rect = go->transform().rect();
+  for (const auto& c : go->components()) {
+    if (auto* image = dynamic_cast<engine::Image*>(c.get())) image->draw(ctx);
+    else if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(c.get())) sprite->draw(ctx);
+  }
+  for (const auto& child : go->children())
+    if (child->activeSelf()) gatherSprites(child.get(), fromWorld, ctx);
+}
+
+// True once an object is drawn at its own size (a window's entry animation has settled): art
+// drawn before would be rasterized at the animation's passing sizes.
+bool atOwnScale(const engine::GameObject* go) {
+  const engine::Affine m = go->transform().worldMatrix();
+  return std::fabs(std::sqrt(m.a * m.a + m.b * m.b) - 1.0f) < 1e-3f &&
+         std::fabs(std::sqrt(m.c * m.c + m.d * m.d) - 1.0f) < 1e-3f;
 }
 
 std::string missingLine(size_t n) {
@@ -82,15 +111,32 @@ void Lookbook::rebuild(const std::vector<LookRecord>& looks) {
   for (LookbookThumb& t : thumbs_)
     if (engine::GameObject* g = t.root.get()) engine::World::current().Destroy(g);
   thumbs_.clear();
+  pictures_.clear();
   looks_ = looks;
-  nextPicture_ = 0;
-  // The cells with their captions go in at once (the grid has its size and its taps at once);
-  // the pictures follow in Update, a frame's budget at a time.
+  shownPictures_ = 0;
+  // Every cell goes in at once (the grid has its size and its taps at once); what is in them
+  // fills in from Update.
   for (size_t i = 0; i < looks_.size(); ++i) thumbs_.push_back(grid_.addThumb(static_cast<int>(i), looks_[i]));
+  fill_.assign(thumbs_.size(), Fill::Dormant);
+  pictures_.resize(thumbs_.size());
+  if (engine::LayoutGroup* layout = grid_.grid.layout.get()) layout->layoutNow();
 }
 
-void Lookbook::buildPicture(size_t index) {
+bool Lookbook::nearView(size_t index) const {
+  const engine::GameObject* cell = thumbs_[index].root.get();
+  const engine::GameObject* view = grid_.grid.viewport.get();
+  if (!cell || !view) return false;
+  const engine::Rect c = cell->transform().worldRect();
+  const engine::Rect v = view->transform().worldRect();
+  // A row beyond either edge counts as near: it is on screen after a short drag.
+  const float margin = c.h;
+  return c.y + c.h >= v.y - margin && c.y <= v.y + v.h + margin;
+}
+
+void Lookbook::startFilling(size_t index) {
   LookbookThumb& t = thumbs_[index];
+  fill_[index] = Fill::Rasterizing;
+  if (engine::GameObject* contents = t.contents.get()) contents->SetActive(true);
   engine::GameObject* mount = t.pictureMount.get();
   if (!mount) return;
   std::vector<LookItem> missing;
@@ -100,17 +146,63 @@ void Lookbook::buildPicture(size_t index) {
   picture->GetComponentsInChildren(images, true);
   for (engine::Image* i : images) i->raycastTarget = false;
   setActive(t.badge, !missing.empty());
+  // Hidden until its art is rasterized at the size it is drawn: asked for now, on the raster
+  // workers (in reference pixels, which the cache maps to the screen's).
+  picture->SetActive(false);
+  pictures_[index] = picture;
+  std::vector<engine::SpriteRequest> requests;
+  engine::RenderContext ctx(nullptr, engine::ScreenMapping{});
+  ctx.collect = &requests;
+  gatherSprites(picture, picture->transform().worldMatrix().inverse(), ctx);
+  engine::AssetCache::get().prefetchAhead(requests);
 }
 
 void Lookbook::Update() {
-  if (nextPicture_ >= thumbs_.size()) return;
+  if (thumbs_.empty()) return;
   if (engine::GameObject* c = containerGO.get(); !c || !c->activeInHierarchy()) return;
+  // Nothing new is drawn while the window grows in: its texts and pictures would be rasterized
+  // at the animation's sizes and again at the window's own.
+  if (engine::GameObject* view = grid_.grid.viewport.get(); !view || !atOwnScale(view)) return;
+  engine::AssetCache& cache = engine::AssetCache::get();
+  // Pictures whose art is in show together, once the workers have nothing left.
+  if (cache.backgroundIdle()) {
+    for (size_t i = 0; i < fill_.size(); ++i) {
+      if (fill_[i] != Fill::Rasterizing) continue;
+      fill_[i] = Fill::Shown;
+      ++shownPictures_;
+    }
+  }
+  // Only the cells near the view are drawn: a cell scrolled far away keeps its picture, hidden.
+  for (size_t i = 0; i < fill_.size(); ++i) {
+    if (fill_[i] == Fill::Dormant) continue;
+    const bool near = nearView(i);
+    if (engine::GameObject* contents = thumbs_[i].contents.get(); contents && contents->activeSelf() != near)
+      contents->SetActive(near);
+    engine::GameObject* p = pictures_[i].get();
+    const bool shown = near && fill_[i] == Fill::Shown;
+    if (p && p->activeSelf() != shown) p->SetActive(shown);
+
+  }
+  // The cells near the view first; the rest while nothing waits on the workers. A cell whose art
+  // is new to the cache costs its files' reading, so a frame starts at most a row of cells and
+  // stops early once it has spent its share.
   using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
-  do {
-    buildPicture(nextPicture_++);
-  } while (nextPicture_ < thumbs_.size() &&
-           std::chrono::duration<double, std::milli>(Clock::now() - start).count() < kPictureBudgetMs);
+  const auto begin = Clock::now();
+  int started = 0;
+  auto spent = [&] {
+    return std::chrono::duration<double, std::milli>(Clock::now() - begin).count() >= kFillBudgetMs;
+  };
+  for (size_t i = 0; i < fill_.size() && started < kCellsPerFrame && !spent(); ++i)
+    if (fill_[i] == Fill::Dormant && nearView(i)) {
+      startFilling(i);
+      ++started;
+    }
+  if (started > 0 || !cache.backgroundIdle()) return;
+  for (size_t i = 0; i < fill_.size() && started < kCellsPerFrame && !spent(); ++i)
+    if (fill_[i] == Fill::Dormant) {
+      startFilling(i);
+      ++started;
+    }
 }
 
 void Lookbook::show(int index) {

@@ -14,7 +14,10 @@ namespace velmora {
 
 /// The lookbook in the main menu: a scrolling grid of the kept looks, newest first, each drawn
 /// from its record, and a tap's full-size view with its score card.
-/// The grid opens at once; the thumbnails' pictures are built a few a frame after it.
+/// The grid opens at once with every cell in place; the cells near the view fill in first, the
+/// others after them, a row a frame: a picture is built hidden, its art handed to the raster
+/// workers at its draw size, and shown once rasterized, so no frame waits on a raster. Only the
+/// cells near the view draw their contents.
 class Lookbook : public engine::Behaviour<Lookbook> {
  public:
   static inline engine::ClassInstance<Lookbook> instance;
@@ -23,8 +26,10 @@ class Lookbook : public engine::Behaviour<Lookbook> {
   engine::Weak<engine::GameObject> containerGO;
   engine::Weak<engine::GameObject> detailGO;
 
-  /// Most time a frame spends building thumbnail pictures, in milliseconds (one at least).
-  static constexpr double kPictureBudgetMs = 4.0;
+  /// Most cells that start filling in one frame (a row of the grid), and the time after which a
+  /// frame starts no more of them, in milliseconds (it starts one at least).
+  static constexpr int kCellsPerFrame = 3;
+  static constexpr double kFillBudgetMs = 3.0;
 
   /// The profile panel's entry: shows the grid of the kept looks (or a line saying there is none yet).
   void open();
@@ -42,9 +47,9 @@ class Lookbook : public engine::Behaviour<Lookbook> {
 
   /// The looks the grid shows, newest first.
   const std::vector<LookRecord>& shownLooks() const { return looks_; }
-  /// Thumbnails in the grid, and how many of them have their picture built.
+  /// Thumbnails in the grid, and how many of them show their picture.
   int thumbnails() const { return static_cast<int>(thumbs_.size()); }
-  int picturesBuilt() const { return static_cast<int>(nextPicture_); }
+  int picturesBuilt() const { return shownPictures_; }
   /// The cell of thumbnail `index` (null when there is none).
   engine::GameObject* thumbnail(int index) const {
     return index >= 0 && static_cast<size_t>(index) < thumbs_.size() ? thumbs_[static_cast<size_t>(index)].root.get()
@@ -63,14 +68,18 @@ class Lookbook : public engine::Behaviour<Lookbook> {
   void Update() override;
 
  private:
+  enum class Fill { Dormant, Rasterizing, Shown };
   void rebuild(const std::vector<LookRecord>& looks);
-  void buildPicture(size_t index);
+  bool nearView(size_t index) const;
+  void startFilling(size_t index);
 
   LookbookPanel grid_;
   LookDetailPanel detail_;
   std::vector<LookRecord> looks_;
   std::vector<LookbookThumb> thumbs_;
-  size_t nextPicture_ = 0;
+  std::vector<Fill> fill_;
+  std::vector<engine::Weak<engine::GameObject>> pictures_;
+  int shownPictures_ = 0;
   int shown_ = -1;
   std::vector<LookItem> shownMissing_;
   engine::Weak<engine::GameObject> detailPicture_;

@@ -67,6 +67,7 @@ LookbookThumb LookbookPanel::addThumb(int index, const LookRecord& look) const {
 
   engine::LayoutGroup* lines = column(cell, "Lines", Place::fill(Padding::symmetric(0, s.gap.tight)),
                                       {.spacing = 4});
+  t.contents = lines->gameObject();
   t.pictureMount = box(lines->gameObject(), "Picture", Place::sized(kPicture));
   const engine::Vec2 line{kCell.x - 24, kCaptionLine};
   t.title = label(lines->gameObject(), "Level", Place::sized(line), MenuText::display(look.levelName, 24),
@@ -78,6 +79,7 @@ LookbookThumb LookbookPanel::addThumb(int index, const LookRecord& look) const {
                        std::to_string(look.opponentScore),
                    MenuStyle::kCaptionFont, MenuStyle::kAccent);
   for (engine::Text* x : {t.title.get(), t.date.get(), t.result.get()}) x->wrap = false;
+  lines->gameObject()->SetActive(false);
 
   // Shown by the controller when the look wears an item its level no longer has.
   GameObject* badge = box(cell, "Badge", Place::at(kTopRight, s.size.badge, {-s.gap.tight, s.gap.tight}));

@@ -10,16 +10,18 @@
 
 namespace velmora {
 
-/// One thumbnail of the lookbook grid: the tappable cell, the place its look picture goes and its caption.
+/// One thumbnail of the lookbook grid: the tappable cell, its contents (hidden until the cell comes
+/// near the view: the place its look picture goes and its caption) and its badge.
 struct LookbookThumb {
   engine::Weak<engine::GameObject> root;
   engine::Weak<engine::Button> button;
+  engine::Weak<engine::GameObject> contents;
   engine::Weak<engine::GameObject> pictureMount;
   engine::Weak<engine::GameObject> badge;
   engine::Weak<engine::Text> title;
   engine::Weak<engine::Text> date;
   engine::Weak<engine::Text> result;
-  KIT_HANDLES(root, button, pictureMount, badge, title, date, result)
+  KIT_HANDLES(root, button, contents, pictureMount, badge, title, date, result)
 };
 
 /// The lookbook panel's handles: a scrolling grid of the kept looks, newest first, and the line

@@ -72,11 +72,28 @@ TEST_F(LookbookTest, FiftyThumbnailsOpenAtOnceAndTheirPicturesFillInOverFrames) 
   // Every cell, with its caption and its tap, is there in the opening frame.
   ASSERT_EQ(book().thumbnails(), 50);
   EXPECT_EQ(book().picturesBuilt(), 0);
-  frames(1);
-  const int first = book().picturesBuilt();
-  EXPECT_GT(first, 0);
+  // The cells in view fill in first, a row a frame, once the window has grown in; the far end
+  // of the grid waits its turn.
+  auto shows = [&](int i) {
+    engine::GameObject* p = book().thumbnail(i)->Find("Lines/Picture/LookPicture");
+    return p && p->activeInHierarchy();
+  };
+  for (int i = 0; i < 60 && book().picturesBuilt() == 0; ++i) frames(1);
+  EXPECT_GT(book().picturesBuilt(), 0);
+  EXPECT_LE(book().picturesBuilt(), Lookbook::kCellsPerFrame);
+  EXPECT_TRUE(shows(0));
+  EXPECT_FALSE(shows(49));
   for (int i = 0; i < 120 && book().picturesBuilt() < 50; ++i) frames(1);
   EXPECT_EQ(book().picturesBuilt(), 50);
+  // Every picture is made, but only the cells near the view draw theirs.
+  ASSERT_NE(book().thumbnail(49)->Find("Lines/Picture/LookPicture"), nullptr);
+  EXPECT_FALSE(shows(49));
+  book().grid().grid.scroll->setVerticalNormalizedPosition(0);
+  frames(2);
+  EXPECT_TRUE(shows(49));
+  EXPECT_FALSE(shows(0));
+  book().grid().grid.scroll->setVerticalNormalizedPosition(1);
+  frames(2);
   // Newest first: the grid's first cell is the last look kept.
   book().show(0);
   EXPECT_EQ(text(book().detail().date), "2026-12-23 10:49");
