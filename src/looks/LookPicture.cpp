@@ -90,8 +90,8 @@ void caption(GameObject* root, const LookRecord& look, float k) {
   label(lines->gameObject(), "Level", Place::sized(scaled(ls.titleLine)), look.levelName, font(ls.titleFont), ls.ink);
   label(lines->gameObject(), "Player", Place::sized(scaled(ls.nameLine)),
         look.playerName.empty() ? std::string("Player") : look.playerName, font(ls.nameFont), ls.ink);
-  const std::string scores = std::to_string(look.playerScore) + "  vs  " + std::to_string(look.opponentScore) +
-                             (look.won ? "  -  Won" : "  -  Lost");
+  const std::string scores = "Score " + std::to_string(look.playerScore) + "  \u00b7  Rival " +
+                             std::to_string(look.opponentScore) + (look.won ? "  \u00b7  Won" : "  \u00b7  Lost");
   label(lines->gameObject(), "Scores", Place::sized(scaled(ls.scoreLine)), scores, font(ls.scoreFont),
         style().color.caption);
 }

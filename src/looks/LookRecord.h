@@ -25,6 +25,7 @@ struct LookRecord {
   std::vector<LookItem> items; ///< one per category worn
   int playerScore = 0, opponentScore = 0;
   bool won = false;            ///< a tie is a win
+  bool operator==(const LookRecord&) const = default;
 };
 
 /// The look the player has on at this moment of the running match (empty outside a match): the

@@ -50,6 +50,9 @@ ResultHandles buildResultPanel(engine::GameObject* veils, engine::GameObject* sc
   home.label->gameObject()->name = won ? "homeBtnWinText" : "homeBtnLoseText";
   h.homeButton = home.button;
   h.homeText = home.label;
+  h.photoButton = labelButton(root, "SavePhotoBtn", Place::at(kBottom, s.size.button, {0, s.size.button.y + s.gap.loose}),
+                              "Save photo", {"ResultPhoto.save"}, s.sprite.buttonPurple)
+                      .button;
   veil->SetActive(false);
   root->SetActive(false);
   return h;

@@ -20,11 +20,14 @@ struct ResultHandles {
   engine::Weak<engine::Text> coinsText;
   engine::Weak<engine::Button> homeButton;
   engine::Weak<engine::Text> homeText;
-  KIT_HANDLES(root, background, backgroundGroup, title, rewardText, coinsText, homeButton, homeText)
+  /// Save photo, under the card: saves the look as a photo (ResultPhoto.save).
+  engine::Weak<engine::Button> photoButton;
+  KIT_HANDLES(root, background, backgroundGroup, title, rewardText, coinsText, homeButton, homeText, photoButton)
 };
 
 /// Builds the veil under `veils` and the panel on the match canvas, both hidden. The button has
 /// no action of its own: the match controller adds Home, or the milestone's reward, at the result.
+/// Save photo, below the card, saves the look on the model.
 ResultHandles buildResultPanel(engine::GameObject* veils, engine::GameObject* screen, bool won);
 
 }  // namespace velmora

@@ -41,6 +41,7 @@
 #include "match/WardrobePanel.h"
 #include "match/currentMode.h"
 #include "match/timerrrr.h"
+#include "looks/ResultPhoto.h"
 #include "scenes/SoundSetup.h"
 #include "scenes/VersusBuild.h"
 #include "scenes/kit/Kit.h"
@@ -205,6 +206,10 @@ void buildGame1Scene(engine::Scene&) {
   kit::bind(controller, "PausePanel", pause);
   kit::bind(controller, "WinPanel", win, [](GameController& g, const ResultHandles& h) { g.bindResult(h, true); });
   kit::bind(controller, "LosePanel", lose, [](GameController& g, const ResultHandles& h) { g.bindResult(h, false); });
+  // Save photo on both panels: the run's photo saver draws the look ahead once a button shows.
+  ResultPhoto* photo = ResultPhoto::ensure();
+  for (const ResultHandles* h : {&win, &lose})
+    kit::bind(photo, "SavePhoto", *h, [](ResultPhoto& p, const ResultHandles& r) { p.watch(r.photoButton.get()); });
 
   // The five model sets: a registry each and the model it shows, all inactive.
   GameObject* sets = GameObject::Create("ModelSets");

@@ -1018,6 +1018,8 @@ void AssetCache::setScreen(SDL_Renderer* renderer, float mappingScale) {
   impl_->screenScale = mappingScale;
 }
 
+SDL_Renderer* AssetCache::screen() const { return impl_->screen; }
+
 const CachedTexture* AssetCache::text(SDL_Renderer* renderer, std::string_view str, bool bold, int pixelSize,
                                       int wrapWidth, int align) {
   if (str.empty() || !renderer || pixelSize <= 0) return nullptr;

@@ -88,6 +88,8 @@ class AssetCache {
   /// The renderer and mapping scale of the screen (the render system sets them each frame);
   /// prefetchAhead rasterizes for them.
   void setScreen(SDL_Renderer* renderer, float mappingScale);
+  /// The screen's renderer as last set (null before a windowed frame, and once it is released).
+  SDL_Renderer* screen() const;
   /// A text rendered white at pixelSize, wrapped at wrapWidth pixels (0: only at newlines) with
   /// lines aligned left (0), centre (1) or right (2); null for an empty text or without a font.
   const CachedTexture* text(SDL_Renderer* renderer, std::string_view text, bool bold, int pixelSize,

@@ -178,6 +178,37 @@ void RenderSystem::record(World& world, SDL_Renderer* renderer, const ScreenMapp
   pre.missed = cache.stats().rasterizations != rasterizedBefore;
 }
 
+std::vector<SpriteRequest> RenderSystem::spritesOfObject(GameObject* root, SDL_Renderer* renderer,
+                                                         const ScreenMapping& mapping) {
+  SceneLayout layout;
+  layout.buildObject(root, false);
+  std::vector<SpriteRequest> requests;
+  RenderContext collect(renderer, mapping);
+  collect.collect = &requests;
+  drawScenes(collect, layout);
+  return requests;
+}
+
+void RenderSystem::renderObject(GameObject* root, SDL_Renderer* renderer, const ScreenMapping& mapping) {
+  AssetCache& cache = AssetCache::get();
+  SceneLayout layout;
+  layout.buildObject(root, false);
+  std::vector<SpriteRequest> requests;
+  RenderContext collect(renderer, mapping);
+  collect.collect = &requests;
+  drawScenes(collect, layout);
+  cache.prefetch(renderer, requests);
+  DrawList list;
+  RenderContext ctx(renderer, mapping, &list);
+  ctx.setClip(nullptr);
+  drawScenes(ctx, layout);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  list.replay(renderer);
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
 SDL_Surface* RenderSystem::renderToSurface(World& world, int width, int height, std::string* error) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {

@@ -2,13 +2,16 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Overlay.h"
 
 namespace engine {
 
 class DrawList;
+class GameObject;
 class World;
+struct SpriteRequest;
 
 /// Draws a world: the sprite renderers of the loaded scenes (persistent scene first, then load
 /// order) sorted by order then hierarchy order, then the canvases sorted by sorting order then
@@ -32,6 +35,13 @@ class RenderSystem {
   static void forget(SDL_Renderer* renderer);
   /// Renders a frame into a new surface with SDL's software renderer (null with a message on failure).
   static SDL_Surface* renderToSurface(World& world, int width, int height, std::string* error = nullptr);
+
+  /// The sprites one object's tree would draw, alone, at a mapping (ids and drawn pixel sizes).
+  static std::vector<SpriteRequest> spritesOfObject(GameObject* root, SDL_Renderer* renderer,
+                                                    const ScreenMapping& mapping);
+  /// Clears the target to black and draws one object's tree alone, placed on the reference
+  /// screen as a root would be; neither presents nor touches what the screen last showed.
+  static void renderObject(GameObject* root, SDL_Renderer* renderer, const ScreenMapping& mapping);
 
  private:
   static void record(World& world, SDL_Renderer* renderer, const ScreenMapping& mapping, DrawList& list);

@@ -60,7 +60,7 @@ uint32_t componentKind(const Component* c) {
   return k;
 }
 
-void SceneLayout::build(World& world, bool applyTransitions) {
+void SceneLayout::clear() {
   nodes_.clear();
   items_.clear();
   sprites_.clear();
@@ -69,11 +69,25 @@ void SceneLayout::build(World& world, bool applyTransitions) {
   viewports_.clear();
   sequence_ = 0;
   camera_ = nullptr;
+}
+
+void SceneLayout::build(World& world, bool applyTransitions) {
+  clear();
   for (Scene* scene : world.loadedScenes()) {
     if (!scene->running()) continue;
     for (auto& root : scene->roots())
       visit(root.get(), Affine{}, kScreen, 1.0f, -1, -1, true, true, applyTransitions);
   }
+  sortForDrawing();
+}
+
+void SceneLayout::buildObject(GameObject* root, bool applyTransitions) {
+  clear();
+  if (root) visit(root, Affine{}, kScreen, 1.0f, -1, -1, true, true, applyTransitions);
+  sortForDrawing();
+}
+
+void SceneLayout::sortForDrawing() {
   std::sort(sprites_.begin(), sprites_.end(), [](const SpriteItem& a, const SpriteItem& b) {
     return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
   });

@@ -58,6 +58,9 @@ class SceneLayout {
   /// Walks the loaded scenes of the world; sprites and canvases come out sorted for drawing.
   /// When applyTransitions is set, every control's state tint is refreshed on the way.
   void build(World& world, bool applyTransitions);
+  /// Walks one object's tree alone, placed on the reference screen as a root would be (what
+  /// lies above it, a hidden canvas included, is not applied): a capture of one picture.
+  void buildObject(GameObject* root, bool applyTransitions);
 
   /// Every placed object, in hierarchy order.
   const std::vector<Node>& nodes() const { return nodes_; }
@@ -76,6 +79,8 @@ class SceneLayout {
   Hit raycast(Vec2 refPos) const;
 
  private:
+  void clear();
+  void sortForDrawing();
   void visit(GameObject* go, const Affine& parentMatrix, const Rect& parentRect, float alpha, int clip,
              int canvas, bool interactable, bool blocks, bool applyTransitions);
   bool hits(const Node& n, Vec2 p) const;

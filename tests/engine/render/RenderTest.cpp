@@ -15,6 +15,7 @@
 #include "engine/World.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/backend/Backend.h"
+#include "engine/render/ObjectCapture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -236,6 +237,63 @@ TEST_F(RenderTest, SpriteRenderersBelowACanvasDrawWithItInHierarchyOrder) {
   EXPECT_TRUE(near(at(s, 125, 125), 255, 0, 0)) << "over the image before it";
   EXPECT_TRUE(near(at(s, 175, 175), 0, 255, 0)) << "under the image after it";
   EXPECT_TRUE(near(at(s, 280, 280), 255, 255, 255)) << "under a later canvas";
+}
+
+TEST_F(RenderTest, ACaptureDrawsOneObjectAloneThroughTheScreensRendererOrItsOwn) {
+  GameObject* picture = nullptr;
+  load([&] {
+    auto* stage = GameObject::Create("Stage");
+    stage->AddComponent<Canvas>();
+    placed(stage, "Cover", {0, 0, 1080, 1920})->AddComponent<Image>()->color = Color::rgba(0, 0, 255);
+    // A hidden studio: its canvas is off, so the screen never shows what waits in it.
+    auto* studio = GameObject::Create("Studio");
+    studio->AddComponent<Canvas>()->setEnabled(false);
+    picture = GameObject::Create("Picture", studio);
+    picture->transform().stretch();
+    picture->AddComponent<Canvas>();
+    placed(picture, "Red", {0, 0, 540, 1920})->AddComponent<Image>()->sprite = "t/red";
+  });
+  SDL_Surface* screen = shoot();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(near(at(screen, 100, 480), 0, 0, 255)) << "the studio is not on the screen";
+
+  auto check = [&](const char* how) {
+    ObjectCapture capture;
+    std::string err;
+    ASSERT_TRUE(capture.begin(picture, 108, 192, err)) << how << ": " << err;
+    ASSERT_TRUE(capture.ready()) << how;
+    SDL_Surface* s = capture.finish(err);
+    ASSERT_NE(s, nullptr) << how << ": " << err;
+    shots.push_back(s);
+    EXPECT_EQ(s->w, 108);
+    EXPECT_EQ(s->h, 192);
+    EXPECT_TRUE(near(at(s, 20, 96), 255, 0, 0)) << how << ": the picture";
+    EXPECT_TRUE(near(at(s, 90, 96), 0, 0, 0)) << how << ": nothing else of the scene";
+  };
+  check("its own software renderer");
+
+  SDL_Window* window = SDL_CreateWindow("capture", 0, 0, 54, 96, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  ASSERT_NE(r, nullptr) << SDL_GetError();
+  AssetCache::get().setScreen(r, 0.05f);
+  {
+    ObjectCapture probe;
+    std::string err;
+    ASSERT_TRUE(probe.begin(picture, 8, 8, err)) << err;
+    EXPECT_TRUE(probe.onScreenRenderer());
+  }
+  check("the screen's renderer, off-screen");
+  AssetCache::get().releaseRenderer(r);
+  SDL_DestroyRenderer(r);
+  SDL_DestroyWindow(window);
+
+  ObjectCapture gone;
+  std::string err;
+  ASSERT_TRUE(gone.begin(picture, 10, 10, err)) << err;
+  world.Destroy(picture);
+  EXPECT_EQ(gone.finish(err), nullptr);
+  EXPECT_FALSE(err.empty());
 }
 
 TEST_F(RenderTest, MissingAndMalformedSpritesAreLoggedOnceAndDrawNothing) {
