@@ -16,6 +16,7 @@
 #include "looks/LookPicture.h"
 #include "looks/LookbookCard.h"
 #include "looks/LookbookStore.h"
+#include "looks/ResultPhoto.h"
 #include "match/ScoreCard.h"
 #include "menus/MenuSound.h"
 #include "menus/MenuText.h"
@@ -239,6 +240,13 @@ void Lookbook::show(int index) {
   setActive(detailGO, true);
 }
 
+void Lookbook::savePhoto() {
+  if (shown_ < 0 || static_cast<size_t>(shown_) >= looks_.size()) return;
+  playMenuSound(_menuSoundController, MenuAudioLibrary::ForwardButtonClick);
+  // The photo is made from the record, as the view shows it: what the wardrobe no longer has is left out.
+  if (ResultPhoto* photo = ResultPhoto::ensure()) photo->savePhoto(looks_[static_cast<size_t>(shown_)]);
+}
+
 void Lookbook::hideDetail() {
   playMenuSound(_menuSoundController, MenuAudioLibrary::BackwardButtonCLick);
   setActive(detailGO, false);
@@ -263,5 +271,6 @@ ENGINE_INSPECT(Lookbook) {
       .op("open", &Lookbook::open)
       .op("close", &Lookbook::close)
       .op("show", &Lookbook::show)
-      .op("hideDetail", &Lookbook::hideDetail);
+      .op("hideDetail", &Lookbook::hideDetail)
+      .op("savePhoto", &Lookbook::savePhoto);
 }

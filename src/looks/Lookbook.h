@@ -13,7 +13,7 @@
 namespace velmora {
 
 /// The lookbook in the main menu: a scrolling grid of the kept looks, newest first, each drawn
-/// from its record, and a tap's full-size view with its score card.
+/// from its record, and a tap's full-size view with its score card and the Save photo button.
 /// The grid opens at once with every cell in place; the cells near the view fill in first, the
 /// others after them, a row a frame: a picture is built hidden, its art handed to the raster
 /// workers at its draw size, and shown once rasterized, so no frame waits on a raster. Only the
@@ -39,6 +39,8 @@ class Lookbook : public engine::Behaviour<Lookbook> {
   void show(int index);
   /// The full-size view's back button.
   void hideDetail();
+  /// The full-size view's Save photo button: the shown look as a photo in the pictures folder.
+  void savePhoto();
 
   /// Takes the grid's handles (through kit::bind).
   void bind(const LookbookPanel& panel);

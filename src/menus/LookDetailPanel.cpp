@@ -49,6 +49,8 @@ LookDetailPanel LookDetailPanel::build() {
                       MenuStyle::kSmallFont, MenuStyle::kInk);
   badge->SetActive(false);
   p.badge = badge;
+  p.save = MenuWindow::pillButton(box(f, "Save", Place::sized({side, MenuStyle::kButtonHeight})), "SaveButton",
+                                  "Save photo", s.sprite.buttonGreen, kCenter, {0, 0}, side - 40, "Lookbook.savePhoto");
 
   // The score card as the match's submit screen draws it, at its own size.
   GameObject* cardRow = w.row("Card", matchStyle().size.scoreCard.y);

@@ -8,7 +8,7 @@
 namespace velmora {
 
 /// The full-size view of a kept look: the picture, what it was (level, date, result), the badge
-/// for items the wardrobe no longer has, and the look's score card.
+/// for items the wardrobe no longer has, the Save photo button, and the look's score card.
 struct LookDetailPanel {
   engine::Weak<engine::GameObject> root;
   engine::Weak<engine::GameObject> container;
@@ -19,9 +19,10 @@ struct LookDetailPanel {
   engine::Weak<engine::Text> player;
   engine::Weak<engine::GameObject> badge;
   engine::Weak<engine::Text> badgeText;
+  engine::Weak<engine::Button> save;
   engine::Weak<engine::Button> back;
   ScoreCardHandles card;
-  KIT_HANDLES(root, container, title, pictureMount, date, result, player, badge, badgeText, back, card.root,
+  KIT_HANDLES(root, container, title, pictureMount, date, result, player, badge, badgeText, save, back, card.root,
               card.girlTotal, card.aiTotal)
 
   /// The size the look's picture is drawn at.
