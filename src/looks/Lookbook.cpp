@@ -159,6 +159,13 @@ void Lookbook::startFilling(size_t index) {
 }
 
 void Lookbook::Update() {
+  // The photo of the look shown full size is drawn ahead a frame after the view opens (not in the
+  // tap's own frame, which builds the view), so Save photo finds its pictures rasterized.
+  if (preparePhoto_) {
+    preparePhoto_ = false;
+    if (shown_ >= 0 && static_cast<size_t>(shown_) < looks_.size() && detailGO.get() && detailGO->activeInHierarchy())
+      if (ResultPhoto* photo = ResultPhoto::ensure()) photo->prepare(looks_[static_cast<size_t>(shown_)]);
+  }
   if (thumbs_.empty()) return;
   if (engine::GameObject* c = containerGO.get(); !c || !c->activeInHierarchy()) return;
   // Nothing new is drawn while the window grows in: its texts and pictures would be rasterized
@@ -238,6 +245,7 @@ void Lookbook::show(int index) {
   for (auto& icon : detail_.card.aiIcons)
     if (engine::Image* i = icon.get()) i->gameObject()->SetActive(false);
   setActive(detailGO, true);
+  preparePhoto_ = true;
 }
 
 void Lookbook::savePhoto() {

@@ -83,6 +83,7 @@ class Lookbook : public engine::Behaviour<Lookbook> {
   std::vector<engine::Weak<engine::GameObject>> pictures_;
   int shownPictures_ = 0;
   int shown_ = -1;
+  bool preparePhoto_ = false;
   std::vector<LookItem> shownMissing_;
   engine::Weak<engine::GameObject> detailPicture_;
 };
