@@ -154,6 +154,57 @@ void BM_LookbookOpenWithFifty(benchmark::State& state) {
 }
 BENCHMARK(BM_LookbookOpenWithFifty)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+/// A thumbnail's tap: the frame that opens the full-size view (its picture built and drawn), and
+/// the next one, which draws its photo ahead. Each iteration shows another look, cold for the
+/// first of each level and model (`cold_*`: the first tap).
+void BM_LookbookShowLook(benchmark::State& state) {
+  Rig rig;
+  if (!rig.renderer) {
+    state.SkipWithError((std::string("no window or renderer: ") + SDL_GetError()).c_str());
+    return;
+  }
+  velmora::LevelLibrary::get();
+  rig.world.loadSceneNow("Splash");
+  rig.world.loadSceneNow("MainMenu");
+  rig.frames(10);
+  velmora::MenuController::instance()->showUserProfilePanel();
+  rig.frames(30);
+  velmora::Lookbook* book = velmora::Lookbook::instance.get();
+  if (!book) {
+    state.SkipWithError("no lookbook in the main menu");
+    return;
+  }
+  book->open();
+  for (int i = 0; i < 600 && book->picturesBuilt() < book->thumbnails(); ++i) rig.frame();
+  std::vector<double> taps, tapCpus, nexts, nextCpus;
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    book->hideDetail();
+    rig.frames(30);
+    state.ResumeTiming();
+    book->show(n++ % book->thumbnails());
+    double cpu = 0, nextCpu = 0;
+    taps.push_back(rig.timedFrame(&cpu));
+    tapCpus.push_back(cpu);
+    nexts.push_back(rig.timedFrame(&nextCpu));
+    nextCpus.push_back(nextCpu);
+  }
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  state.counters["tap_ms"] = median(taps);
+  state.counters["tap_cpu_ms"] = median(tapCpus);
+  state.counters["next_ms"] = median(nexts);
+  state.counters["next_cpu_ms"] = median(nextCpus);
+  if (!taps.empty()) {
+    state.counters["cold_tap_cpu_ms"] = tapCpus.front();
+    state.counters["cold_next_cpu_ms"] = nextCpus.front();
+  }
+}
+BENCHMARK(BM_LookbookShowLook)->Unit(benchmark::kMillisecond)->Iterations(12);
+
 }  // namespace
 
 BENCHMARK_MAIN();
