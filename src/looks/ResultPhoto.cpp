@@ -70,27 +70,33 @@ std::shared_ptr<ResultPhoto::Shot> ResultPhoto::makeShot(const LookRecord& look)
 
 void ResultPhoto::prepare(const LookRecord& look) {
   if (prepared_ && samePicture(preparedLook_, look)) return;
-  if (prepared_)
-    if (engine::GameObject* p = prepared_->picture.get()) engine::World::current().Destroy(p);
+  dropPrepared();
   prepared_ = makeShot(look);
   preparedLook_ = look;
   std::string error;
   prepared_->begun = true;
+  prepared_->begunAt = engine::World::current().unscaledTime();
   if (!prepared_->capture.begin(prepared_->picture.get(), kWidth, kHeight, error)) {
     engine::logWarning("photo: cannot draw the look ahead: ", error);
-    if (engine::GameObject* p = prepared_->picture.get()) engine::World::current().Destroy(p);
-    prepared_.reset();
+    dropPrepared();
   }
+}
+
+void ResultPhoto::dropPrepared() {
+  if (prepared_)
+    if (engine::GameObject* p = prepared_->picture.get()) engine::World::current().Destroy(p);
+  prepared_.reset();
 }
 
 void ResultPhoto::savePhoto(const LookRecord& look) {
   std::shared_ptr<Shot> shot;
   if (prepared_ && samePicture(preparedLook_, look) && prepared_->picture.get()) {
     shot = std::move(prepared_);
+    shot->begunAt = engine::World::current().unscaledTime();  // the wait counts from the tap
   } else {
     shot = makeShot(look);
   }
-  prepared_.reset();
+  dropPrepared();
   shot->when = device().now();
   shots_.push_back(std::move(shot));
   Toast::show("Saving photo\u2026");
@@ -111,8 +117,7 @@ void ResultPhoto::LateUpdate() {
     if (std::optional<LookRecord> look = currentLook()) prepare(*look);
   if (!shown && watchedShown_ && prepared_) {
     // The panel went (its scene with it, or hidden) without a save: the drawing is not needed.
-    if (engine::GameObject* p = prepared_->picture.get()) engine::World::current().Destroy(p);
-    prepared_.reset();
+    dropPrepared();
   }
   watchedShown_ = shown;
   // The oldest save in drawing is advanced one step a frame; the others wait their turn, so a
@@ -131,12 +136,17 @@ void ResultPhoto::LateUpdate() {
 void ResultPhoto::advance(Shot& shot) {
   engine::GameObject* picture = shot.picture.get();
   std::string error;
+  const double now = engine::World::current().unscaledTime();
   if (!shot.begun) {
     shot.begun = true;
+    shot.begunAt = now;
     if (picture && shot.capture.begin(picture, kWidth, kHeight, error)) return;
   } else if (!shot.capture.drawn()) {
     // Drawn on one frame and read back on the next, so no frame waits for both.
-    if (!shot.capture.ready()) return;
+    if (!shot.capture.ready()) {
+      if (now - shot.begunAt < kPictureWait) return;
+      engine::logWarning("photo: pictures still rasterizing after ", kPictureWait, " s; drawing with what is ready");
+    }
     if (shot.capture.onScreenRenderer() && shot.capture.draw(error)) return;
   }
   SDL_Surface* pixels = error.empty() ? shot.capture.finish(error) : nullptr;

@@ -27,6 +27,8 @@ class ResultPhoto : public engine::Behaviour<ResultPhoto> {
   static inline engine::RunWideInstance<ResultPhoto> instance;
   static constexpr int kWidth = 1080;
   static constexpr int kHeight = 1920;
+  /// Real seconds a save waits for its pictures before drawing with what it has.
+  static constexpr double kPictureWait = 3.0;
 
   /// The run's photo saver, made when there is none yet.
   static ResultPhoto* ensure();
@@ -58,10 +60,14 @@ class ResultPhoto : public engine::Behaviour<ResultPhoto> {
     engine::Weak<engine::GameObject> picture;
     engine::ObjectCapture capture;
     bool begun = false;
+    /// Real time the capture began, to stop waiting for pictures that never come.
+    double begunAt = 0;
     platform::LocalDateTime when;
     std::shared_ptr<PhotoWriter::Job> job;
   };
   std::shared_ptr<Shot> makeShot(const LookRecord& look);
+  /// Forgets the look drawn ahead, and its drawing.
+  void dropPrepared();
   void advance(Shot& shot);
   void finished(const PhotoWriter::Result& r);
   engine::GameObject* studio();

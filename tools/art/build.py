@@ -263,13 +263,15 @@ def catalogue_drawings():
         # the icon frames the pin itself; a nath's chain runs on out of the tile
         put("nosePins", "%02d" % i, lambda i=i: focused(makeup.nosepin_item(i), (464, 268, 512, 316)))
     # the themed pieces of every level, after the older theme items of each category
-    for cat in ("dress", "top", "bottom", "shoes", "necklace"):
+    for cat in ("dress", "top", "bottom", "shoes", "necklace", "headAccessory"):
         for theme, key, name, make in themes.entries(cat, lambda t, cat=cat: (cat, "t_" + t) in out):
             put(cat, key, make)
     for i, (style, c) in enumerate(hairstyles.ITEMS):
         put("hair", "%02d" % i, lambda style=style, c=c: HairPair(*hairstyles.hair(style, c)))
     for i in range(6):
         put("earrings", "%02d" % i, lambda i=i: makeup.earring_item(i))
+    for theme, key, name, make in themes.entries("earrings", lambda t: False):
+        put("earrings", key, make)
     for i in range(5):
         put("eyelashes", "%02d" % i, lambda i=i: makeup.eyelash_item(i))
     return out

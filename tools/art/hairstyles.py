@@ -8,6 +8,8 @@ tucks behind it, so the ear lobes (and the earrings on them) always show.
 
 import math
 
+import rig
+
 from svg import Drawing, mirror, mix, darker, lighter, sample_spline, along, circle_pts, smooth
 
 # Right side of the face and neck, from the base of the neck up to the temple.
@@ -580,9 +582,40 @@ STYLES = {
 }
 
 
+def _jaw_floor(x):
+    """The lowest point of any model's jaw at x: a shadow below it never darkens a chin."""
+    low = 0.0
+    for jaw in rig.JAWS:
+        r = rig.head_r(jaw)
+        lower = sample_spline(r[6:], closed=False, per_seg=10)
+        lower = lower + [(1000 - px, py) for (px, py) in lower]
+        ys = [py for (px, py) in lower if abs(px - x) <= 3]
+        if ys:
+            low = max(low, max(ys))
+    return low
+
+
+def neck_shadow(d):
+    """The shade long hair casts on the neck: one soft band hugging the jaw, deepest under it
+    and fading down the neck, a little longer at the sides where the lengths fall close."""
+    top, bottom = [], []
+    for i in range(15):
+        x = 474 + 52 * i / 14
+        u = (x - 500) / 26
+        y = _jaw_floor(x) + 1
+        top.append((x, y))
+        bottom.append((x, y + 24 + 16 * u * u))
+    fade = d.linear([(0, "#2a1018", 0.3), (55, "#2a1018", 0.14), (100, "#2a1018", 0.0)], 0, 0, 0, 100)
+    d.shape(top + list(reversed(bottom)), fill=fade)
+
+
 def hair(style, color):
-    """The (back, front) pictures of a hair style in a colour."""
-    return STYLES[style](color)
+    """The (back, front) pictures of a hair style in a colour; hair that falls past the jaw
+    shades the neck."""
+    back, front = STYLES[style](color)
+    if back.bbox[3] > 420:
+        neck_shadow(front)
+    return back, front
 
 
 # The hair items of the catalogue, in order: style and colour.

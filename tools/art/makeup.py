@@ -324,8 +324,8 @@ def earring_item(kind):
 
 # ---------------------------------------------------------------- lipsticks (model frame)
 
-LIPSTICKS = ["#d3232f", "#e8638a", "#ff6f5e", "#c98f7e", "#8c2340", "#f0288c", "#ffa08a", "#6e2450"]
-LIPSTICK_FINISHES = ["matte", "gloss", "ombre", "matte", "satin", "gloss", "gloss", "ombre"]
+LIPSTICKS = ["#d3232f", "#e8638a", "#ff6f5e", "#c2806a", "#8c2340", "#f0288c", "#ffa08a", "#6e2450"]
+LIPSTICK_FINISHES = ["matte", "gloss", "ombre", "lined", "satin", "gloss", "gloss", "ombre"]
 
 
 def lipstick_item(color, finish="satin", opacity=1.0, with_line=True):

@@ -44,7 +44,11 @@ BROW_LIFT = 7
 
 
 def skin_shade(skin):
-    return mix(skin, "#7a3030", 0.22)
+    # a warm shade of the skin; the darker the skin, the deeper it goes, so the cel shading reads
+    # on every tone
+    r, g, b = (int(skin[i:i + 2], 16) for i in (1, 3, 5))
+    lum = (0.299 * r + 0.587 * g + 0.114 * b) / 255.0
+    return mix(mix(skin, "#7a3030", 0.22), "#1a0810", 0.3 * max(0.0, 0.75 - lum))
 
 
 def skin_line(skin):
@@ -146,13 +150,13 @@ def face(look):
     jaw = look.get("jaw", "oval")
     head = rig.full_head(jaw)
     d.outlined([head, rig.ear(True), rig.ear(False)], skin, line, OUTLINE)
-    hr = rig.head_r(jaw)
+    # the shade round the face: the face's own shape, clear in the middle and deepening towards
+    # its edges, lit from the upper left; a gradient has no inner edge to read as a line
+    d.shape(head, fill=d.radial([(0, shade, 0.0), (66, shade, 0.0), (86, shade, 0.16), (100, shade, 0.42)],
+                                46, 40, 60))
     for s in (1, -1):
-        # cel shade down the side of the face and under the cheekbone
-        side = [(500 + s * (x - 500), y) for (x, y) in hr[3:9]]
-        inner = [(500 + s * (x - 500 - (10 if 150 < y < 330 else 4)), y + (4 if y > 300 else 0)) for (x, y) in hr[8:2:-1]]
-        d.shape(side + inner, fill=shade, op=0.2)
-        d.line([(500 + s * 92, 296), (500 + s * 78, 312), (500 + s * 62, 318)], shade, 3, op=0.3)
+        # under the cheekbone, inside the face's edge
+        d.line([(500 + s * 84, 300), (500 + s * 74, 312), (500 + s * 60, 318)], shade, 3, op=0.3)
         # ear: the rim, the bowl and the lobe
         e = rig.ear(s < 0)
         d.line([(500 + s * 106, 214), (500 + s * 116, 210), (500 + s * 120, 228), (500 + s * 115, 252), (500 + s * 108, 262)],
@@ -244,7 +248,8 @@ def lip_outline(full=False, w=None, fullness=1.0):
 
 def _lip_shape(d, c, full, opacity=1.0, with_line=True, gloss=0.55, w=None, fullness=1.0, finish="satin"):
     """Lips in a colour. finish: "satin" (soft sheen), "matte" (flat, no shine), "gloss" (wet
-    highlights) or "ombre" (deep edges melting into a light centre)."""
+    highlights), "ombre" (deep edges melting into a light centre) or "lined" (a soft colour
+    inside a deep liner)."""
     upper, lower = lip_outline(full, w, fullness)
     hw = upper[6][0] - rig.LIPS[0]
     ol = outline_of(c)
@@ -254,11 +259,18 @@ def _lip_shape(d, c, full, opacity=1.0, with_line=True, gloss=0.55, w=None, full
     elif finish == "matte":
         g_up = d.linear([(0, c), (100, darker(c, 0.08))], 0, 0, 0, 100)
         g_lo = d.linear([(0, darker(c, 0.06)), (100, darker(c, 0.1))], 0, 0, 0, 100)
+    elif finish == "lined":
+        # a nude over a deep liner: the liner gives the lips their shape on the deepest skin, the
+        # warm centre keeps them soft on the palest
+        g_up = d.radial([(0, lighter(c, 0.18)), (60, c), (100, darker(c, 0.28))], 50, 80, 60)
+        g_lo = d.radial([(0, lighter(c, 0.22)), (60, c), (100, darker(c, 0.3))], 50, 25, 60)
+        ol = mix(c, "#2a0c0c", 0.62)
     else:
         g_up = d.linear([(0, lighter(c, 0.08)), (100, darker(c, 0.12))], 0, 0, 0, 100)
         g_lo = d.linear([(0, darker(c, 0.1)), (55, c), (100, darker(c, 0.16))], 0, 0, 0, 100)
-    d.shape(lower, fill=g_lo, stroke=ol, sw=1.8, op=opacity)
-    d.shape(upper, fill=g_up, stroke=ol, sw=1.8, op=opacity)
+    sw = 3.0 if finish == "lined" else 1.8
+    d.shape(lower, fill=g_lo, stroke=ol, sw=sw, op=opacity)
+    d.shape(upper, fill=g_up, stroke=ol, sw=sw, op=opacity)
     cx, cy = rig.LIPS
     if with_line:
         k = hw * 0.9

@@ -236,7 +236,8 @@ class Drawing:
 
     @staticmethod
     def _stop(st):
-        op = "" if len(st) < 3 else ' stop-opacity="%s"' % fmt(st[2]) if st[2] >= 0.1 else ' stop-opacity="%.2f"' % st[2]
+        # an opacity keeps two decimals whatever the coordinate precision of the drawing
+        op = "" if len(st) < 3 else ' stop-opacity="%s"' % ("%.2f" % st[2]).rstrip("0").rstrip(".")
         return '<stop offset="%s%%" stop-color="%s"%s/>' % (fmt(st[0]), st[1], op)
 
     # shapes

@@ -1,15 +1,20 @@
 """Themed wardrobe pieces: each level's own dresses, tops, bottoms, shoes and jewellery.
 
-A themed piece is a catalogue cut dyed in the theme's palette: every colour of the drawing is
-moved to the theme's hue at its own lightness, so the shading, outlines and prints of the cut
-keep their value structure and read as the same garment in the theme's colours. The lists here
-come after the older single theme items (clothes.THEME_DRESSES and the like) in the catalogue.
+The dresses, earrings and head pieces are drawn for their theme (theme_dresses, theme_jewels).
+The tops, bottoms, shoes and necklaces are catalogue cuts dyed in the theme's palette: every
+colour of the drawing is moved to the theme's hue at its own lightness, so the shading, outlines
+and prints of the cut keep their value structure and read as the same garment in the theme's
+colours. The lists here come after the older single theme items (clothes.THEME_DRESSES and the
+like) in the catalogue; a theme's later pieces of a category follow its earlier ones, so the
+positions of what a level already lists never move.
 """
 
 import re
 
 import accessories as acc
 import clothes
+import theme_dresses
+import theme_jewels
 from svg import hex_to_rgb, rgb_to_hex, mix
 
 # Theme -> (word for the names, main colour, second colour).
@@ -45,44 +50,34 @@ NOUNS = {
 
 # Theme -> category -> the cuts dyed for it, each drawn in the main or the second colour.
 CUTS = {
-    "beach": {"dress": [(clothes.dress_coral, 0), (clothes.dress_floral_mini, 1)],
-              "top": [(clothes.top_halter, 0)],
+    "beach": {"top": [(clothes.top_halter, 0)],
               "bottom": [(clothes.bottom_denim_shorts, 1), (clothes.bottom_pleated_skirt, 0)],
               "necklace": [(acc.necklace_layered, 1)]},
-    "indianGlam": {"dress": [(clothes.dress_lilac_tiered, 0), (clothes.dress_rose_gown, 1)],
-                   "top": [(clothes.top_silk_blouse, 1), (clothes.top_mint_crop, 0)],
+    "indianGlam": {"top": [(clothes.top_silk_blouse, 1), (clothes.top_mint_crop, 0)],
                    "bottom": [(clothes.bottom_wide_trousers, 0), (clothes.bottom_pleated_skirt, 1)],
                    "shoes": [(acc.shoe_flats, 0)], "necklace": [(acc.necklace_statement, 0)]},
-    # the cruise level keeps its short top and bottom lists (two tops, one bottom): the wardrobe
-    # opens such a level on its dresses
-    "cruiseDinner": {"dress": [(clothes.dress_lbd, 0), (clothes.dress_emerald_wrap, 1)],
+    "cruiseDinner": {"top": [(clothes.top_silk_blouse, 1)],
+                     "bottom": [(clothes.bottom_wide_trousers, 0), (clothes.bottom_pencil_skirt, 1)],
                      "shoes": [(acc.shoe_pumps, 0)], "necklace": [(acc.necklace_pearls, 1)]},
-    "westernWedding": {"dress": [(clothes.dress_rose_gown, 0), (clothes.dress_lilac_tiered, 1)],
-                       "top": [(clothes.top_silk_blouse, 0), (clothes.top_knit_sweater, 1)],
+    "westernWedding": {"top": [(clothes.top_silk_blouse, 0), (clothes.top_knit_sweater, 1)],
                        "bottom": [(clothes.bottom_pleated_skirt, 0), (clothes.bottom_pencil_skirt, 1)],
                        "shoes": [(acc.shoe_strappy, 0)], "necklace": [(acc.necklace_pearls, 0)]},
-    "nightGlam": {"dress": [(clothes.dress_lbd, 0), (clothes.dress_rose_gown, 1)],
-                  "top": [(clothes.top_halter, 1), (clothes.top_silk_blouse, 0)],
+    "nightGlam": {"top": [(clothes.top_halter, 1), (clothes.top_silk_blouse, 0)],
                   "bottom": [(clothes.bottom_pencil_skirt, 0), (clothes.bottom_wide_trousers, 1)],
                   "shoes": [(acc.shoe_pumps, 1)], "necklace": [(acc.necklace_choker, 0)]},
-    "cityTour": {"dress": [(clothes.dress_emerald_wrap, 0), (clothes.dress_navy_polka, 1)],
-                 "top": [(clothes.top_knit_sweater, 0), (clothes.top_plaid_shirt, 1)],
+    "cityTour": {"top": [(clothes.top_knit_sweater, 0), (clothes.top_plaid_shirt, 1)],
                  "bottom": [(clothes.bottom_jeans, 1), (clothes.bottom_cargo, 0)],
                  "shoes": [(acc.shoe_ankle_boots, 0)], "necklace": [(acc.necklace_layered, 0)]},
-    "birthdayBash": {"dress": [(clothes.dress_floral_mini, 0), (clothes.dress_coral, 1)],
-                     "top": [(clothes.top_mint_crop, 0), (clothes.top_halter, 1)],
+    "birthdayBash": {"top": [(clothes.top_mint_crop, 0), (clothes.top_halter, 1)],
                      "bottom": [(clothes.bottom_pleated_skirt, 1), (clothes.bottom_denim_shorts, 0)],
                      "shoes": [(acc.shoe_mary_janes, 0)], "necklace": [(acc.necklace_heart, 0)]},
-    "musicFestival": {"dress": [(clothes.dress_floral_mini, 1), (clothes.dress_lilac_tiered, 0)],
-                      "top": [(clothes.top_plaid_shirt, 1)],
+    "musicFestival": {"top": [(clothes.top_plaid_shirt, 1)],
                       "bottom": [(clothes.bottom_denim_shorts, 0), (clothes.bottom_cargo, 1)],
                       "necklace": [(acc.necklace_statement, 1)]},
-    "summerPicnic": {"dress": [(clothes.dress_gingham, 0), (clothes.dress_coral, 1)],
-                     "top": [(clothes.top_breton, 1), (clothes.top_mint_crop, 0)],
+    "summerPicnic": {"top": [(clothes.top_breton, 1), (clothes.top_mint_crop, 0)],
                      "bottom": [(clothes.bottom_pleated_skirt, 0), (clothes.bottom_denim_shorts, 1)],
                      "shoes": [(acc.shoe_flats, 1)], "necklace": [(acc.necklace_heart, 1)]},
-    "indianWedding": {"dress": [(clothes.dress_rose_gown, 0), (clothes.dress_lilac_tiered, 1)],
-                      "top": [(clothes.top_silk_blouse, 1), (clothes.top_mint_crop, 0)],
+    "indianWedding": {"top": [(clothes.top_silk_blouse, 1), (clothes.top_mint_crop, 0)],
                       "bottom": [(clothes.bottom_wide_trousers, 0), (clothes.bottom_pleated_skirt, 1)],
                       "shoes": [(acc.shoe_strappy, 1)], "necklace": [(acc.necklace_statement, 1)]},
 }
@@ -123,10 +118,17 @@ def dyed(make, base):
     return d
 
 
+# Categories whose themed pieces are drawn for the theme: theme -> [(name, make)].
+DRAWN = {"dress": theme_dresses.DESIGNS, "top": theme_dresses.TOPS, "earrings": theme_jewels.EARRINGS,
+         "headAccessory": theme_jewels.HEADS}
+
+
 def themed_items(category):
     """[(theme, name, make)] of a category's themed pieces, in level order of the themes."""
     out = []
     for theme, (word, main, second) in PALETTES.items():
+        for name, make in DRAWN.get(category, {}).get(theme, []):
+            out.append((theme, name, make))
         for make, which in CUTS.get(theme, {}).get(category, []):
             base = main if which == 0 else second
             out.append((theme, "%s %s" % (word, NOUNS[make]), lambda make=make, base=base: dyed(make, base)))

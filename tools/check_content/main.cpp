@@ -77,6 +77,7 @@ struct CatalogueOrder {
   std::string source;
   std::string theme;  // empty when the file name does not name one
   std::vector<std::string>& faults;
+  std::map<std::string, size_t> themeItems = {};  // category folder -> theme items the level lists
 
   template <class R>
   void list(const ItemListInfo& info, std::vector<R>& records) {
@@ -98,6 +99,7 @@ struct CatalogueOrder {
                            " core items; theme items belong after the whole core catalogue");
         }
         themeSeen = true;
+        ++themeItems[std::string(info.folder)];
         if (!theme.empty() && themed->second != theme) {
           faults.push_back(where + "theme item \"" + id + "\" belongs to the theme " + themed->second + ", not " + theme);
         }
@@ -240,8 +242,25 @@ class ContentChecker {
         const std::string theme = underscore == std::string::npos ? std::string() : stem.substr(underscore + 1);
         CatalogueOrder order{catalogue_, source, theme, faults_};
         visitItemLists(levels[i], order);
+        if (!theme.empty()) checkThemedWardrobe(source, order.themeItems);
       }
     }
+  }
+
+  // A themed level dresses the model in its theme from head to toe: its own dresses, tops,
+  // bottoms and shoes, and something to wear on the neck, the ears or the head.
+  void checkThemedWardrobe(const std::string& source, const std::map<std::string, size_t>& themeItems) {
+    auto count = [&](const char* folder) {
+      const auto it = themeItems.find(folder);
+      return it == themeItems.end() ? size_t{0} : it->second;
+    };
+    static constexpr std::pair<const char*, size_t> kLeast[] = {{"dress", 3}, {"top", 2}, {"bottom", 2}, {"shoes", 1}};
+    for (const auto& [folder, least] : kLeast)
+      if (count(folder) < least)
+        faults_.push_back(source + ": lists " + std::to_string(count(folder)) + " theme " + folder + " items; a themed level offers at least " +
+                          std::to_string(least));
+    if (count("necklace") + count("earrings") + count("headAccessory") == 0)
+      faults_.push_back(source + ": lists no theme necklace, earrings or head piece");
   }
 
   // Manifests name sprites among other texts; a text that has the form of a sprite id and starts

@@ -1,6 +1,7 @@
 // velmora_contact_sheets --assets DIR --out DIR [--font FILE] [--only PREFIX,...]
 //
-// Renders review sheets of the art: the model sets with their defaults, every catalogue
+// Renders review sheets of the art: the model sets with their defaults, close-ups of faces and
+// necks, every catalogue
 // category worn by the models next to its icons, and every level's items. Runs headless: all
 // drawing is SDL's software renderer on a surface.
 
@@ -252,6 +253,44 @@ void modelsSheet(Context& c) {
   save(c, sheet, "models.png");
 }
 
+// Sheet (b): close-ups at more than the game's size, where shading that is faint at sheet size
+// has to be judged: each model's face in its defaults and in the nude lipstick (the shade round
+// the face, the lips against the skin), and its neck under the jaw (the hair's shade).
+void closeupsSheet(Context& c) {
+  const auto& looks = c.art.looks;
+  const int cols = static_cast<int>(looks.size());
+  const Rect face{385, 130, 230, 250}, neck{420, 290, 160, 150};
+  const SDL_Rect fc = cellSize(face, 240, 260), nc = cellSize(neck, 240, 230);
+  const int cw = std::max(fc.w, nc.w) + 20, width = cols * cw + 20;
+  const int rowH[] = {fc.h + 40, fc.h + 40, nc.h + 40};
+  const char* captions[] = {"face", "nude lipstick", "neck"};
+  Sheet sheet(width, 60 + rowH[0] + rowH[1] + rowH[2], c.cache, c.art, c.font, c.small);
+  if (!sheet.ok()) {
+    c.errors.push_back("cannot create the close-ups sheet surface");
+    return;
+  }
+  sheet.text("Close-ups: the face, a nude lipstick, the neck under the jaw", 20, 16, width, kInk);
+  const auto lipsticks = c.art.catalogue.find("lipstick");
+  for (int i = 0; i < cols; ++i) {
+    const int x = 20 + i * cw;
+    int y = 60;
+    const Look base = baseLook(c.art, looks[i]);
+    Look nude = base;
+    if (lipsticks != c.art.catalogue.end())
+      for (const auto& e : lipsticks->second)
+        if (e.name.find("Nude") != std::string::npos) wear(c.art, nude, "lipstick", e.id);
+    const Look* row[] = {&base, &nude, &base};
+    for (int k = 0; k < 3; ++k) {
+      const SDL_Rect& pic = k < 2 ? fc : nc;
+      sheet.panel({x, y, cw - 10, rowH[k] - 10}, kPanel);
+      sheet.drawLook(*row[k], {x + 5, y + 5, pic.w, pic.h}, k < 2 ? face : neck);
+      sheet.text(k == 0 ? looks[i].name : captions[k], x + 8, y + pic.h + 8, cw - 16, k == 0 ? kInk : kSoft, true);
+      y += rowH[k];
+    }
+  }
+  save(c, sheet, "closeups.png");
+}
+
 // One sheet of items in sections, one section per run of items of one category: each cell
 // shows a model wearing the item (cycling through the models so every set is checked) and the
 // item's icon, with the id and name.
@@ -367,6 +406,7 @@ int main(int argc, char** argv) {
       c.errors.push_back((art.artRoot / "models.json").string() + ": no model looks");
     } else {
       if (wants("models.png")) modelsSheet(c);
+      if (wants("closeups.png")) closeupsSheet(c);
       for (const auto& cat : art.categories) {
         if (!wants("category_" + cat + ".png")) continue;
         std::vector<std::string> ids;

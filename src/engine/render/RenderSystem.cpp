@@ -178,26 +178,28 @@ void RenderSystem::record(World& world, SDL_Renderer* renderer, const ScreenMapp
   pre.missed = cache.stats().rasterizations != rasterizedBefore;
 }
 
-std::vector<SpriteRequest> RenderSystem::spritesOfObject(GameObject* root, SDL_Renderer* renderer,
-                                                         const ScreenMapping& mapping) {
-  SceneLayout layout;
-  layout.buildObject(root, false);
+namespace {
+// The sprites a laid-out tree asks for, gathered by drawing it in the context's gathering mode.
+std::vector<SpriteRequest> spritesOf(const SceneLayout& layout, SDL_Renderer* renderer, const ScreenMapping& mapping) {
   std::vector<SpriteRequest> requests;
   RenderContext collect(renderer, mapping);
   collect.collect = &requests;
   drawScenes(collect, layout);
   return requests;
 }
+}  // namespace
 
-void RenderSystem::renderObject(GameObject* root, SDL_Renderer* renderer, const ScreenMapping& mapping) {
-  AssetCache& cache = AssetCache::get();
+std::vector<SpriteRequest> RenderSystem::spritesOfObject(GameObject* root, SDL_Renderer* renderer,
+                                                         const ScreenMapping& mapping) {
   SceneLayout layout;
   layout.buildObject(root, false);
-  std::vector<SpriteRequest> requests;
-  RenderContext collect(renderer, mapping);
-  collect.collect = &requests;
-  drawScenes(collect, layout);
-  cache.prefetch(renderer, requests);
+  return spritesOf(layout, renderer, mapping);
+}
+
+void RenderSystem::renderObject(GameObject* root, SDL_Renderer* renderer, const ScreenMapping& mapping) {
+  SceneLayout layout;
+  layout.buildObject(root, false);
+  AssetCache::get().prefetch(renderer, spritesOf(layout, renderer, mapping));
   DrawList list;
   RenderContext ctx(renderer, mapping, &list);
   ctx.setClip(nullptr);

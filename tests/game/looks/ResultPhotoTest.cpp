@@ -144,6 +144,31 @@ TEST_F(ResultPhotoTest, AFolderThatCannotBeWrittenGivesAToastAndALogLineAndTheGa
   EXPECT_FALSE(Toast::instance->visible()) << "the toast goes after a couple of seconds";
 }
 
+TEST_F(ResultPhotoTest, ALookDrawnAheadIsTheOneASaveOfTheSameLookStartsFrom) {
+  ResultPhoto* photo = ResultPhoto::ensure();
+  LookRecord ahead = look({{"top", 2}});
+  ahead.date = "2026-12-23 10:00";
+  photo->prepare(ahead);
+  engine::GameObject* studio = photo->gameObject()->Find("Studio");
+  ASSERT_EQ(studio->children().size(), 1u);
+  engine::GameObject* drawn = studio->child(0);
+
+  LookRecord tapped = ahead;
+  tapped.date = "2026-12-23 10:01";  // not on the photo
+  photo->savePhoto(tapped);
+  EXPECT_EQ(studio->children().size(), 1u);
+  EXPECT_EQ(studio->child(0), drawn);
+  finishSaves(*photo);
+  EXPECT_FALSE(photo->lastPath.empty()) << photo->lastError;
+
+  // Another look drawn ahead and then not the one saved: the save draws its own.
+  photo->prepare(look({{"top", 3}}));
+  photo->savePhoto(look({{"top", 4}}));
+  frames(1);
+  EXPECT_EQ(studio->children().size(), 1u) << "the unused drawing is dropped";
+  finishSaves(*photo);
+}
+
 TEST_F(ResultPhotoTest, OutsideAMatchThereIsNoLookToSave) {
   ResultPhoto* photo = ResultPhoto::ensure();
   photo->save();

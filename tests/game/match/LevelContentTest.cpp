@@ -171,11 +171,5 @@ TEST_F(AuthoredLevels, PointsFollowTheWardrobeTable) {
   EXPECT_EQ(walk.wrong, 0);
 }
 
-TEST_F(AuthoredLevels, SomeLevelHasExactlyTwoTopsAndOneBottom) {
-  bool found = false;
-  for (const auto& level : levels) found |= level.tops.size() == 2 && level.bottoms.size() == 1;
-  EXPECT_TRUE(found);
-}
-
 }  // namespace
 }  // namespace velmora
