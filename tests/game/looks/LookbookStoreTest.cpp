@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <random>
@@ -405,4 +407,50 @@ TEST(LookbookSqliteStore, AnItemTheColumnCannotHoldIsLeftOutNotTheLook) {
   ASSERT_EQ(again.looks()[0].items.size(), 1u);
   EXPECT_EQ(again.looks()[0].items[0].category, "dress");
   EXPECT_EQ(log.count("cannot be kept"), 2);
+}
+
+TEST(LookbookSqliteStore, AFullDiskKeepsTheLookShownAndWritesItWhenSpaceComesBack) {
+  Folder f;
+  const fs::path mnt = f.path() / "small";
+  fs::create_directories(mnt);
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    // A disk of its own, 1 MB, that the test fills.
+    if (mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=1m") != 0) _exit(2);
+    const std::string data = (mnt / "data").string();
+    fs::create_directories(data);
+    saveSettings(data);
+    const std::string db = (fs::path(data) / "settings.db").string();
+    int fault = 0;
+    {
+      LookbookSqliteStore store(db, 0.0);
+      store.add(look(1));
+      {
+        std::ofstream filler(mnt / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
+      }
+      // Looks big enough to need pages the disk no longer has.
+      LookRecord big = look(2);
+      big.levelName = std::string(250, 'n');
+      for (int n = 0; n < 40 && store.add(big); ++n) {}
+      if (store.unsaved() == 0) fault = 10;
+      const size_t shown = store.looks().size();
+      fs::remove(mnt / "filler");
+      store.refresh();
+      if (store.unsaved() != 0) fault = 11;
+      if (store.looks().size() != shown) fault = 12;
+    }
+    LookbookSqliteStore again(db);
+    if (again.looks().empty() || again.looks().back().levelName != "Level 1") fault = 13;
+    umount(mnt.c_str());
+    _exit(fault);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the case crashed";
+  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "this machine does not allow mounting a small tmpfs";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "step " << WEXITSTATUS(status) << " failed";
 }
