@@ -1,5 +1,6 @@
 #include "looks/Lookbook.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -12,7 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/Overlays.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "looks/LookPicture.h"
 #include "looks/LookbookCard.h"
 #include "looks/LookbookStore.h"
@@ -69,6 +72,100 @@ bool sameBook(const std::vector<LookRecord>& a, const std::vector<LookRecord>& b
 }
 
 }  // namespace
+
+// The full-size view's first showing would render its texts (the card's categories, hints and
+// points) on the tap's frame. Once the grid has filled in, the view is filled hidden with the
+// newest look and its texts rendered here, a few a frame; as an overlay it gets the renderer and
+// the screen mapping after the frame's drawing. It draws nothing.
+struct Lookbook::ViewWarmer : engine::Overlay {
+  struct Text {
+    std::string text;
+    bool bold;
+    int px, wrap, align;
+  };
+  engine::Weak<engine::GameObject> root;
+  bool gathered = false;
+  std::vector<Text> texts;
+  size_t next = 0;
+  bool registered = false;
+
+  bool blocksInput() const override { return false; }
+  bool handlePointer(engine::PointerPhase, float, float) override { return false; }
+  void update(double) override {}
+  bool changed() override { return false; }
+
+  void gather(engine::GameObject* go, engine::RenderContext& ctx) {
+    if (auto* layout = go->GetComponent<engine::LayoutGroup>()) layout->layoutNow();
+    ctx.matrix = go->transform().worldMatrix();
+    ctx.rect = go->transform().rect();
+    for (const auto& c : go->components()) {
+      auto* t = dynamic_cast<engine::Text*>(c.get());
+      if (!t || t->text.empty() || t->fontSize <= 0) continue;
+      const float s = ctx.rasterScale();
+      const int px = static_cast<int>(std::lround(t->fontSize * s));
+      const int wrap = t->wrap && ctx.rect.w > 0 ? std::max(1, static_cast<int>(std::lround(ctx.rect.w * s))) : 0;
+      if (px >= 1) texts.push_back({t->text, t->bold, px, wrap, static_cast<int>(t->alignment)});
+    }
+    for (const auto& child : go->children())
+      if (child->activeSelf()) gather(child.get(), ctx);
+  }
+
+  void draw(SDL_Renderer* renderer, const engine::ScreenMapping& mapping) override {
+    if (!gathered) {
+      gathered = true;
+      engine::RenderContext ctx(renderer, mapping);
+      if (engine::GameObject* g = root.get()) gather(g, ctx);
+    }
+    engine::AssetCache& cache = engine::AssetCache::get();
+    for (int made = 0; made < kTextsPerFrame && next < texts.size(); ++made, ++next) {
+      const Text& t = texts[next];
+      cache.text(renderer, t.text, t.bold, t.px, t.wrap, t.align);
+    }
+  }
+  bool finished() const { return gathered && next >= texts.size(); }
+  static constexpr int kTextsPerFrame = 6;
+};
+
+Lookbook::Lookbook() : warmer_(std::make_unique<ViewWarmer>()) {}
+
+Lookbook::Lookbook(const Lookbook& other)
+    : Behaviour(other),
+      _menuSoundController(other._menuSoundController),
+      containerGO(other.containerGO),
+      detailGO(other.detailGO),
+      warmer_(std::make_unique<ViewWarmer>()) {}
+
+Lookbook::~Lookbook() {
+  if (warmer_->registered) engine::removeOverlay(warmer_.get());
+}
+
+void Lookbook::warmDetail() {
+  warmed_ = true;
+  if (looks_.empty()) return;
+  engine::GameObject* window = detail_.container.get();
+  if (!window || window->activeSelf()) return;
+  shownMissing_.clear();
+  fillDetail(looks_.front());
+  // The card's pictures go to the raster workers; its texts to the warmer.
+  std::vector<engine::SpriteRequest> requests;
+  engine::RenderContext ctx(nullptr, engine::ScreenMapping{});
+  ctx.collect = &requests;
+  gatherSprites(window, window->transform().worldMatrix().inverse(), ctx);
+  engine::AssetCache::get().prefetchAhead(requests);
+  warmer_->root = window;
+  warmer_->gathered = false;
+  warmer_->texts.clear();
+  warmer_->next = 0;
+  if (!warmer_->registered) {
+    engine::addOverlay(warmer_.get());
+    warmer_->registered = true;
+  }
+}
+
+void Lookbook::OnDisable() {
+  if (warmer_->registered) engine::removeOverlay(warmer_.get());
+  warmer_->registered = false;
+}
 
 void Lookbook::Awake() { instance = this; }
 
@@ -166,6 +263,10 @@ void Lookbook::Update() {
     if (shown_ >= 0 && static_cast<size_t>(shown_) < looks_.size() && detailGO.get() && detailGO->activeInHierarchy())
       if (ResultPhoto* photo = ResultPhoto::ensure()) photo->prepare(looks_[static_cast<size_t>(shown_)]);
   }
+  if (warmer_->registered && warmer_->finished()) {
+    engine::removeOverlay(warmer_.get());
+    warmer_->registered = false;
+  }
   if (thumbs_.empty()) return;
   if (engine::GameObject* c = containerGO.get(); !c || !c->activeInHierarchy()) return;
   // Nothing new is drawn while the window grows in: its texts and pictures would be rasterized
@@ -211,22 +312,10 @@ void Lookbook::Update() {
       startFilling(i);
       ++started;
     }
+  if (started == 0 && !warmed_ && shownPictures_ == static_cast<int>(fill_.size())) warmDetail();
 }
 
-void Lookbook::show(int index) {
-  if (index < 0 || static_cast<size_t>(index) >= looks_.size()) {
-    engine::logWarning("lookbook: no look at ", index, " (the grid shows ", looks_.size(), ")");
-    return;
-  }
-  playMenuSound(_menuSoundController, MenuAudioLibrary::ForwardButtonClick);
-  const LookRecord& look = looks_[static_cast<size_t>(index)];
-  shown_ = index;
-  if (engine::GameObject* old = detailPicture_.get()) engine::World::current().Destroy(old);
-  detailPicture_ = nullptr;
-  shownMissing_.clear();
-  if (engine::GameObject* mount = detail_.pictureMount.get())
-    detailPicture_ = buildLookPicture(mount, look, LookDetailPanel::pictureSize(), false, &shownMissing_);
-
+void Lookbook::fillDetail(const LookRecord& look) {
   setText(detail_.title, MenuText::display(look.levelName, 24));
   setText(detail_.date, look.date);
   setText(detail_.player, MenuText::display(look.playerName.empty() ? std::string("Player") : look.playerName, 16));
@@ -244,6 +333,22 @@ void Lookbook::show(int index) {
   setText(detail_.card.aiCategories, "");
   for (auto& icon : detail_.card.aiIcons)
     if (engine::Image* i = icon.get()) i->gameObject()->SetActive(false);
+}
+
+void Lookbook::show(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= looks_.size()) {
+    engine::logWarning("lookbook: no look at ", index, " (the grid shows ", looks_.size(), ")");
+    return;
+  }
+  playMenuSound(_menuSoundController, MenuAudioLibrary::ForwardButtonClick);
+  const LookRecord& look = looks_[static_cast<size_t>(index)];
+  shown_ = index;
+  if (engine::GameObject* old = detailPicture_.get()) engine::World::current().Destroy(old);
+  detailPicture_ = nullptr;
+  shownMissing_.clear();
+  if (engine::GameObject* mount = detail_.pictureMount.get())
+    detailPicture_ = buildLookPicture(mount, look, LookDetailPanel::pictureSize(), false, &shownMissing_);
+  fillDetail(look);
   setActive(detailGO, true);
   preparePhoto_ = true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ class Lookbook : public engine::Behaviour<Lookbook> {
   /// The grid's window and the full-size view's, switched by open/close and show/hideDetail.
   engine::Weak<engine::GameObject> containerGO;
   engine::Weak<engine::GameObject> detailGO;
+
+  Lookbook();
+  Lookbook(const Lookbook& other);
+  ~Lookbook() override;
 
   /// Most cells that start filling in one frame (a row of the grid), and the time after which a
   /// frame starts no more of them, in milliseconds (it starts one at least).
@@ -68,12 +73,16 @@ class Lookbook : public engine::Behaviour<Lookbook> {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDisable() override;
 
  private:
+  struct ViewWarmer;
   enum class Fill { Dormant, Rasterizing, Shown };
   void rebuild(const std::vector<LookRecord>& looks);
   bool nearView(size_t index) const;
   void startFilling(size_t index);
+  void fillDetail(const LookRecord& look);
+  void warmDetail();
 
   LookbookPanel grid_;
   LookDetailPanel detail_;
@@ -84,6 +93,8 @@ class Lookbook : public engine::Behaviour<Lookbook> {
   int shownPictures_ = 0;
   int shown_ = -1;
   bool preparePhoto_ = false;
+  bool warmed_ = false;
+  std::unique_ptr<ViewWarmer> warmer_;
   std::vector<LookItem> shownMissing_;
   engine::Weak<engine::GameObject> detailPicture_;
 };
