@@ -203,6 +203,7 @@ void Lookbook::close() {
   playMenuSound(_menuSoundController, MenuAudioLibrary::BackwardButtonCLick);
   setActive(detailGO, false);
   setActive(containerGO, false);
+  shown_ = -1;
 }
 
 void Lookbook::rebuild(const std::vector<LookRecord>& looks) {
