@@ -7,6 +7,7 @@
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "looks/LookbookRecording.h"
 #include "match/AIController.h"
 #include "match/BuyPanel.h"
 #include "match/CategoryPurchasePanel.h"
@@ -313,6 +314,7 @@ void GameController::showSubmitPanel() {
   }
   setText(GirlScoreText, std::to_string(GirlScore));
   setText(AIScoreText, std::to_string(AIScore));
+  recordSubmittedLook(GirlScore, AIScore);
   // The draw happens here, at the tap, so a seeded run always draws the same length.
   const int count = static_cast<int>(AIReadyTime.size());
   countdownLength_ = count > 0 ? AIReadyTime[static_cast<size_t>(engine::Random::Range(0, count))] : 3;

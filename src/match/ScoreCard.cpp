@@ -67,6 +67,21 @@ const ScoreCard::Line* ScoreCard::line(const std::string& key) const {
   return nullptr;
 }
 
+void ScoreCard::showLines(const ScoreCardHandles& h, const std::vector<Line>& lines) {
+  for (size_t i = 0; i < lines.size() && i < h.rows.size() && i < std::size(kCategories); ++i) {
+    const Category& c = kCategories[i];
+    const Line& l = lines[i];
+    const ScoreCardRow& row = h.rows[i];
+    if (engine::Image* icon = row.icon.get()) {
+      icon->sprite = l.icon.empty() ? c.tab : l.icon;
+      icon->color.a = l.points > 0 || !l.icon.empty() ? 1.0f : 0.45f;
+    }
+    setText(row.name, c.label);
+    setText(row.hint, l.points == 0 ? c.hint : std::string());
+    setText(row.points, std::to_string(l.points));
+  }
+}
+
 void ScoreCard::Refresh() {
   References* refs = References::instance.get();
   lines_.clear();
@@ -81,18 +96,9 @@ void ScoreCard::Refresh() {
     sum += l.points;
     if (refs)
       if (engine::SpriteRenderer* r = (refs->*c.layer).get()) l.icon = iconOf(r->sprite);
-    if (i < handles_.rows.size()) {
-      const ScoreCardRow& row = handles_.rows[i];
-      if (engine::Image* icon = row.icon.get()) {
-        icon->sprite = l.icon.empty() ? c.tab : l.icon;
-        icon->color.a = l.points > 0 || !l.icon.empty() ? 1.0f : 0.45f;
-      }
-      setText(row.name, c.label);
-      setText(row.hint, l.points == 0 ? c.hint : std::string());
-      setText(row.points, std::to_string(l.points));
-    }
     lines_.push_back(std::move(l));
   }
+  showLines(handles_, lines_);
   total_ = static_cast<int32_t>(sum);
   setText(handles_.girlTotal, std::to_string(total_));
 

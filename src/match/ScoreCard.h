@@ -40,6 +40,10 @@ class ScoreCard : public engine::Behaviour<ScoreCard> {
   const std::string& aiCategories() const { return aiCategories_; }
   /// The line of a points key (null for an unknown key).
   const Line* line(const std::string& key) const;
+  /// Shows lines (in the score's order) on a card's rows: the worn item's icon or the category's
+  /// faded tab, its name, a hint where nothing scored, and the points. Any card filled from a look
+  /// shows it the way the submit screen does.
+  static void showLines(const ScoreCardHandles& h, const std::vector<Line>& lines);
 
   void Awake() override;
   void OnEnable() override;

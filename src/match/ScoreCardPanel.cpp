@@ -53,8 +53,9 @@ ScoreCardHandles buildScoreCardPanel(engine::GameObject* mount) {
 
   // The opponent's plan: its categories on one line, what she wears and her total on the next.
   engine::LayoutGroup* plan = row(body->gameObject(), "RivalPlan", Place::sized({width, m.size.cardPlanLine}), {.spacing = s.gap.normal});
-  label(plan->gameObject(), "Title", Place::sized({m.size.cardPlanTitle, m.size.cardPlanLine}), "Rival's plan", s.font.caption, m.color.ink)->alignment =
-      engine::Text::Align::Left;
+  h.aiTitle = label(plan->gameObject(), "Title", Place::sized({m.size.cardPlanTitle, m.size.cardPlanLine}), "Rival's plan",
+                    s.font.caption, m.color.ink);
+  h.aiTitle->alignment = engine::Text::Align::Left;
   h.aiCategories = label(plan->gameObject(), "Categories", Place::sized({width - m.size.cardPlanTitle - s.gap.normal, m.size.cardPlanLine}), "",
                          m.size.cardFont - 14, m.color.soft);
   h.aiCategories->alignment = engine::Text::Align::Left;

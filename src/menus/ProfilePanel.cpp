@@ -30,7 +30,7 @@ engine::InputField* field(MenuWindow& w, const std::string& name, const std::str
 }  // namespace
 
 ProfilePanel ProfilePanel::build() {
-  MenuWindow w = MenuWindow::build("ProfilePanel", "Profile", {900, 1160}, "UserProfileController.hide",
+  MenuWindow w = MenuWindow::build("ProfilePanel", "Profile", {900, 1330}, "UserProfileController.hide",
                                    MenuStyle::kPanelOrder);
   ProfilePanel p;
   p.root = w.root;
@@ -43,6 +43,9 @@ ProfilePanel ProfilePanel::build() {
   p.confirm = MenuWindow::pillButton(w.row("Save", MenuStyle::kButtonHeight), "SaveButton", "Save", "ui/btn_pill_green",
                                      {0.5f, 0.5f}, {0, 0}, MenuStyle::kWideButton,
                                      "UserProfileController.closeUserSelectionPanel");
+  p.lookbook = MenuWindow::pillButton(w.row("Lookbook", MenuStyle::kButtonHeight), "LookbookButton", "Lookbook",
+                                      "ui/btn_pill_purple", {0.5f, 0.5f}, {0, 0}, MenuStyle::kWideButton,
+                                      "Lookbook.open");
   return p;
 }
 

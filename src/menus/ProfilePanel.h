@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-/// The profile panel's handles: the name and age fields and the confirm button.
+/// The profile panel's handles: the name and age fields, the confirm button and the lookbook's entry.
 struct ProfilePanel {
   engine::Weak<engine::GameObject> root;
   engine::Weak<engine::GameObject> container;
@@ -14,7 +14,8 @@ struct ProfilePanel {
   engine::Weak<engine::InputField> age;
   engine::Weak<engine::Button> confirm;
   engine::Weak<engine::Button> close;
-  KIT_HANDLES(root, container, name, age, confirm, close)
+  engine::Weak<engine::Button> lookbook;
+  KIT_HANDLES(root, container, name, age, confirm, close, lookbook)
   /// Builds the panel.
   static ProfilePanel build();
 };

@@ -11,6 +11,8 @@
 #include "menus/LevelMenuController.h"
 #include "menus/LevelMenuPanel.h"
 #include "menus/LevelSelectionPanel.h"
+#include "menus/LookDetailPanel.h"
+#include "menus/LookbookPanel.h"
 #include "menus/LoadingController.h"
 #include "menus/LoadingPanel.h"
 #include "menus/MenuController.h"
@@ -34,6 +36,7 @@
 #include "menus/TopBarPanel.h"
 #include "menus/cardsShuffling.h"
 #include "menus/levelsSelectionController.h"
+#include "looks/Lookbook.h"
 #include "profile/EnergySystem.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SoundSetup.h"
@@ -101,6 +104,9 @@ void buildMainMenuScene(engine::Scene&) {
 
   mount<ExitController>(ExitPanel::build());
   mount<UserProfileController>(ProfilePanel::build());
+  // The profile's lookbook: its grid and, above it, a look's full-size view.
+  auto* book = mount<Lookbook>(LookbookPanel::build());
+  kit::bind(book, "LookDetailPanel", LookDetailPanel::build());
   mount<SettingsController>(SettingsPanel::build());
 
   PremiumOfferPanel premiumPanel = PremiumOfferPanel::build();
