@@ -8,40 +8,69 @@
 
 namespace velmora {
 
-LevelLibrary& LevelLibrary::get() {
-  static LevelLibrary library = [] {
-    LevelLibrary l;
-    l.loadFolder(assetRoot() + "/levels");
-    return l;
-  }();
+LevelLibrary& LevelLibrary::unread() {
+  static LevelLibrary library;
   return library;
 }
 
+LevelLibrary& LevelLibrary::get() {
+  LevelLibrary& l = unread();
+  while (!l.complete_) l.readNext();
+  return l;
+}
+
+bool LevelLibrary::warmUp() {
+  LevelLibrary& l = unread();
+  if (!l.complete_) l.readNext();
+  return l.complete_;
+}
+
 void LevelLibrary::loadFolder(const std::string& dir) {
+  begin(dir);
+  while (!complete_) readNext();
+}
+
+void LevelLibrary::begin(const std::string& dir) {
   // The array is replaced in place, so every holder of the shared array sees the new levels.
   levels_->clear();
   playable_.clear();
   files_.clear();
-  std::vector<std::string> errors;
-  for (const std::string& file : LevelLoader::levelFiles(dir, errors)) {
-    std::vector<std::string> faults;
-    auto level = LevelLoader::loadFile(file, faults);
-    if (level) LevelLoader::checkContent(*level, file, faults);
-    const bool ok = level.has_value() && faults.empty();
-    if (!ok) {
-      for (const std::string& f : faults) engine::logError(f);
-      engine::logError(file, ": level ", levels_->size(), " is refused and will not be played");
-    }
-    if (ok) checkSprites(*level, file);
-    levels_->push_back(ok ? std::move(*level) : LevelsSO{});
-    playable_.push_back(ok);
-    files_.push_back(file);
+  listErrors_.clear();
+  toRead_ = LevelLoader::levelFiles(dir, listErrors_);
+  nextFile_ = 0;
+  started_ = true;
+  complete_ = false;
+}
+
+void LevelLibrary::readNext() {
+  if (!started_) {
+    begin(assetRoot() + "/levels");
+    return;
   }
-  for (const std::string& e : errors) engine::logError(e);
+  if (nextFile_ >= toRead_.size()) {
+    for (const std::string& e : listErrors_) engine::logError(e);
+    listErrors_.clear();
+    complete_ = true;
+    return;
+  }
+  const std::string& file = toRead_[nextFile_++];
+  std::vector<std::string> faults;
+  auto level = LevelLoader::loadFile(file, faults);
+  if (level) LevelLoader::checkContent(*level, file, faults);
+  const bool ok = level.has_value() && faults.empty();
+  if (!ok) {
+    for (const std::string& f : faults) engine::logError(f);
+    engine::logError(file, ": level ", levels_->size(), " is refused and will not be played");
+  }
+  if (ok) checkSprites(*level, file);
+  levels_->push_back(ok ? std::move(*level) : LevelsSO{});
+  playable_.push_back(ok);
+  files_.push_back(file);
 }
 
 void LevelLibrary::assign(std::vector<LevelsSO> levels, std::vector<int> refused) {
   *levels_ = std::move(levels);
+  started_ = complete_ = true;
   playable_.assign(levels_->size(), true);
   files_.assign(levels_->size(), std::string());
   for (int r : refused)

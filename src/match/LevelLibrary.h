@@ -15,6 +15,10 @@ class LevelLibrary {
  public:
   /// The run's library, read from the asset folder on first use.
   static LevelLibrary& get();
+  /// Reads one more level file of the run's library, so a screen that waits anyway (the splash)
+  /// can spread the reading over its frames; true once every file is read. `get` reads whatever
+  /// is left.
+  static bool warmUp();
   /// Reads every level file of a folder into slots by file-name order; replaces what was held.
   void loadFolder(const std::string& dir);
   /// Holds the given levels (tests); every slot is playable unless listed in `refused`.
@@ -41,7 +45,16 @@ class LevelLibrary {
   const std::vector<std::string>& files() const { return files_; }
 
  private:
+  static LevelLibrary& unread();
+  void begin(const std::string& dir);
+  void readNext();
+
   Levels levels_ = std::make_shared<std::vector<LevelsSO>>();
+  std::vector<std::string> toRead_;
+  std::vector<std::string> listErrors_;
+  size_t nextFile_ = 0;
+  bool started_ = false;
+  bool complete_ = false;
   std::vector<bool> playable_;
   std::vector<std::string> files_;
   std::set<std::string> missing_;

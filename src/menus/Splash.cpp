@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/ui/Slider.h"
+#include "match/LevelLibrary.h"
 #include "menus/BootComponents.h"
 #include "menus/MenuStyle.h"
 #include "profile/Prefs.h"
@@ -56,6 +57,8 @@ engine::Routine Splash::Loading() {
     counter += 0.1f;
     if (!(counter <= 7.0f)) break;
     setBar(7.0f * std::clamp(counter / 7.0f, 0.0f, 1.0f));
+    // One level file a step, so the first screen that needs the levels finds them read.
+    LevelLibrary::warmUp();
     co_await engine::RealSeconds(0.1);
   }
   if (!prefs().HasKey("DoNotShowAds")) {

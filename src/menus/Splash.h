@@ -16,7 +16,7 @@ class SceneMngmtController;
 
 /// The loading screen: a bar that fills for about nine seconds while the ad manager gets
 /// ready (and the raster workers make the main menu's big pictures), one interstitial offered
-/// at the end, then the main menu.
+/// at the end, then the main menu. The bar's steps also read the level files, one a step.
 class Splash : public engine::Behaviour<Splash> {
  public:
   engine::Weak<engine::Slider> Slider;
