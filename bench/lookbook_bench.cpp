@@ -80,18 +80,22 @@ struct Rig : GameRig {
 /// how many frames the filling took (medians over the openings); `cold_*` the same of the first
 /// opening. `_ms` is wall time, `_cpu_ms` the main thread's own time (the budget's measure: the
 /// software GL of Xvfb draws on worker threads).
-/// Argument 0: the first opening of a fresh run, which also reads the level files (the lookbook
-/// is the menu's first user of them); 1: the levels already read, as after a match.
+/// Argument 0: the first opening of a fresh run that came through the whole splash (whose bar
+/// reads the level files a step at a time); 1: the splash skipped and the levels read at once.
 void BM_LookbookOpenWithFifty(benchmark::State& state) {
-  state.SetLabel(state.range(0) == 0 ? "fresh run" : "levels read");
+  state.SetLabel(state.range(0) == 0 ? "after the splash" : "splash skipped");
   Rig rig;
-  if (state.range(0) == 1) velmora::LevelLibrary::get();
   if (!rig.renderer) {
     state.SkipWithError((std::string("no window or renderer: ") + SDL_GetError()).c_str());
     return;
   }
   rig.world.loadSceneNow("Splash");
-  rig.world.loadSceneNow("MainMenu");
+  if (state.range(0) == 0) {
+    for (int i = 0; i < 1200 && rig.world.activeSceneName() != "MainMenu"; ++i) rig.frame();
+  } else {
+    velmora::LevelLibrary::get();
+  }
+  if (rig.world.activeSceneName() != "MainMenu") rig.world.loadSceneNow("MainMenu");
   rig.frames(10);
   velmora::MenuController::instance()->showUserProfilePanel();
   rig.frames(30);

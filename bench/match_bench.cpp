@@ -228,8 +228,9 @@ void BM_DressedMatchFrame(benchmark::State& state) {
 void BM_WholeMatchFrames(benchmark::State& state) {
   Rig rig;
   if (!rig.ok(state)) return;
+  // The whole splash, as a player sits through it (its bar also reads the level files).
   rig.world.loadSceneNow("Splash");
-  rig.frames(3);
+  for (int i = 0; i < 1200 && rig.world.activeSceneName() != "MainMenu"; ++i) rig.frame();
   const bool trace = std::getenv("MATCH_BENCH_TRACE") != nullptr;
   auto print = [](const char* where, int f, double ms, bool rasterized, const Rig::Split& s) {
     std::fprintf(stderr,
