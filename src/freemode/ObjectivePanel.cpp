@@ -7,6 +7,11 @@ namespace velmora::freemode {
 
 using namespace kit;
 
+namespace {
+// The room between the screen's left edge and the model's head, in reference pixels.
+constexpr float kStripWidth = 300;
+}  // namespace
+
 ObjectiveHandles buildObjectivePanel(engine::GameObject* canvas) {
   const Style& s = style();
   ObjectiveHandles h;
@@ -22,19 +27,20 @@ ObjectiveHandles buildObjectivePanel(engine::GameObject* canvas) {
                        "Dress your client and do her make-up.", s.font.body, s.color.body);
   labelButton(rows->gameObject(), "OkButton", Place::sized(s.size.buttonSmall), "Let's go",
               {"GameManager.hideLevelsObjectivePanel"}, s.sprite.buttonGreen);
-  // The heading strip under the top bar repeats the client's name and wish.
-  // It sits left of the tab column and lets presses through to what lies under it.
+  // The heading strip under the top bar repeats the client's name and wish. It keeps to the
+  // room left of the model's head (her face must stay in view) and above the hint buttons, and
+  // lets presses through to what lies under it.
+  const engine::Vec2 stripSize{kStripWidth, s.size.button.y - 2 * s.gap.tight};
   engine::GameObject* strip = box(canvas, "LevelsObjectivePanel",
-                                  Place::at(kTopLeft, {s.size.topBar.x - s.size.tab.x - 3 * s.gap.normal, s.size.button.y},
+                                  Place::at(kTopLeft, stripSize,
                                             {s.gap.normal, s.size.topBar.y + s.size.button.y / 2 + s.gap.tight}));
   auto* shade = strip->AddComponent<engine::Image>();
   shade->color = s.color.shade;
   shade->raycastTarget = false;
   auto* texts = column(strip, "Texts", Place::fill(), {.main = engine::LayoutGroup::Align::Center});
-  h.headingText = label(texts->gameObject(), "ObjectivesHeading", Place::sized({s.size.panel.x, s.size.button.y / 2}), "",
-                        s.font.caption, s.color.caption);
-  h.body = label(texts->gameObject(), "ObjectivesBody", Place::sized({s.size.panel.x, s.size.button.y / 2}), "",
-                 s.font.caption);
+  const engine::Vec2 line{stripSize.x - 2 * s.gap.tight, stripSize.y / 2};
+  h.headingText = label(texts->gameObject(), "ObjectivesHeading", Place::sized(line), "", s.font.caption, s.color.caption);
+  h.body = label(texts->gameObject(), "ObjectivesBody", Place::sized(line), "", s.font.caption);
   h.heading = strip;
   return h;
 }
