@@ -1001,9 +1001,14 @@ void AssetCache::setRoot(const std::string& dir) {
 
 std::string AssetCache::spritePath(std::string_view id) {
   if (id.empty()) return {};
-  SpriteEntry& e = impl_->entry(id);
-  if (!e.resolved) impl_->resolve(id, e);
-  return fileExists(e.path) ? e.path : std::string();
+  if (auto it = impl_->sprites.find(id); it != impl_->sprites.end() && it->second.resolved)
+    return fileExists(it->second.path) ? it->second.path : std::string();
+  // Asking whether a file is there reads nothing: the level files check every picture they
+  // name, and holding each one's text from then on would keep megabytes nobody draws.
+  const std::string base = root() + "/art/" + std::string(id);
+  for (const char* ext : {".svg", ".png"})
+    if (fileExists(base + ext)) return base + ext;
+  return {};
 }
 
 bool AssetCache::spriteSize(std::string_view id, Vec2& size) {
