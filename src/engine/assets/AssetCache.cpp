@@ -638,12 +638,15 @@ struct AssetCache::Impl {
       }
     if (!page) {
       // A phone-sized target draws everything at half the reference size or less, so a smaller
-      // page holds as many pictures; the untouched part of a big page is memory for nothing.
+      // page holds as many pictures. A page costs its whole area however little it holds (the
+      // driver clears it when it is made), so such a target gets the smallest page that still
+      // takes the biggest picture, and a screen that needs more gets a second one.
       int ow = 0, oh = 0;
       SDL_GetRendererOutputSize(r, &ow, &oh);
-      int size = std::max(ow, oh) <= 1280 ? AssetCache::kAtlasPageSize / 2 : AssetCache::kAtlasPageSize;
+      int size = AssetCache::kAtlasPageSize;
       // Texts are small and few on a screen: their pages are a quarter of the area.
       if (&pages == &textPages) size /= 2;
+      if (std::max(ow, oh) <= 1280) size = AssetCache::kAtlasItemMax;
       SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
       if (!t) return false;
       // The page is not cleared: nothing samples outside a picture's area and its copied edge.
@@ -998,9 +1001,14 @@ void AssetCache::setRoot(const std::string& dir) {
 
 std::string AssetCache::spritePath(std::string_view id) {
   if (id.empty()) return {};
-  SpriteEntry& e = impl_->entry(id);
-  if (!e.resolved) impl_->resolve(id, e);
-  return fileExists(e.path) ? e.path : std::string();
+  if (auto it = impl_->sprites.find(id); it != impl_->sprites.end() && it->second.resolved)
+    return fileExists(it->second.path) ? it->second.path : std::string();
+  // Asking whether a file is there reads nothing: the level files check every picture they
+  // name, and holding each one's text from then on would keep megabytes nobody draws.
+  const std::string base = root() + "/art/" + std::string(id);
+  for (const char* ext : {".svg", ".png"})
+    if (fileExists(base + ext)) return base + ext;
+  return {};
 }
 
 bool AssetCache::spriteSize(std::string_view id, Vec2& size) {

@@ -45,8 +45,8 @@ struct SpriteRequest {
 /// Textures of sprites and texts, per renderer. A sprite id names `art/<id>.svg` (or `.png`)
 /// under the asset root; an SVG is rasterized at the size it is drawn, rounded up to
 /// `kSizeStep` pixels so nearby sizes share one texture. Pictures up to `kAtlasItemMax` pixels a
-/// side are packed into shared atlas pages (`kAtlasPageSize` a side, half that on targets up to
-/// 1280 pixels long); larger ones get a texture of their own. Texts are rendered white once per
+/// side are packed into shared atlas pages (`kAtlasPageSize` a side, half that for texts, and
+/// `kAtlasItemMax` on targets up to 1280 pixels long); larger ones get a texture of their own. Texts are rendered white once per
 /// string, font, size, wrap width and alignment, and tinted when drawn. Both caches are bounded
 /// in memory and drop the least recently used textures first. A missing or malformed file is
 /// logged once (naming the id and the path) and draws as nothing. Main thread only.

@@ -177,7 +177,9 @@ bool openMixerAudio(std::string& err) {
     return false;
   }
   // No decoder library is started: the game's sounds are WAV, which the mixer reads itself.
-  if (mx->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // Every sound is mono and nothing is panned, so the mix is mono too: each decoded clip holds
+  // half the samples a stereo mix would give it, and the device spreads the one channel.
+  if (mx->OpenAudio(44100, MIX_DEFAULT_FORMAT, 1, 1024) != 0) {
     err = SDL_GetError();
     mx->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

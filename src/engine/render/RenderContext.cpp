@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr float kRadToDeg = 57.29577951308232f;
+// How far above a step a scale may go and still be rasterized at that step.
+constexpr float kStepSlack = 0.05f;
 
 Uint8 toByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -24,7 +26,10 @@ float quantizeScale(float s) {
     while (q * 0.5f >= s && q > 1.0f / 16) q *= 0.5f;
     return q;
   }
-  return std::min(4.0f, std::ceil(s * 2.0f - 1e-4f) * 0.5f);
+  // A scale just past a step (an entry animation's overshoot, a float a hair over 1) stays on
+  // that step: drawing a raster 5 % larger is invisible, a raster 1.5 times the size for a few
+  // frames costs its whole memory for as long as it stays cached.
+  return std::min(4.0f, std::ceil(s * 2.0f - kStepSlack * 2.0f) * 0.5f);
 }
 
 RenderContext::RenderContext(SDL_Renderer* renderer, const ScreenMapping& mapping, DrawList* list)

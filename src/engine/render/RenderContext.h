@@ -75,7 +75,7 @@ class RenderContext {
 };
 
 /// Rounds a matrix scale to the steps raster sizes are chosen from (powers of two below 1,
-/// halves above, at most 4).
+/// halves above, at most 4; up to 5 % past a step above 1 stays on that step).
 float quantizeScale(float s);
 
 }  // namespace engine

@@ -644,4 +644,19 @@ TEST_F(RenderTest, RenderingToASurfaceWorksWithoutABackend) {
   EXPECT_TRUE(near(at(s, 54, 96), 255, 0, 0));
 }
 
+TEST(QuantizeScaleTest, ScalesPickTheirRasterStepAndAnOvershootStaysOnItsStep) {
+  struct Case {
+    float scale, step;
+  };
+  // Below 1: the power of two at or above; above: the half step at or above, unless the scale
+  // is within 5 % of the step below (an entry animation's overshoot past 1).
+  const Case cases[] = {{0.3f, 0.5f},  {0.5f, 0.5f},  {0.51f, 1.0f}, {1.0f, 1.0f},  {1.0f + 1e-6f, 1.0f},
+                        {1.015f, 1.0f}, {1.04f, 1.0f}, {1.1f, 1.5f},  {1.5f, 1.5f},  {1.53f, 1.5f},
+                        {1.6f, 2.0f},  {3.9f, 4.0f},  {9.0f, 4.0f},  {0.0f, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    EXPECT_FLOAT_EQ(quantizeScale(c.scale), c.step);
+  }
+}
+
 }  // namespace
