@@ -26,6 +26,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The middle of a set of figures (0 for none).
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
 // 50 looks over the first levels, each wearing a few items, as a player's book fills up.
 void fillBook(velmora::LookbookMemoryStore& store) {
   const char* categories[] = {"top", "bottom", "shoes", "purse", "necklace", "earrings", "hair"};
@@ -141,10 +147,6 @@ void BM_LookbookOpenWithFifty(benchmark::State& state) {
     worstCpus.push_back(worstCpu);
     counts.push_back(frames);
   }
-  auto median = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-  };
   state.counters["open_ms"] = median(opens);
   state.counters["worst_ms"] = median(worsts);
   state.counters["open_cpu_ms"] = median(openCpus);
@@ -194,10 +196,6 @@ void BM_LookbookShowLook(benchmark::State& state) {
     nexts.push_back(rig.timedFrame(&nextCpu));
     nextCpus.push_back(nextCpu);
   }
-  auto median = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-  };
   state.counters["tap_ms"] = median(taps);
   state.counters["tap_cpu_ms"] = median(tapCpus);
   state.counters["next_ms"] = median(nexts);

@@ -9,6 +9,7 @@
 
 #include "AllocCounter.h"
 #include "MatchScreen.h"
+#include "SurfaceRenderer.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/render/RenderSystem.h"
@@ -79,17 +80,6 @@ void renderMatch(benchmark::State& state, bool software) {
 void BM_RenderMatchAccelerated(benchmark::State& state) { renderMatch(state, false); }
 void BM_RenderMatchSoftware(benchmark::State& state) { renderMatch(state, true); }
 
-struct SurfaceRenderer {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  ~SurfaceRenderer() {
-    if (renderer) {
-      engine::AssetCache::get().releaseRenderer(renderer);
-      SDL_DestroyRenderer(renderer);
-    }
-    if (surface) SDL_FreeSurface(surface);
-  }
-};
 
 // Reading, parsing and rasterizing a 1080 x 1920 background, and making its texture.
 void BM_SvgFirstRasterization(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "SurfaceRenderer.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/render/RenderSystem.h"
@@ -25,17 +26,6 @@ using namespace velmora;
 
 constexpr int kItems = 12;
 
-struct SurfaceRenderer {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  ~SurfaceRenderer() {
-    if (renderer) {
-      engine::AssetCache::get().releaseRenderer(renderer);
-      SDL_DestroyRenderer(renderer);
-    }
-    if (surface) SDL_FreeSurface(surface);
-  }
-};
 
 // The match scene on the first level, its bags list grown to twelve distinct items.
 struct Match {
