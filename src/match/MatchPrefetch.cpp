@@ -140,6 +140,11 @@ std::vector<engine::SpriteRequest> matchOpeningSprites(const LevelsSO& level, co
     out.push_back({sprite, size.x * scale, size.y * scale});
   }
 
+  // The loading screen shown on the way out of the match (home, restart): the splash gave its
+  // copies back.
+  out.push_back({"scenes/splash_bg", kScreen.x, kScreen.y});
+  out.push_back({"scenes/splash_logo", matchStyle().size.logo.x, matchStyle().size.logo.y});
+
   const kit::Style& s = kit::style();
   out.push_back({s.sprite.topBar, s.size.topBar.x, s.size.topBar.y});
   out.push_back({s.sprite.itemSlot, s.size.itemSlot.x, s.size.itemSlot.y});

@@ -31,6 +31,13 @@ void Splash::Start() {
   StartCoroutine(Loading());
 }
 
+void Splash::OnDestroy() {
+  // Nothing else on the main menu draws them: the background alone is a screen-sized texture,
+  // and the logo and the bar's widths fill an atlas page of their own.
+  engine::AssetCache& cache = engine::AssetCache::get();
+  for (const char* id : {"scenes/splash_bg", "scenes/splash_logo", "ui/bar_bg", "ui/bar_fill"}) cache.release(id);
+}
+
 void Splash::setBar(float v) {
   if (auto* s = Slider.get()) s->setValue(v);
 }

@@ -23,6 +23,9 @@ class Splash : public engine::Behaviour<Splash> {
   engine::Weak<engine::Text> loadingAds;
 
   void Start() override;
+  /// Gives back the splash's own pictures: the menu does not draw them, and the match asks for
+  /// its loading screen's copies ahead.
+  void OnDestroy() override;
 
   /// The main menu's big pictures the splash has rasterized ahead, in reference pixels.
   static std::vector<engine::SpriteRequest> menuOpeningSprites();

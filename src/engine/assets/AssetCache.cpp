@@ -1242,6 +1242,45 @@ void AssetCache::clear() {
   m.texts.clear();
 }
 
+size_t AssetCache::release(std::string_view id) {
+  Impl& m = *impl_;
+  auto it = m.sprites.find(id);
+  if (it == m.sprites.end()) return 0;
+  SpriteEntry& e = it->second;
+  const size_t before = m.stats.spriteBytes;
+  std::vector<AtlasPage*> touched;
+  for (SpriteVariant& v : e.variants) {
+    if (v.page) touched.push_back(v.page);
+    else if (v.tex.texture) SDL_DestroyTexture(v.tex.texture);
+    m.stats.spriteBytes -= v.bytes;
+    --m.stats.spriteTextures;
+  }
+  e.variants.clear();
+  // A page's room is not reused (its shelves only grow), but a page nothing is drawn from any
+  // more is a whole texture to give back.
+  for (AtlasPage* page : touched) {
+    bool used = false;
+    for (auto& [otherId, other] : m.sprites)
+      for (const SpriteVariant& v : other.variants) used = used || v.page == page;
+    if (!used && std::any_of(m.spritePages.begin(), m.spritePages.end(),
+                             [&](const std::unique_ptr<AtlasPage>& p) { return p.get() == page; })) {
+      SDL_DestroyTexture(page->texture);
+      m.stats.spriteBytes -= page->bytes;
+      --m.stats.atlasPages;
+      std::erase_if(m.spritePages, [&](const std::unique_ptr<AtlasPage>& p) { return p.get() == page; });
+    }
+  }
+  // A raster on its way for it still lands (someone asked for it ahead); the file's text is read
+  // again when it is next drawn.
+  if (e.svg && e.queuedAhead.empty()) {
+    e.resolved = false;
+    e.data.clear();
+    e.data.shrink_to_fit();
+  }
+  ++m.textureVersion;
+  return before - m.stats.spriteBytes;
+}
+
 void AssetCache::setBudget(size_t spriteBytes, size_t textBytes) {
   impl_->spriteBudget = spriteBytes;
   impl_->textBudget = textBytes;

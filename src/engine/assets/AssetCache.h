@@ -134,6 +134,10 @@ class AssetCache {
   void releaseRenderer(SDL_Renderer* renderer);
   /// Destroys every texture and forgets every sprite file.
   void clear();
+  /// Frees every texture of one sprite (an atlas page left holding nothing goes too) and
+  /// forgets its file's text, for a picture whose screen has gone: a later draw or prefetch
+  /// makes it again. Returns the bytes of texture freed.
+  size_t release(std::string_view id);
   /// Memory bounds of the sprite and text textures, in bytes.
   void setBudget(size_t spriteBytes, size_t textBytes);
 

@@ -353,6 +353,49 @@ TEST_F(RenderTest, SmallSpritesShareAtlasPagesAndEachLandsInItsPlace) {
   EXPECT_TRUE(near(at(s, 168, 869), 20, 30, 60));
 }
 
+TEST_F(RenderTest, ReleasingASpriteFreesItsTexturesAndAPageLeftEmptyAndADrawMakesItAgain) {
+  // A phone-sized target: small pictures share 512-pixel pages.
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(r, nullptr);
+  AssetCache& cache = AssetCache::get();
+  const CachedTexture* red = cache.sprite(r, "t/red", 100, 100);
+  ASSERT_NE(red, nullptr);
+  const int redWidth = red->width;
+  ASSERT_NE(cache.sprite(r, "t/red", 60, 60), nullptr);
+  ASSERT_NE(cache.sprite(r, "t/tile0", 40, 40), nullptr);
+  ASSERT_NE(cache.sprite(r, "t/wide", 1000, 250), nullptr);  // too wide for a page: its own texture
+  const AssetCache::Stats full = cache.stats();
+  ASSERT_EQ(full.atlasPages, 1u);
+
+  // Its page still holds another picture: only the variants go.
+  uint64_t version = cache.textureVersion();
+  EXPECT_EQ(cache.release("t/red"), 0u);
+  EXPECT_TRUE(cache.cachedSizes("t/red").empty());
+  EXPECT_EQ(cache.stats().spriteTextures, full.spriteTextures - 2);
+  EXPECT_EQ(cache.stats().atlasPages, 1u);
+  EXPECT_NE(cache.textureVersion(), version);
+
+  // The last picture on it takes the page with it; an own texture gives back its bytes.
+  EXPECT_EQ(cache.release("t/tile0"), 512u * 512u * 4u);
+  EXPECT_EQ(cache.stats().atlasPages, 0u);
+  EXPECT_EQ(cache.release("t/wide"), 1000u * 250u * 4u);
+  EXPECT_EQ(cache.stats().spriteBytes, 0u);
+  EXPECT_EQ(cache.release("t/never-drawn"), 0u);
+
+  // Drawn again, it is read and rasterized anew, and lands whole.
+  const uint64_t rastersBefore = cache.stats().rasterizations;
+  const CachedTexture* again = cache.sprite(r, "t/red", 100, 100);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->width, redWidth);
+  EXPECT_FALSE(again->pending);
+  EXPECT_EQ(cache.stats().rasterizations, rastersBefore + 1);
+  EXPECT_EQ(cache.stats().atlasPages, 1u);
+  cache.releaseRenderer(r);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(target);
+}
+
 TEST_F(RenderTest, HeldBackgroundWorkWaitsUntilLetGo) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);

@@ -13,6 +13,7 @@
 #include "engine/assets/AssetCache.h"
 #include "engine/render/RenderSystem.h"
 #include "game/match/MatchFixture.h"
+#include "match/GameController.h"
 #include "match/InGameplayUIManager.h"
 #include "match/LevelLibrary.h"
 #include "match/ModelBinding.h"
@@ -91,6 +92,20 @@ TEST_F(MatchPrefetchTest, TheLoadingPanelRastersTheBackgroundAndTheModelAtTheSiz
   drawnFrames(2);
   waitForWorkers();
   for (const std::string& id : wanted) EXPECT_EQ(cache().cachedSizes(id), made[id]) << id << " drawn at another size";
+
+  // The loading screen on the way out (home, restart) draws the splash's pictures, which the
+  // splash gave back: the panel asked for them at the sizes that screen draws.
+  std::map<std::string, std::vector<std::pair<int, int>>> loadingArt;
+  for (const char* id : {"scenes/splash_bg", "scenes/splash_logo"}) {
+    loadingArt[id] = cache().cachedSizes(id);
+    EXPECT_EQ(loadingArt[id].size(), 1u) << id;
+  }
+  GameController* match = GameController::instance();
+  ASSERT_NE(match, nullptr);
+  ASSERT_NE(match->loadingPanel.get(), nullptr);
+  match->loadingPanel.get()->SetActive(true);
+  EXPECT_EQ(drawnFrames(1), 0u);
+  for (const auto& [id, sizes] : loadingArt) EXPECT_EQ(cache().cachedSizes(id), sizes) << id << " drawn at another size";
 }
 
 TEST_F(MatchPrefetchTest, WhileThePanelShowsTheDressingScreenIsMadeReadyForTheMatchsFirstFrames) {

@@ -1,5 +1,9 @@
 // The hub: first-run grant, first-time panel, coin counters, the panel switch and the
 // coming-soon buttons, on the real main menu scene.
+#include <SDL.h>
+
+#include "engine/assets/AssetCache.h"
+#include "engine/render/RenderSystem.h"
 #include "menus/DailyOfferController.h"
 #include "menus/ExitController.h"
 #include "menus/ModelSelectionController.h"
@@ -58,6 +62,27 @@ TEST_F(MenuControllerTest, FirstRunGrantsFiveHundredCoinsOnceAndShowsTheFirstTim
   settings.SetInt("GameLaunch", 2);
   openMenu();
   EXPECT_FALSE(hub().firstTImePanel->activeSelf());
+}
+
+TEST_F(MenuControllerTest, TheSplashGivesBackItsPicturesWhenTheMenuReplacesIt) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  ASSERT_NE(r, nullptr) << SDL_GetError();
+  engine::AssetCache& cache = engine::AssetCache::get();
+  const engine::ScreenMapping mapping = engine::RenderSystem::letterbox(540, 960);
+  world.loadSceneNow("Splash");
+  engine::RenderSystem::render(world, r, mapping);
+  const char* splashArt[] = {"scenes/splash_bg", "scenes/splash_logo", "ui/bar_bg"};
+  for (const char* id : splashArt) EXPECT_FALSE(cache.cachedSizes(id).empty()) << id;
+
+  world.loadSceneNow("MainMenu");
+  for (const char* id : splashArt) EXPECT_TRUE(cache.cachedSizes(id).empty()) << id;
+  // The menu draws what it needs.
+  engine::RenderSystem::render(world, r, mapping);
+  EXPECT_FALSE(cache.cachedSizes("scenes/menu_bg").empty());
+  cache.releaseRenderer(r);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(target);
 }
 
 TEST_F(MenuControllerTest, EveryOpeningShowsExactlyItsPanelAndSendsItsEvent) {
