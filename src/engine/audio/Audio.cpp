@@ -39,6 +39,22 @@ std::string lowerExtension(const std::filesystem::path& p) {
   return ext;
 }
 
+// The encodings SDL's WAV reader decodes. Checked as the clip loads, while the samples themselves
+// decode on the clip's first play: a menu that loads every sound it might play holds only those
+// it has played.
+bool knownEncoding(const WavInfo& info) {
+  switch (info.encoding) {
+    case 1: return info.bitsPerSample == 8 || info.bitsPerSample == 16 || info.bitsPerSample == 24 ||
+                   info.bitsPerSample == 32;
+    case 3: return info.bitsPerSample == 32;
+    case 6:
+    case 7: return info.bitsPerSample == 8;
+    case 2:
+    case 0x11: return true;
+    default: return false;
+  }
+}
+
 std::shared_ptr<AudioClip> loadFile(const std::string& request, const std::string& file) {
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -64,9 +80,11 @@ std::shared_ptr<AudioClip> loadFile(const std::string& request, const std::strin
   // Decoded into the mix format, half a minute of music holds 2.6 MB; streamed, it costs a ring
   // of under a second.
   clip->streamed = info.seconds >= AudioClip::kStreamMinSeconds;
-  // With a device open a clip decodes at once, so a file SDL cannot read is no clip at all.
-  // Clips loaded before that decode on their first play.
-  if (!clip->streamed && AudioDevice::current().playsSamples() && !clip->decoded()) return nullptr;
+  if (!knownEncoding(info)) {
+    logError("audio: '", file, "': its samples are encoded as ", info.encoding, " with ", info.bitsPerSample,
+             " bits, which is neither PCM, float, A-law, mu-law nor ADPCM");
+    return nullptr;
+  }
   return clip;
 }
 

@@ -64,8 +64,6 @@ class AudioDevice {
   virtual void advance(double /*seconds*/) {}
   /// What played so far (the silent mixer records; a real device may too).
   virtual const std::vector<PlayRecord>& history() const = 0;
-  /// Whether the device plays decoded samples: clips then decode as they load.
-  virtual bool playsSamples() const { return false; }
 
   /// The process-wide device (silent by default).
   static AudioDevice& current();

@@ -40,7 +40,6 @@ class DeviceAudio : public AudioDevice {
   bool isPlaying(int voice) const override;
   void advance(double seconds) override { clock_ += seconds; }
   const std::vector<PlayRecord>& history() const override { return history_.records(); }
-  bool playsSamples() const override { return true; }
 
  private:
   DeviceAudio();

@@ -35,11 +35,12 @@ class DeviceAudioTest : public ::testing::Test {
 TEST_F(DeviceAudioTest, AShortClipPlaysForItsLengthInRealTime) {
   auto clip = AudioClip::load(audiotest::writeSamples("device_50ms.wav", std::vector<int16_t>(2205, 3000)));
   ASSERT_TRUE(clip);
-  ASSERT_TRUE(clip->samples());  // decoded as it loaded, with the device open
-  EXPECT_EQ(clip->samples()->size(), 2205u);
+  EXPECT_EQ(clip->samples(), nullptr);  // a clip decodes when it first plays
   const auto start = std::chrono::steady_clock::now();
   const int voice = dev().play(*clip, 1, false);
   ASSERT_NE(voice, 0);
+  ASSERT_TRUE(clip->samples());
+  EXPECT_EQ(clip->samples()->size(), 2205u);
   EXPECT_TRUE(dev().isPlaying(voice));
   while (dev().isPlaying(voice) && std::chrono::steady_clock::now() - start < std::chrono::seconds(2))
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -78,8 +79,9 @@ TEST_F(DeviceAudioTest, PlaysStopsAndKeepsVoicesApart) {
 
 TEST_F(DeviceAudioTest, ClosingTheDeviceFreesDecodedSamples) {
   auto clip = AudioClip::load(writeClip("device_close.wav", 0.2));
-  ASSERT_TRUE(clip && clip->samples());
-  dev().play(*clip, 1, true);
+  ASSERT_TRUE(clip);
+  ASSERT_NE(dev().play(*clip, 1, true), 0);
+  ASSERT_TRUE(clip->samples());
   AudioDevice::setCurrent(nullptr);
   EXPECT_EQ(clip->samples(), nullptr);
 }
@@ -139,11 +141,17 @@ TEST_F(DeviceAudioTest, ABrokenFileIsNoClipAndSaysWhy) {
     std::fclose(in);
     std::fclose(out);
   }
-  // A header SDL reads but an encoding it cannot decode.
+  // An encoding SDL does not decode at all.
   audiotest::WavLayout mp3;
   mp3.formatTag = 0x55;
   mp3.dataBytes = 400;
-  const std::string undecodable = audiotest::writeWav("device_mp3.wav", mp3);
+  const std::string mp3File = audiotest::writeWav("device_mp3.wav", mp3);
+  // An encoding SDL decodes, with a header it refuses: found only when the clip first plays.
+  audiotest::WavLayout adpcm;
+  adpcm.formatTag = 2;
+  adpcm.bitsPerSample = 4;
+  adpcm.dataBytes = 400;
+  const std::string adpcmFile = audiotest::writeWav("device_adpcm.wav", adpcm);
   const std::string ogg = ::testing::TempDir() + "/device_theme.ogg";
   FILE* f = std::fopen(ogg.c_str(), "wb");
   ASSERT_TRUE(f);
@@ -152,12 +160,19 @@ TEST_F(DeviceAudioTest, ABrokenFileIsNoClipAndSaysWhy) {
 
   LogCapture log;
   EXPECT_EQ(AudioClip::load(cut), nullptr);
-  EXPECT_EQ(AudioClip::load(undecodable), nullptr);
+  EXPECT_EQ(AudioClip::load(mp3File), nullptr);
   EXPECT_EQ(AudioClip::load(ogg), nullptr);
   EXPECT_EQ(log.countContaining("device_cut.wav': its fmt chunk is cut off"), 1);
-  EXPECT_EQ(log.countContaining("device_mp3.wav'"), 1);
-  EXPECT_EQ(log.countContaining("the clip plays nothing"), 1);
+  EXPECT_EQ(log.countContaining("device_mp3.wav': its samples are encoded as 85"), 1);
   EXPECT_EQ(log.countContaining("device_theme.ogg': only WAV clips are played"), 1);
+
+  auto refused = AudioClip::load(adpcmFile);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(dev().play(*refused, 1, false), 0);
+  EXPECT_EQ(dev().play(*refused, 1, false), 0);
+  EXPECT_EQ(log.countContaining("device_adpcm.wav'"), 1);
+  EXPECT_EQ(log.countContaining("the clip plays nothing"), 1);
+  EXPECT_EQ(dev().history().size(), 2u);  // every play is recorded, sounding or not
 }
 
 }  // namespace
