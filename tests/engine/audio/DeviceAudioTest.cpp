@@ -175,4 +175,46 @@ TEST_F(DeviceAudioTest, ABrokenFileIsNoClipAndSaysWhy) {
   EXPECT_EQ(dev().history().size(), 2u);  // every play is recorded, sounding or not
 }
 
+TEST(DeviceAudioOutput, MusicKeepsPlayingThroughAStalledMainThread) {
+  // The disk driver writes what the device plays to a file, in real time.
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  const std::string previous = driver ? driver : "";
+  const std::string out = ::testing::TempDir() + "/device_output.raw";
+  std::remove(out.c_str());
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+  AudioClip::clearCache();
+  std::string err;
+  const bool opened = openDeviceAudio(err);
+  if (previous.empty()) unsetenv("SDL_AUDIODRIVER");
+  else setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+  if (!opened) GTEST_SKIP() << "no disk sound driver: " << err;
+
+  // Authored at half the mix rate, as the game's music is, so it is resampled as it streams.
+  const size_t frames = static_cast<size_t>((AudioClip::kStreamMinSeconds + 1) * 22050);
+  auto music = AudioClip::load(audiotest::writeSamples("device_music.wav", std::vector<int16_t>(frames, 6000), 22050));
+  ASSERT_TRUE(music && music->streamed);
+  const int voice = AudioDevice::current().play(*music, 0.5f, true);
+  ASSERT_NE(voice, 0);
+  // A frame that takes twice as long as the stream's ring lasts.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_TRUE(AudioDevice::current().isPlaying(voice));
+  AudioDevice::setCurrent(nullptr);
+  AudioClip::clearCache();
+
+  FILE* f = std::fopen(out.c_str(), "rb");
+  ASSERT_TRUE(f);
+  std::vector<int16_t> played(44100 * 3);
+  played.resize(std::fread(played.data(), sizeof(int16_t), played.size(), f));
+  std::fclose(f);
+  size_t start = 0;
+  while (start < played.size() && played[start] == 0) ++start;
+  // The resampler settles within its first samples; after that every sample is the music.
+  ASSERT_GT(played.size(), start + 44100u);
+  size_t off = 0;
+  for (size_t i = start + 64; i < played.size(); ++i)
+    if (std::abs(played[i] - 3000) > 30) ++off;
+  EXPECT_EQ(off, 0u) << "of " << played.size() - start << " samples played";
+}
+
 }  // namespace
