@@ -30,9 +30,11 @@ class AudioMixer {
   /// The slot (a channel, or kStreamSlot) a voice still owns, or -1 when its sound has been
   /// stopped or another play has taken the slot since.
   int slotOf(int voice) const;
+  /// Silences a voice at once (nothing when it no longer owns its slot).
   void stop(int voice);
   /// Sets a voice's volume (0..1); the change is spread over a few milliseconds so it does not click.
   void setVolume(int voice, float volume);
+  /// Whether a voice still owns its slot and sounds.
   bool isPlaying(int voice) const;
   /// Whether the stream slot is sounding.
   bool streamPlaying() const { return stream_ && streamActive_; }

@@ -34,6 +34,7 @@ class WavStream {
   bool finished() const;
   /// Samples waiting in the ring.
   size_t buffered() const;
+  /// The file it plays.
   const std::string& file() const { return file_; }
 
  private:
