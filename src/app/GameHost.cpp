@@ -113,8 +113,8 @@ void GameHost::openAudio() {
   if (!config_.realAudio || mixerTried_) return;
   mixerTried_ = true;
   std::string err;
-  // openMixerAudio logs the reason itself when there is no sound device.
-  engine::openMixerAudio(err);
+  // openDeviceAudio logs the reason itself when there is no sound device.
+  engine::openDeviceAudio(err);
 }
 
 void GameHost::boot() {

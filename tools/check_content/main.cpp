@@ -23,6 +23,7 @@
 #include "FitCheck.h"
 #include "SvgSubset.h"
 #include "ads/AdIds.h"
+#include "engine/audio/WavInfo.h"
 #include "match/LevelFields.h"
 #include "match/LevelJson.h"
 #include "match/LevelLoader.h"
@@ -350,6 +351,13 @@ class ContentChecker {
         faults_.push_back(source + ": " + path + ": \"" + name + "\" is not a file name under sounds/");
       } else if (!fs::is_regular_file(file) || fs::file_size(file, ec) == 0) {
         faults_.push_back(source + ": " + path + ": sound file " + shown(file) + " is missing or empty");
+      } else if (file.extension() != ".wav") {
+        faults_.push_back(source + ": " + path + ": sound file " + shown(file) + " is not a .wav file; only WAV clips are played");
+      } else {
+        engine::WavInfo info;
+        std::string err;
+        if (!engine::readWavInfo(file.string(), info, err))
+          faults_.push_back(source + ": " + path + ": sound file " + shown(file) + ": " + err);
       }
     }
   }

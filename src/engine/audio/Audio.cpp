@@ -1,7 +1,5 @@
 #include "engine/audio/Audio.h"
 
-#include <SDL_mixer.h>
-
 #include <filesystem>
 #include <unordered_map>
 #include <unordered_set>
@@ -11,8 +9,8 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCache.h"
-#include "engine/audio/MixerAudio.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/audio/WavDecode.h"
 #include "engine/audio/WavInfo.h"
 
 namespace engine {
@@ -35,23 +33,26 @@ AudioState& state() {
 
 std::string soundsDir() { return AssetCache::root() + "/sounds"; }
 
-bool mixerOpen() { return MixerLibrary::open(); }
-
-// Seconds of sound in a decoded chunk, at the mixer's output format.
-double chunkSeconds(const Mix_Chunk* chunk) {
-  int freq = 0, channels = 0;
-  Uint16 format = 0;
-  if (!chunk || !mixerOpen() || !MixerLibrary::loaded()->QuerySpec(&freq, &format, &channels) || freq <= 0 ||
-      channels <= 0)
-    return 0;
-  int bytes = SDL_AUDIO_BITSIZE(format) / 8;
-  return bytes > 0 ? static_cast<double>(chunk->alen) / (double(freq) * channels * bytes) : 0;
-}
-
 std::string lowerExtension(const std::filesystem::path& p) {
   std::string ext = p.extension().string();
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return ext;
+}
+
+// The encodings SDL's WAV reader decodes. Checked as the clip loads, while the samples themselves
+// decode on the clip's first play: a menu that loads every sound it might play holds only those
+// it has played.
+bool knownEncoding(const WavInfo& info) {
+  switch (info.encoding) {
+    case 1: return info.bitsPerSample == 8 || info.bitsPerSample == 16 || info.bitsPerSample == 24 ||
+                   info.bitsPerSample == 32;
+    case 3: return info.bitsPerSample == 32;
+    case 6:
+    case 7: return info.bitsPerSample == 8;
+    case 2:
+    case 0x11: return true;
+    default: return false;
+  }
 }
 
 std::shared_ptr<AudioClip> loadFile(const std::string& request, const std::string& file) {
@@ -65,33 +66,23 @@ std::shared_ptr<AudioClip> loadFile(const std::string& request, const std::strin
   clip->path = file;
   clip->name = fs::path(file).stem().string();
   const std::string ext = lowerExtension(file);
-  if (ext == ".wav") {
-    WavInfo info;
-    std::string err;
-    if (!readWavInfo(file, info, err)) {
-      logError("audio: '", file, "': ", err);
-      return nullptr;
-    }
-    clip->length = info.seconds;
-    // Decoded at the mixer's rate and channel count, half a minute of music holds 5 MB and more
-    // than four times that while it is converted; streamed, it costs a small buffer.
-    clip->streamed = info.seconds >= AudioClip::kStreamMinSeconds;
-    if (mixerOpen() && !clip->streamed) clip->chunk = MixerLibrary::loadChunk(file.c_str());
-  } else if (ext == ".ogg") {
-    if (mixerOpen()) {
-      Mix_Chunk* chunk = MixerLibrary::loadChunk(file.c_str());
-      if (!chunk) {
-        logError("audio: '", file, "': ", SDL_GetError());
-        return nullptr;
-      }
-      clip->chunk = chunk;
-      clip->length = chunkSeconds(chunk);
-    } else {
-      logWarning("audio: '", file, "': the length of an OGG clip is unknown without a mixer; taking 1 s");
-      clip->length = 1.0;
-    }
-  } else {
-    logError("audio: '", file, "' is neither a WAV nor an OGG file");
+  if (ext != ".wav") {
+    logError("audio: '", file, "': only WAV clips are played");
+    return nullptr;
+  }
+  WavInfo info;
+  std::string err;
+  if (!readWavInfo(file, info, err)) {
+    logError("audio: '", file, "': ", err);
+    return nullptr;
+  }
+  clip->length = info.seconds;
+  // Decoded into the mix format, half a minute of music holds 2.6 MB; streamed, it costs a ring
+  // of under a second.
+  clip->streamed = info.seconds >= AudioClip::kStreamMinSeconds;
+  if (!knownEncoding(info)) {
+    logError("audio: '", file, "': its samples are encoded as ", info.encoding, " with ", info.bitsPerSample,
+             " bits, which is neither PCM, float, A-law, mu-law nor ADPCM");
     return nullptr;
   }
   return clip;
@@ -103,10 +94,19 @@ std::shared_ptr<AudioClip> loadFile(const std::string& request, const std::strin
 
 AudioClip::AudioClip() { state().liveClips.insert(this); }
 
-AudioClip::~AudioClip() {
-  // A chunk is only ever set while a mixer is open: the mixer frees them all before it closes.
-  if (chunk) MixerLibrary::loaded()->FreeChunk(static_cast<Mix_Chunk*>(chunk));
-  state().liveClips.erase(this);
+AudioClip::~AudioClip() { state().liveClips.erase(this); }
+
+std::shared_ptr<const std::vector<int16_t>> AudioClip::decoded() const {
+  if (samples_ || undecodable_ || streamed || path.empty()) return samples_;
+  auto samples = std::make_shared<std::vector<int16_t>>();
+  std::string err;
+  if (!decodeWav(path, *samples, err)) {
+    undecodable_ = true;
+    logError("audio: '", path, "': ", err, "; the clip plays nothing");
+    return nullptr;
+  }
+  samples_ = std::move(samples);
+  return samples_;
 }
 
 std::shared_ptr<AudioClip> AudioClip::load(const std::string& path) {
@@ -140,12 +140,8 @@ void AudioClip::clearCache() {
   state().byFile.clear();
 }
 
-void AudioClip::releaseAllChunks() {
-  for (AudioClip* c : state().liveClips)
-    if (c->chunk) {
-      MixerLibrary::loaded()->FreeChunk(static_cast<Mix_Chunk*>(c->chunk));
-      c->chunk = nullptr;
-    }
+void AudioClip::releaseAllSamples() {
+  for (AudioClip* c : state().liveClips) c->samples_.reset();
 }
 
 // ---- device -----------------------------------------------------------------------------------
@@ -158,7 +154,7 @@ AudioDevice& AudioDevice::current() {
 
 void AudioDevice::setCurrent(std::unique_ptr<AudioDevice> device) {
   AudioState& s = state();
-  // The old device goes first: a mixer closes its channels before the new one opens its own.
+  // The old device goes first: a real device closes before the new one opens its own.
   s.device.reset();
   s.device = device ? std::move(device) : std::make_unique<SilentAudio>();
   ++s.generation;

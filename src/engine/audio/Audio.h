@@ -8,28 +8,38 @@
 
 namespace engine {
 
-/// A loaded sound (WAV/OGG); shared by every source that plays it.
+/// A loaded sound (a WAV file); shared by every source that plays it.
 class AudioClip {
  public:
   /// WAV clips at least this long (seconds) are streamed (see `streamed`).
   static constexpr double kStreamMinSeconds = 10.0;
   /// Loads a clip by path relative to assets/sounds (or absolute); null with a logged message on failure.
-  /// The same path returns the same clip; a path without extension tries ".wav", then ".ogg".
+  /// The same path returns the same clip; a path without extension tries ".wav" (then ".ogg",
+  /// which is refused: only WAV clips are played).
   static std::shared_ptr<AudioClip> load(const std::string& path);
   /// Drops every cached clip (sources keep the clips they hold).
   static void clearCache();
-  /// Frees the mixer data of every live clip (the mixer calls it before it closes).
-  static void releaseAllChunks();
+  /// Lets go of the decoded samples of every live clip (the sound device calls it as it closes;
+  /// channels still playing keep their own share).
+  static void releaseAllSamples();
   std::string name;      ///< file name without extension
   double length = 0;     ///< seconds
-  void* chunk = nullptr; ///< backend data (Mix_Chunk) when a real mixer is open
   /// Long clips (music) play from their file as they go instead of being decoded whole into
-  /// memory; a mixer plays one of them at a time.
+  /// memory; a device plays one of them at a time.
   bool streamed = false;
   std::string path;      ///< the file it was read from
+  /// The clip's samples, mono 16-bit at the mix rate, decoded from its file on the first call;
+  /// null for a streamed clip or a file that cannot be decoded (logged once).
+  std::shared_ptr<const std::vector<int16_t>> decoded() const;
+  /// The decoded samples if decoded() has made them, else null (never decodes).
+  const std::shared_ptr<const std::vector<int16_t>>& samples() const { return samples_; }
   AudioClip();
   AudioClip(const AudioClip&) = delete;
   ~AudioClip();
+
+ private:
+  mutable std::shared_ptr<const std::vector<int16_t>> samples_;
+  mutable bool undecodable_ = false;
 };
 
 /// One record of the silent mixer: what played, when (unscaled seconds), at what volume.
@@ -40,7 +50,8 @@ struct PlayRecord {
   bool loop = false;
 };
 
-/// The sound output: SDL_mixer, or a silent mixer that records what played.
+/// The sound output: SDL's audio device with a mixer of our own, or a silent mixer that records
+/// what played.
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
@@ -63,9 +74,9 @@ class AudioDevice {
   static uint32_t generation();
 };
 
-/// Opens SDL_mixer and makes it the current device; on failure (no audio device) logs a line,
-/// keeps the silent mixer and returns false with the reason in err.
-bool openMixerAudio(std::string& err);
+/// Opens SDL's sound device with the engine's mixer and makes it the current device; on failure
+/// (no audio device) logs a line, keeps the silent mixer and returns false with the reason in err.
+bool openDeviceAudio(std::string& err);
 
 /// A playback source on a scene object: clip, volume, loop, play and stop.
 class AudioSource : public Behaviour<AudioSource> {

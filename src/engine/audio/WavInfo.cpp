@@ -49,14 +49,22 @@ bool readWavInfo(const std::string& file, WavInfo& info, std::string& err) {
         return false;
       }
       info.format = le16(fmt);
+      info.encoding = info.format;
       info.channels = le16(fmt + 2);
       info.sampleRate = static_cast<int>(le32(fmt + 4));
       info.byteRate = le32(fmt + 8);
+      info.blockAlign = le16(fmt + 12);
       info.bitsPerSample = le16(fmt + 14);
+      // An extensible header names its real encoding in the first two bytes of a sub-format GUID.
+      unsigned char ext[2];
+      if (info.format == 0xFFFE && size >= 40 && in.seekg(static_cast<std::streamoff>(body + 24)) &&
+          in.read(reinterpret_cast<char*>(ext), 2))
+        info.encoding = le16(ext);
       haveFmt = true;
     } else if (id == "data") {
       // Writers that stream sometimes leave the size unset or too large; trust the file's end.
       uint64_t available = fileSize > body ? fileSize - body : 0;
+      info.dataOffset = body;
       info.dataBytes = size < available ? size : available;
       haveData = true;
     }
@@ -84,6 +92,7 @@ bool readWavInfo(const std::string& file, WavInfo& info, std::string& err) {
       return false;
     }
   }
+  if (info.blockAlign <= 0) info.blockAlign = info.channels * ((info.bitsPerSample + 7) / 8);
   info.seconds = static_cast<double>(info.dataBytes) / info.byteRate;
   return true;
 }

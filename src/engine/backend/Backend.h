@@ -44,7 +44,7 @@ class Backend {
   virtual void windowSize(int& w, int& h) const = 0;
 };
 
-/// A backend with a real window, renderer, mouse/touch/keyboard and SDL_mixer audio.
+/// A backend with a real window, renderer, mouse/touch/keyboard and sound through SDL's audio device.
 std::unique_ptr<Backend> makeSdlBackend();
 /// A backend without a window: virtual clock, silent recording audio, software-rendered screenshots.
 std::unique_ptr<Backend> makeHeadlessBackend();

@@ -8,6 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/WavStream.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/audio/AudioTestSupport.h"
 
@@ -17,6 +19,12 @@
 namespace {
 thread_local bool g_counting = false;
 thread_local long g_allocations = 0;
+thread_local long g_frees = 0;
+
+void release(void* p) noexcept {
+  if (g_counting && p) ++g_frees;
+  std::free(p);
+}
 
 void* allocate(std::size_t n) {
   if (g_counting) ++g_allocations;
@@ -35,21 +43,22 @@ void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
   if (g_counting) ++g_allocations;
   return std::malloc(n ? n : 1);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { release(p); }
+void operator delete[](void* p) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t) noexcept { release(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { release(p); }
 
 using namespace engine;
 
 namespace {
 
-/// Counts the allocations made while fn runs.
+/// Counts the allocations made while fn runs (and the frees, in g_frees).
 template <class F>
 long allocationsDuring(F&& fn) {
   g_allocations = 0;
+  g_frees = 0;
   g_counting = true;
   fn();
   g_counting = false;
@@ -91,6 +100,27 @@ TEST(AudioAllocation, PlayingASoundAllocatesNothing) {
   EXPECT_FALSE(AudioDevice::current().history().empty());
   EXPECT_EQ(AudioDevice::current().history().back().clip, "ItemClickSound_long_name");
   AudioDevice::setCurrent(nullptr);
+}
+
+TEST(AudioAllocation, MixingNeitherAllocatesNorFrees) {
+  AudioMixer mixer;
+  // The mixer holds the only share of these samples, so a channel that let go of them as it
+  // ended would free them on the audio thread.
+  mixer.play(std::make_shared<const std::vector<int16_t>>(300, 1000), 1, false);
+  const int looped = mixer.play(std::make_shared<const std::vector<int16_t>>(100, 500), 1, true);
+  mixer.setVolume(looped, 0.5f);
+  std::string err;
+  auto stream = WavStream::open(audiotest::writeClip("alloc_stream.wav", 0.5), false, err);
+  ASSERT_TRUE(stream) << err;
+  mixer.playStream(stream.get(), 1);
+  std::vector<int16_t> out(1024);
+  long n = allocationsDuring([&] {
+    for (int i = 0; i < 40; ++i) mixer.pull(out.data(), out.size());
+  });
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(g_frees, 0);
+  EXPECT_TRUE(mixer.isPlaying(looped));
+  EXPECT_FALSE(mixer.streamPlaying());  // the half second ran out on the way
 }
 
 }  // namespace

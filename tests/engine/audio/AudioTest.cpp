@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +9,6 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/MixerAudio.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/audio/WavInfo.h"
 #include "engine/audio/AudioTestSupport.h"
@@ -314,79 +312,6 @@ TEST(PlayHistory, DropsTheOldestHalfWhenFull) {
   EXPECT_EQ(h.records().front().clip, "clip4");
   EXPECT_EQ(h.records().back().clip, "clip10");
   EXPECT_DOUBLE_EQ(h.records().back().time, 10);
-}
-
-TEST(MixerAudio, PlaysStopsAndKeepsVoicesApart) {
-  // The dummy driver needs no sound card; the test runner sets it too.
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  AudioClip::clearCache();
-  std::string err;
-  if (!openMixerAudio(err)) GTEST_SKIP() << "no mixer: " << err;
-  AudioDevice& dev = AudioDevice::current();
-  auto clip = AudioClip::load(writeClip("mixer.wav", 2));
-  ASSERT_TRUE(clip);
-  EXPECT_TRUE(clip->chunk);  // loaded with the mixer open
-  int a = dev.play(*clip, 0.5f, true);
-  ASSERT_NE(a, 0);
-  EXPECT_TRUE(dev.isPlaying(a));
-  dev.stop(a);
-  EXPECT_FALSE(dev.isPlaying(a));
-  // The next play may take the same channel; the old voice id must not see or stop it.
-  int b = dev.play(*clip, 1.0f, true);
-  ASSERT_NE(b, 0);
-  EXPECT_NE(a, b);
-  dev.stop(a);
-  EXPECT_TRUE(dev.isPlaying(b));
-  EXPECT_EQ(dev.history().size(), 2u);
-  EXPECT_EQ(dev.history()[0].clip, "mixer");
-  AudioDevice::setCurrent(nullptr);  // closes the mixer and frees the chunks
-  EXPECT_EQ(clip->chunk, nullptr);
-  AudioClip::clearCache();
-}
-
-TEST(MixerAudio, LongClipsStreamOneAtATimeBesideTheChannels) {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  AudioClip::clearCache();
-  std::string err;
-  if (!openMixerAudio(err)) GTEST_SKIP() << "no mixer: " << err;
-  AudioDevice& dev = AudioDevice::current();
-  auto menu = AudioClip::load(writeClip("stream_menu.wav", AudioClip::kStreamMinSeconds + 1));
-  auto match = AudioClip::load(writeClip("stream_match.wav", AudioClip::kStreamMinSeconds + 2));
-  auto click = AudioClip::load(writeClip("stream_click.wav", 0.5));
-  ASSERT_TRUE(menu && match && click);
-  EXPECT_TRUE(menu->streamed);
-  EXPECT_EQ(menu->chunk, nullptr);  // nothing decoded up front
-  EXPECT_FALSE(click->streamed);
-  EXPECT_DOUBLE_EQ(menu->length, AudioClip::kStreamMinSeconds + 1);
-
-  int a = dev.play(*menu, 0.8f, true);
-  ASSERT_NE(a, 0);
-  int c = dev.play(*click, 1.0f, false);
-  ASSERT_NE(c, 0);
-  EXPECT_TRUE(dev.isPlaying(a));
-  EXPECT_TRUE(dev.isPlaying(c));
-  dev.setVolume(a, 0.2f);
-  // A second stream ends the first; the first voice no longer reads or stops the new one.
-  int b = dev.play(*match, 1.0f, true);
-  ASSERT_NE(b, 0);
-  EXPECT_NE(a, b);
-  EXPECT_FALSE(dev.isPlaying(a));
-  dev.stop(a);
-  EXPECT_TRUE(dev.isPlaying(b));
-  EXPECT_TRUE(dev.isPlaying(c));
-  dev.stop(b);
-  EXPECT_FALSE(dev.isPlaying(b));
-  EXPECT_EQ(menu->chunk, nullptr);
-
-  // A streamed file that went missing after loading plays nothing and says why.
-  auto gone = AudioClip::load(writeClip("stream_gone.wav", AudioClip::kStreamMinSeconds));
-  ASSERT_TRUE(gone && gone->streamed);
-  std::remove(gone->path.c_str());
-  LogCapture log;
-  EXPECT_EQ(dev.play(*gone, 1.0f, false), 0);
-  EXPECT_EQ(log.countContaining("cannot stream '" + gone->path + "'"), 1);
-  AudioDevice::setCurrent(nullptr);
-  AudioClip::clearCache();
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ struct WavLayout {
   uint32_t listBytes = 0;
   bool writeFmt = true;
   bool writeData = true;
+  /// 1 integer PCM, 3 float.
+  uint16_t formatTag = 1;
+  /// The data chunk's bytes (default: dataBytes of silence).
+  std::vector<unsigned char> payload = {};
 };
 
 inline void put32(std::vector<unsigned char>& b, uint32_t v) {
@@ -43,7 +47,7 @@ inline std::string writeWav(const std::string& name, const WavLayout& layout) {
   if (layout.writeFmt) {
     putId(body, "fmt ");
     put32(body, 16);
-    put16(body, 1);
+    put16(body, layout.formatTag);
     put16(body, static_cast<uint16_t>(layout.channels));
     put32(body, static_cast<uint32_t>(layout.sampleRate));
     uint32_t block = static_cast<uint32_t>(layout.channels * layout.bitsPerSample / 8);
@@ -58,8 +62,10 @@ inline std::string writeWav(const std::string& name, const WavLayout& layout) {
   }
   if (layout.writeData) {
     putId(body, "data");
-    put32(body, layout.declaredDataBytes >= 0 ? static_cast<uint32_t>(layout.declaredDataBytes) : layout.dataBytes);
-    body.insert(body.end(), layout.dataBytes, 0);
+    const uint32_t bytes = layout.payload.empty() ? layout.dataBytes : static_cast<uint32_t>(layout.payload.size());
+    put32(body, layout.declaredDataBytes >= 0 ? static_cast<uint32_t>(layout.declaredDataBytes) : bytes);
+    if (layout.payload.empty()) body.insert(body.end(), layout.dataBytes, 0);
+    else body.insert(body.end(), layout.payload.begin(), layout.payload.end());
   }
   std::vector<unsigned char> file;
   putId(file, "RIFF");
@@ -72,6 +78,21 @@ inline std::string writeWav(const std::string& name, const WavLayout& layout) {
     std::fclose(f);
   }
   return path;
+}
+
+/// The little-endian bytes of 16-bit samples.
+inline std::vector<unsigned char> pcm16(const std::vector<int16_t>& samples) {
+  std::vector<unsigned char> b;
+  for (int16_t s : samples) put16(b, static_cast<uint16_t>(s));
+  return b;
+}
+
+/// A 16-bit mono 44.1 kHz clip holding samples, as a file.
+inline std::string writeSamples(const std::string& name, const std::vector<int16_t>& samples, int sampleRate = 44100) {
+  WavLayout s;
+  s.sampleRate = sampleRate;
+  s.payload = pcm16(samples);
+  return writeWav(name, s);
 }
 
 /// A 16-bit mono 44.1 kHz silent clip of the given length, as a file.
