@@ -154,7 +154,7 @@ int runScenario(const Options& o, std::ostream& out, std::ostream& err) {
   return failed == 0 ? 0 : 1;
 }
 
-int runGame(const Options& o, std::ostream& out, std::ostream& err) {
+int runGame(const Options& o, std::ostream& out, std::ostream& err, WindowAtEnd atEnd) {
   const std::string dataDir = dataFolder(o.dataDir);
   if (!makeFolder(dataDir, err)) return 1;
   LogFile log(dataDir, err);
@@ -206,6 +206,15 @@ int runGame(const Options& o, std::ostream& out, std::ostream& err) {
     host.frame(backend->frameDelta());
   }
   host.quit();
+  if (atEnd == WindowAtEnd::LeaveToSystem && !headless) {
+    // Everything the game keeps is saved and closed by now (the store and the lookbook close
+    // with the host, queued photos with the process's writer). Destroying the renderer, the
+    // window and SDL one by one cost every quit 8 to 11 ms (the software GL's context alone 4);
+    // the system frees them at once when the process ends. A static keeps the backend
+    // reachable, so leak checkers see it as left, not lost.
+    [[maybe_unused]] static engine::Backend* left = nullptr;
+    left = backend.release();
+  }
   return 0;
 }
 
@@ -218,7 +227,7 @@ std::string dataFolder(const std::string& dataDir) {
   return "velmora-data";
 }
 
-int runMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, WindowAtEnd atEnd) {
   Options o;
   std::string error;
   if (!parseArguments(args, o, error)) {
@@ -235,7 +244,7 @@ int runMain(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
   engine::setDebugOnConsole(o.debugLog);
   if (!o.scenario.empty()) return runScenario(o, out, err);
-  return runGame(o, out, err);
+  return runGame(o, out, err, atEnd);
 }
 
 }  // namespace app

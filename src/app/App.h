@@ -5,10 +5,17 @@
 
 namespace app {
 
+/// What a windowed run does with its window, renderer and libraries once the game has quit.
+enum class WindowAtEnd {
+  TearDown,       ///< destroys them (a process that goes on, such as a test, runs the game again)
+  LeaveToSystem,  ///< leaves them: the process ends right after and the system frees them
+};
+
 /// Runs the application with the arguments after the program name: the game (windowed or
 /// headless), the demo or a scenario. Results go to out, usage and diagnostics to err. Returns
 /// the exit status: 0 on success, 1 when the run failed, 2 for a bad argument.
-int runMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            WindowAtEnd atEnd = WindowAtEnd::TearDown);
 
 /// The data folder: dataDir when given, else $XDG_DATA_HOME/velmora, else ~/.local/share/velmora.
 std::string dataFolder(const std::string& dataDir);

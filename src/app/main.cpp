@@ -18,5 +18,6 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
   std::vector<std::string> args(argv + 1, argv + argc);
-  return app::runMain(args, std::cout, std::cerr);
+  // The process ends when the run does, so the window and the libraries are left to the system.
+  return app::runMain(args, std::cout, std::cerr, app::WindowAtEnd::LeaveToSystem);
 }
