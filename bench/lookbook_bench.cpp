@@ -79,6 +79,16 @@ struct Rig : GameRig {
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
+  /// Shows the main menu's profile panel and returns its lookbook; null, with the benchmark
+  /// skipped, when the menu has none.
+  velmora::Lookbook* profileLookbook(benchmark::State& state) {
+    frames(10);
+    velmora::MenuController::instance()->showUserProfilePanel();
+    frames(30);
+    velmora::Lookbook* book = velmora::Lookbook::instance.get();
+    if (!book) state.SkipWithError("no lookbook in the main menu");
+    return book;
+  }
 };
 
 /// From the tap on the profile panel's entry to the last thumbnail drawn: `open_*` is the frame
@@ -102,14 +112,8 @@ void BM_LookbookOpenWithFifty(benchmark::State& state) {
     velmora::LevelLibrary::get();
   }
   if (rig.world.activeSceneName() != "MainMenu") rig.world.loadSceneNow("MainMenu");
-  rig.frames(10);
-  velmora::MenuController::instance()->showUserProfilePanel();
-  rig.frames(30);
-  velmora::Lookbook* book = velmora::Lookbook::instance.get();
-  if (!book) {
-    state.SkipWithError("no lookbook in the main menu");
-    return;
-  }
+  velmora::Lookbook* book = rig.profileLookbook(state);
+  if (!book) return;
   std::vector<double> opens, worsts, openCpus, worstCpus, counts;
   for (auto _ : state) {
     state.PauseTiming();
@@ -172,14 +176,8 @@ void BM_LookbookShowLook(benchmark::State& state) {
   velmora::LevelLibrary::get();
   rig.world.loadSceneNow("Splash");
   rig.world.loadSceneNow("MainMenu");
-  rig.frames(10);
-  velmora::MenuController::instance()->showUserProfilePanel();
-  rig.frames(30);
-  velmora::Lookbook* book = velmora::Lookbook::instance.get();
-  if (!book) {
-    state.SkipWithError("no lookbook in the main menu");
-    return;
-  }
+  velmora::Lookbook* book = rig.profileLookbook(state);
+  if (!book) return;
   book->open();
   for (int i = 0; i < 600 && book->picturesBuilt() < book->thumbnails(); ++i) rig.frame();
   std::vector<double> taps, tapCpus, nexts, nextCpus;

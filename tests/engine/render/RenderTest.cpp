@@ -119,6 +119,24 @@ GameObject* placed(GameObject* parent, const std::string& name, Rect r) {
   return go;
 }
 
+/// A software renderer drawing into a surface of its own; its cached textures go with it.
+struct SoftwareTarget {
+  SoftwareTarget(int w, int h)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
+  ~SoftwareTarget() {
+    if (renderer) {
+      AssetCache::get().releaseRenderer(renderer);
+      SDL_DestroyRenderer(renderer);
+    }
+    if (surface) SDL_FreeSurface(surface);
+  }
+  SoftwareTarget(const SoftwareTarget&) = delete;
+  SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+};
+
 TEST_F(RenderTest, ScreenshotShowsSpritesUnderCanvasesAtTheirDrawnSize) {
   load([] {
     auto* world = GameObject::Create("World");
@@ -355,8 +373,8 @@ TEST_F(RenderTest, SmallSpritesShareAtlasPagesAndEachLandsInItsPlace) {
 
 TEST_F(RenderTest, ReleasingASpriteFreesItsTexturesAndAPageLeftEmptyAndADrawMakesItAgain) {
   // A phone-sized target: small pictures share 512-pixel pages.
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  SoftwareTarget target(540, 960);
+  SDL_Renderer* r = target.renderer;
   ASSERT_NE(r, nullptr);
   AssetCache& cache = AssetCache::get();
   const CachedTexture* red = cache.sprite(r, "t/red", 100, 100);
@@ -391,14 +409,11 @@ TEST_F(RenderTest, ReleasingASpriteFreesItsTexturesAndAPageLeftEmptyAndADrawMake
   EXPECT_FALSE(again->pending);
   EXPECT_EQ(cache.stats().rasterizations, rastersBefore + 1);
   EXPECT_EQ(cache.stats().atlasPages, 1u);
-  cache.releaseRenderer(r);
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(target);
 }
 
 TEST_F(RenderTest, HeldBackgroundWorkWaitsUntilLetGo) {
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  SoftwareTarget target(64, 64);
+  SDL_Renderer* r = target.renderer;
   ASSERT_NE(r, nullptr);
   AssetCache& cache = AssetCache::get();
   cache.setBackgroundRasterization(true);
@@ -425,9 +440,6 @@ TEST_F(RenderTest, HeldBackgroundWorkWaitsUntilLetGo) {
   cache.holdBackgroundWork(false);
   EXPECT_TRUE(cache.backgroundIdle());
   cache.setBackgroundRasterization(false);
-  cache.releaseRenderer(r);
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(target);
 }
 
 TEST_F(RenderTest, BigSpritesArePendingUntilAWorkerHasRasterizedThem) {
@@ -648,8 +660,8 @@ TEST_F(RenderTest, AHiddenSubtreeIsGatheredAtTheSizesItsDrawAsksFor) {
     text->fontSize = 40;
     panel->SetActive(false);
   });
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  SoftwareTarget target(540, 960);
+  SDL_Renderer* r = target.renderer;
   ASSERT_NE(r, nullptr);
   const ScreenMapping mapping = RenderSystem::letterbox(540, 960);
   AssetCache& cache = AssetCache::get();
@@ -669,9 +681,6 @@ TEST_F(RenderTest, AHiddenSubtreeIsGatheredAtTheSizesItsDrawAsksFor) {
   RenderSystem::render(world, r, mapping);
   EXPECT_EQ(cache.stats().rasterizations, before.rasterizations);
   EXPECT_EQ(cache.stats().textRenders, before.textRenders);
-  cache.releaseRenderer(r);
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(target);
 }
 
 TEST_F(RenderTest, RenderingToASurfaceWorksWithoutABackend) {
