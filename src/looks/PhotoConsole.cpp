@@ -52,12 +52,14 @@ bool picturesHere(app::ConsoleApi&, const std::vector<std::string>& args, std::s
 }
 
 bool photosWait(app::ConsoleApi& console, const std::vector<std::string>& args, std::string& error) {
-  double limit = 10;
+  double limit = 60;
   if (args.size() > 1 || (args.size() == 1 && !(std::istringstream(args[0]) >> limit))) {
     error = "photos-wait takes an optional number of seconds";
     return false;
   }
-  // Saves finish on the writer's thread in real time, so this waits in real time, a frame at a time.
+  // Saves finish on the writer's thread in real time. A photo is drawn over a few frames, then
+  // written while no frame runs, so the scenario's clock moves by the same frames however long
+  // the disk and the machine take; the limit is a deadline, not a wait.
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
   ResultPhoto* photo = ResultPhoto::ensure();
   while (photo && photo->pending() > 0) {
@@ -65,8 +67,10 @@ bool photosWait(app::ConsoleApi& console, const std::vector<std::string>& args, 
       error = "photos still being saved after " + std::to_string(limit) + " s";
       return false;
     }
-    console.runFrames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (photo->onlyWriting())
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    else
+      console.runFrames(1);
     photo = ResultPhoto::ensure();
   }
   return true;

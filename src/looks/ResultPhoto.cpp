@@ -133,6 +133,13 @@ void ResultPhoto::LateUpdate() {
   }
 }
 
+bool ResultPhoto::onlyWriting() const {
+  if (shots_.empty()) return false;
+  for (const auto& s : shots_)
+    if (!s->job || s->job->done.load()) return false;
+  return true;
+}
+
 void ResultPhoto::advance(Shot& shot) {
   engine::GameObject* picture = shot.picture.get();
   std::string error;

@@ -50,6 +50,9 @@ class ResultPhoto : public engine::Behaviour<ResultPhoto> {
   std::string lastError;
   /// Saves asked for and not finished yet.
   int pending() const { return static_cast<int>(shots_.size()); }
+  /// True while every pending save is drawn and only the writer's thread has work left: frames
+  /// would change nothing until it finishes.
+  bool onlyWriting() const;
 
   void Awake() override;
   void LateUpdate() override;

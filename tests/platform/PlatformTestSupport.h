@@ -60,7 +60,7 @@ class LogCapture {
 };
 
 /// Polls condition until it holds or the timeout passes; true when it held.
-inline bool waitFor(const std::function<bool()>& condition, double timeoutSeconds = 5.0) {
+inline bool waitFor(const std::function<bool()>& condition, double timeoutSeconds = 60.0) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
   while (std::chrono::steady_clock::now() < end) {
     if (condition()) return true;

@@ -78,7 +78,9 @@ DeviceAudio::~DeviceAudio() {
 
 void SDLCALL DeviceAudio::callback(void* self, Uint8* out, int bytes) {
   auto* d = static_cast<DeviceAudio*>(self);
-  d->mixer_.pull(reinterpret_cast<int16_t*>(out), static_cast<size_t>(bytes) / sizeof(int16_t));
+  const size_t frames = static_cast<size_t>(bytes) / sizeof(int16_t);
+  d->mixer_.pull(reinterpret_cast<int16_t*>(out), frames);
+  d->framesMixed_.fetch_add(frames, std::memory_order_relaxed);
   // Posting a semaphore neither allocates nor blocks; the feeder tops the ring up at once.
   if (d->mixer_.streamPlaying()) SDL_SemPost(d->wake_);
 }

@@ -40,6 +40,9 @@ class DeviceAudio : public AudioDevice {
   bool isPlaying(int voice) const override;
   void advance(double seconds) override { clock_ += seconds; }
   const std::vector<PlayRecord>& history() const override { return history_.records(); }
+  /// Samples the device has taken from the mix since it opened; lets a caller wait for the
+  /// device to have played a stretch, however slowly a loaded machine runs its callback.
+  uint64_t framesMixed() const { return framesMixed_.load(std::memory_order_relaxed); }
 
  private:
   DeviceAudio();
@@ -59,6 +62,7 @@ class DeviceAudio : public AudioDevice {
   std::shared_ptr<WavStream> feeding_;
   SDL_sem* wake_ = nullptr;
   std::atomic<bool> quit_{false};
+  std::atomic<uint64_t> framesMixed_{0};
   std::thread feeder_;
   double clock_ = 0;
   PlayHistory history_;

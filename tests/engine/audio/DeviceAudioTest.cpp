@@ -1,4 +1,5 @@
 #include "engine/audio/DeviceAudio.h"
+#include "engine/audio/WavStream.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,25 @@
 
 #include "engine/audio/AudioTestSupport.h"
 #include "engine/support/LogCapture.h"
+#include "engine/support/WaitFor.h"
 
 using namespace engine;
 using audiotest::writeClip;
 
 namespace {
+
+/// Waits until the device has played `frames` more samples than `since`.
+::testing::AssertionResult played(uint64_t since, uint64_t frames) {
+  auto* device = dynamic_cast<DeviceAudio*>(&AudioDevice::current());
+  if (!device) return ::testing::AssertionFailure() << "the sound device is not SDL's";
+  return test_support::waitUntil([&] { return device->framesMixed() >= since + frames; }, [&] {
+    return std::to_string(device->framesMixed() - since) + " of " + std::to_string(frames) + " samples played";
+  });
+}
+uint64_t mixed() {
+  auto* device = dynamic_cast<DeviceAudio*>(&AudioDevice::current());
+  return device ? device->framesMixed() : 0;
+}
 
 // The dummy driver needs no sound card and pulls samples in real time; the test runner sets it too.
 class DeviceAudioTest : public ::testing::Test {
@@ -42,10 +57,10 @@ TEST_F(DeviceAudioTest, AShortClipPlaysForItsLengthInRealTime) {
   ASSERT_TRUE(clip->samples());
   EXPECT_EQ(clip->samples()->size(), 2205u);
   EXPECT_TRUE(dev().isPlaying(voice));
-  while (dev().isPlaying(voice) && std::chrono::steady_clock::now() - start < std::chrono::seconds(2))
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(test_support::waitUntil([&] { return !dev().isPlaying(voice); }, [] { return "the 50 ms clip"; }));
+  // The device plays in real time: the clip cannot end before its length, however fast or
+  // loaded the machine (a lower bound only).
   const auto took = std::chrono::steady_clock::now() - start;
-  EXPECT_FALSE(dev().isPlaying(voice));
   EXPECT_GE(took, std::chrono::milliseconds(40));
 }
 
@@ -73,7 +88,8 @@ TEST_F(DeviceAudioTest, PlaysStopsAndKeepsVoicesApart) {
   AudioClip::clearCache();
   clip.reset();
   EXPECT_TRUE(weak.expired());
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  // Two buffers mixed since: the callback has read the channel's samples after the drop.
+  ASSERT_TRUE(played(mixed(), 2 * DeviceAudio::kBufferFrames));
   EXPECT_TRUE(dev().isPlaying(b));
 }
 
@@ -111,8 +127,8 @@ TEST_F(DeviceAudioTest, LongClipsStreamOneAtATimeBesideTheChannels) {
   dev().stop(a);
   EXPECT_TRUE(dev().isPlaying(b));
   EXPECT_TRUE(dev().isPlaying(c));
-  // The feeder keeps it going past what one ring holds, in real time.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  // The feeder keeps it going past what one ring holds.
+  ASSERT_TRUE(played(mixed(), WavStream::kRingFrames * 3 / 2));
   EXPECT_TRUE(dev().isPlaying(b));
   dev().stop(b);
   EXPECT_FALSE(dev().isPlaying(b));
@@ -196,8 +212,9 @@ TEST(DeviceAudioOutput, MusicKeepsPlayingThroughAStalledMainThread) {
   ASSERT_TRUE(music && music->streamed);
   const int voice = AudioDevice::current().play(*music, 0.5f, true);
   ASSERT_NE(voice, 0);
-  // A frame that takes twice as long as the stream's ring lasts.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  // A frame that takes twice as long as the stream's ring lasts: the main thread does nothing
+  // while the device plays two rings' worth.
+  ASSERT_TRUE(played(mixed(), 2 * WavStream::kRingFrames));
   EXPECT_TRUE(AudioDevice::current().isPlaying(voice));
   AudioDevice::setCurrent(nullptr);
   AudioClip::clearCache();

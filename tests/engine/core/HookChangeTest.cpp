@@ -115,6 +115,8 @@ struct Case {
   Change change;
   Hook hook;
 };
+/// Names the case in gtest's output, not its bytes.
+[[maybe_unused]] void PrintTo(const Case& c, std::ostream* os) { *os << changeName(c.change) << " in " << hookName(c.hook); }
 
 class HookChangeTest : public ::testing::TestWithParam<Case> {
  protected:

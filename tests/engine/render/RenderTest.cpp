@@ -19,6 +19,7 @@
 #include "engine/render/DrawGather.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/support/WaitFor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -428,7 +429,7 @@ TEST_F(RenderTest, HeldBackgroundWorkWaitsUntilLetGo) {
   EXPECT_TRUE(cache.cachedSizes("t/wide").empty());
 
   cache.holdBackgroundWork(false);
-  for (int i = 0; i < 1000 && !cache.backgroundIdle(); ++i) SDL_Delay(5);
+  ASSERT_TRUE(test_support::waitUntil([&] { return cache.backgroundIdle(); }, [] { return "the released rasters"; }));
   cache.beginFrame();
   EXPECT_FALSE(cache.sprite(r, "t/red", 540, 960)->pending);
   EXPECT_EQ(cache.cachedSizes("t/wide").size(), 1u);
@@ -449,7 +450,7 @@ TEST_F(RenderTest, BigSpritesArePendingUntilAWorkerHasRasterizedThem) {
   AssetCache& cache = AssetCache::get();
   cache.setBackgroundRasterization(true);
   auto waitIdle = [&] {
-    for (int i = 0; i < 1000 && !cache.backgroundIdle(); ++i) SDL_Delay(5);
+    ASSERT_TRUE(test_support::waitUntil([&] { return cache.backgroundIdle(); }, [] { return "rasters on the workers"; }));
   };
   // 960 x 960 pixels: nothing rasterized on this thread; a background shows its own colour.
   uint64_t before = cache.stats().rasterizations;
@@ -532,8 +533,7 @@ class FrameLimitTest : public RenderTest {
     RenderTest::TearDown();
   }
   void waitIdle() {
-    for (int i = 0; i < 1000 && !cache.backgroundIdle(); ++i) SDL_Delay(5);
-    ASSERT_TRUE(cache.backgroundIdle());
+    ASSERT_TRUE(test_support::waitUntil([&] { return cache.backgroundIdle(); }, [] { return "rasters on the workers"; }));
   }
   static std::string tile(int i) { return "t/tile" + std::to_string(i); }
   const CachedTexture* draw(int i) { return cache.sprite(r, tile(i), 40, 40); }

@@ -17,6 +17,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/fx/SparkleEmitter.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/support/WaitFor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -247,8 +248,7 @@ TEST(StillWindowTest, RasterWorkersStartWithTheSecondFrame) {
   SDL_Delay(100);
   EXPECT_FALSE(cache.backgroundIdle());
   backend->pollEvents();
-  for (int i = 0; i < 1000 && !cache.backgroundIdle(); ++i) SDL_Delay(5);
-  EXPECT_TRUE(cache.backgroundIdle());
+  ASSERT_TRUE(test_support::waitUntil([&] { return cache.backgroundIdle(); }, [] { return "the splash raster"; }));
   cache.beginFrame();
   EXPECT_FALSE(cache.cachedSizes("scenes/splash_bg").empty());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/support/WaitFor.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/menus/MenuFixture.h"
@@ -78,12 +79,14 @@ TEST_F(LookbookTest, FiftyThumbnailsOpenAtOnceAndTheirPicturesFillInOverFrames) 
     engine::GameObject* p = book().thumbnail(i)->Find("Lines/Picture/LookPicture");
     return p && p->activeInHierarchy();
   };
-  for (int i = 0; i < 60 && book().picturesBuilt() == 0; ++i) frames(1);
-  EXPECT_GT(book().picturesBuilt(), 0);
+  // A frame starts cells within a share of real time, so a loaded machine takes more frames:
+  // the test runs frames until the pictures are there, not a fixed number of them.
+  auto built = [&] { return std::to_string(book().picturesBuilt()) + " of 50 pictures built"; };
+  ASSERT_TRUE(test_support::waitUntil([&] { return book().picturesBuilt() > 0; }, built, [&] { frames(1); }));
   EXPECT_LE(book().picturesBuilt(), Lookbook::kCellsPerFrame);
   EXPECT_TRUE(shows(0));
   EXPECT_FALSE(shows(49));
-  for (int i = 0; i < 120 && book().picturesBuilt() < 50; ++i) frames(1);
+  ASSERT_TRUE(test_support::waitUntil([&] { return book().picturesBuilt() == 50; }, built, [&] { frames(1); }));
   EXPECT_EQ(book().picturesBuilt(), 50);
   // Every picture is made, but only the cells near the view draw theirs.
   ASSERT_NE(book().thumbnail(49)->Find("Lines/Picture/LookPicture"), nullptr);
@@ -105,7 +108,9 @@ TEST_F(LookbookTest, ALookWearingAnItemTheLevelNoLongerHasShowsWithoutItAndABadg
   store.add(look(2));
   openMenu();
   book().open();
-  for (int i = 0; i < 30 && book().picturesBuilt() < 2; ++i) frames(1);
+  ASSERT_TRUE(test_support::waitUntil([&] { return book().picturesBuilt() == 2; },
+                                      [&] { return std::to_string(book().picturesBuilt()) + " of 2 pictures built"; },
+                                      [&] { frames(1); }));
 
   book().show(1);
   EXPECT_TRUE(active(book().detailGO));

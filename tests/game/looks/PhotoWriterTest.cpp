@@ -1,6 +1,8 @@
 // Writing a photo: a fresh name every time, created exclusively, and a clear failure.
 #include "looks/PhotoWriter.h"
 
+#include "engine/support/WaitFor.h"
+
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -82,8 +84,9 @@ TEST_F(PhotoWriterTest, TheWorkerWritesQueuedPhotosInOrder) {
   const std::string folder = (dir / "queued").string();
   auto a = PhotoWriter::get().queue(pixels(1), when, folder);
   auto b = PhotoWriter::get().queue(pixels(2), when, folder);
-  for (int i = 0; i < 500 && !(a->done && b->done); ++i) SDL_Delay(10);
-  ASSERT_TRUE(a->done && b->done);
+  ASSERT_TRUE(test_support::waitUntil([&] { return a->done && b->done; }, [&] {
+    return std::string(a->done ? "" : "the first photo ") + (b->done ? "" : "the second photo");
+  }));
   EXPECT_TRUE(a->result.ok && b->result.ok) << a->result.error << b->result.error;
   EXPECT_EQ(fs::path(a->result.path).filename(), "velmora-20261223-090507.png");
   EXPECT_EQ(fs::path(b->result.path).filename(), "velmora-20261223-090507-2.png");

@@ -18,6 +18,8 @@ struct DirsCase {
   const char* text;
   const char* expected;  // null: none
 };
+/// Names the case in gtest's output, not its bytes.
+[[maybe_unused]] void PrintTo(const DirsCase& c, std::ostream* os) { *os << c.name; }
 
 class UserDirsTest : public ::testing::TestWithParam<DirsCase> {};
 

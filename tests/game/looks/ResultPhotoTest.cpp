@@ -12,6 +12,7 @@
 
 #include "ads/AdUnits.h"
 #include "engine/Log.h"
+#include "engine/support/WaitFor.h"
 #include "game/support/GameFixture.h"
 #include "looks/Toast.h"
 #include "match/LevelLibrary.h"
@@ -47,11 +48,12 @@ class ResultPhotoTest : public GameFixture {
   }
   /// Runs frames until every save has finished (the writer works in real time).
   void finishSaves(ResultPhoto& photo) {
-    for (int i = 0; i < 1000 && photo.pending() > 0; ++i) {
-      frames(1);
-      SDL_Delay(5);
-    }
-    ASSERT_EQ(photo.pending(), 0);
+    ASSERT_TRUE(test_support::waitUntil([&] { return photo.pending() == 0; },
+                                        [&] { return std::to_string(photo.pending()) + " photos being written"; },
+                                        [&] {
+                                          frames(1);
+                                          SDL_Delay(1);
+                                        }));
   }
   SDL_Surface* loadPng(const std::string& path) {
     SDL_Surface* raw = IMG_Load(path.c_str());

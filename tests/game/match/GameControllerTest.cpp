@@ -31,6 +31,8 @@ struct BaseModelCase {
   /// The opponent shares the player's base model (0 to 3) or keeps her own authored look.
   const char* opponentBody;
 };
+/// Names the case in gtest's output, not its bytes.
+[[maybe_unused]] void PrintTo(const BaseModelCase& c, std::ostream* os) { *os << "model " << c.model << " (" << c.body << ")"; }
 
 class BaseModelTest : public MatchFixture, public ::testing::WithParamInterface<BaseModelCase> {};
 
@@ -55,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BaseModelCase{4, "models/dark/body", "models/dark/lips", "models/model0/body"},
                       BaseModelCase{7, "models/caucasian/body", "models/caucasian/lips", "models/model0/body"},
                       BaseModelCase{12, "models/model0/body", "models/lips0", "models/model0/body"},
-                      BaseModelCase{-1, "models/model0/body", "models/lips0", "models/model0/body"}));
+                      BaseModelCase{-1, "models/model0/body", "models/lips0", "models/model0/body"}),
+    [](const ::testing::TestParamInfo<BaseModelCase>& info) {
+      return info.param.model < 0 ? std::string("unset") : "model" + std::to_string(info.param.model);
+    });
 
 // ---- status and notifications -----------------------------------------------------------------
 
@@ -115,14 +120,17 @@ TEST_F(GameControllerTest, PauseMovesTheSlidersToTheStoredVolumesWithoutChanging
 
 TEST_F(GameControllerTest, RestartReloadsTheMatchAfterASecondAndHomeReachesTheMenuAfterTwo) {
   startMatch();
-  GameController* first = &match();
+  // A weak handle tells the old controller from a new one: an address may be handed out again.
+  engine::Weak<GameController> first = &match();
   match().GameRestart();
   EXPECT_TRUE(active(match().loadingPanel));
   seconds(0.9);
-  EXPECT_EQ(GameController::instance(), first);
+  ASSERT_TRUE(first) << "the controller went before the reload";
+  EXPECT_EQ(GameController::instance(), first.get());
   seconds(0.2);
   ASSERT_NE(GameController::instance(), nullptr);
-  EXPECT_NE(GameController::instance(), first);
+  EXPECT_FALSE(first) << "the reload kept the old controller";
+  EXPECT_NE(GameController::instance()->id(), first.id());
   EXPECT_EQ(world.activeSceneName(), "Game1");
 
   frames(2);
@@ -221,7 +229,10 @@ TEST_P(CountdownTest, CountsDownOncePerSecondThenRevealsAnimatesAndShowsTheResul
   EXPECT_TRUE(active(match().WinPanel) || active(match().LosePanel));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, CountdownTest, ::testing::Values(3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Lengths, CountdownTest, ::testing::Values(3, 4, 5),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::to_string(info.param) + "_seconds";
+                         });
 
 TEST_F(GameControllerTest, CountdownLengthIsDrawnFromThreeToFiveByTheSeededSource) {
   std::set<int> seen;
@@ -246,6 +257,8 @@ struct ResultCase {
   int ai;
   bool won;
 };
+/// Names the case in gtest's output, not its bytes.
+[[maybe_unused]] void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.girl << " against " << c.ai << (c.won ? ", won" : ", lost"); }
 
 class ResultTest : public MatchFixture, public ::testing::WithParamInterface<ResultCase> {};
 
@@ -278,7 +291,12 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ResultTest,
                                            ResultCase{46, 47, false},   // one point short
                                            ResultCase{47, 47, true},    // a tie goes to the player
                                            ResultCase{215, 205, true},  // ahead
-                                           ResultCase{0, 0, true}));
+                                           ResultCase{0, 0, true}),
+                         [](const ::testing::TestParamInfo<ResultCase>& info) {
+                           const ResultCase& c = info.param;
+                           return std::string(c.won ? "won_" : "lost_") + std::to_string(c.girl) + "_to_" +
+                                  std::to_string(c.ai);
+                         });
 
 TEST_F(GameControllerTest, ASecondSubmissionDoesNotPayTheMatchAgain) {
   startMatch();
@@ -299,6 +317,8 @@ struct MilestoneCase {
   const char* caption;
   const char* action;
 };
+/// Names the case in gtest's output, not its bytes.
+[[maybe_unused]] void PrintTo(const MilestoneCase& c, std::ostream* os) { *os << c.levelsBefore << " matches before, " << (c.won ? "won" : "lost") << ", " << c.action; }
 
 class MilestoneTest : public MatchFixture, public ::testing::WithParamInterface<MilestoneCase> {};
 
@@ -339,7 +359,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MilestoneCase{19, true, "Next", "LevelesRewards.level20Reward"},
                       MilestoneCase{29, false, "Next", "LevelesRewards.level30Reward"},
                       MilestoneCase{10, true, "Home", "GameController.Home"},
-                      MilestoneCase{0, false, "Home", "GameController.Home"}));
+                      MilestoneCase{0, false, "Home", "GameController.Home"}),
+    [](const ::testing::TestParamInfo<MilestoneCase>& info) {
+      const MilestoneCase& c = info.param;
+      return "after_" + std::to_string(c.levelsBefore) + (c.won ? "_won_" : "_lost_") + c.caption;
+    });
 
 // ---- categories bought once -------------------------------------------------------------------
 

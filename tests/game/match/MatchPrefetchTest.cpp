@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/support/WaitFor.h"
 #include "game/match/MatchFixture.h"
 #include "match/GameController.h"
 #include "match/InGameplayUIManager.h"
@@ -44,13 +45,18 @@ class MatchPrefetchTest : public MatchFixture {
     if (surface) SDL_FreeSurface(surface);
   }
   static engine::AssetCache& cache() { return engine::AssetCache::get(); }
+  /// What the workers and the frames' uploads still have to do, for a wait that timed out.
+  static std::string workPending() {
+    return std::string(cache().backgroundIdle() ? "" : "rasters on the workers; ") +
+           std::to_string(cache().uploadsWaiting()) + " uploads waiting, " +
+           std::to_string(matchOpeningTextsPending()) + " opening texts";
+  }
   void waitForWorkers() {
-    for (int i = 0; i < 2000 && !cache().backgroundIdle(); ++i) SDL_Delay(5);
-    ASSERT_TRUE(cache().backgroundIdle());
+    ASSERT_TRUE(test_support::waitUntil([] { return cache().backgroundIdle(); }, workPending));
     // Each frame makes textures of what came back within its budget; the rest waits its turn.
     cache().beginFrame();
-    for (int i = 0; i < 2000 && cache().uploadsWaiting() > 0; ++i) cache().beginFrame();
-    ASSERT_EQ(cache().uploadsWaiting(), 0u);
+    ASSERT_TRUE(test_support::waitUntil([] { return cache().uploadsWaiting() == 0; }, workPending,
+                                        [] { cache().beginFrame(); }));
   }
   /// Frames drawn as a window draws them; returns the sprites rasterized on them.
   uint64_t drawnFrames(int n) {
@@ -124,12 +130,22 @@ TEST_F(MatchPrefetchTest, WhileThePanelShowsTheDressingScreenIsMadeReadyForTheMa
   EXPECT_FALSE(copy->activeSelf());
   // The panel's frames: the hidden dressing screen is gathered at the first, its texts made a
   // few a frame, the workers' rasters turned into textures within each frame's budget.
-  for (int i = 0; i < 400 && (matchOpeningTextsPending() > 0 || !cache().backgroundIdle() || i < 60); ++i) {
-    engine::RenderSystem::render(world, renderer, mapping);
-    SDL_Delay(1);
-  }
-  ASSERT_EQ(matchOpeningTextsPending(), 0);
+  // The panel shows for a second at least; past that, its frames go on until every text is
+  // made and the workers have nothing left, however long a loaded machine takes.
+  int shown = 0;
+  ASSERT_TRUE(test_support::waitUntil(
+      [&] {
+        return shown >= 60 && matchOpeningTextsPending() == 0 && cache().backgroundIdle() &&
+               cache().uploadsWaiting() == 0;
+      },
+      workPending,
+      [&] {
+        engine::RenderSystem::render(world, renderer, mapping);
+        ++shown;
+        SDL_Delay(1);
+      }));
   for (int i = 0; i < 60; ++i) engine::RenderSystem::render(world, renderer, mapping);
+  waitForWorkers();
   frames(1);
   EXPECT_EQ(hiddenCopy(), nullptr) << "the hidden copy stays behind";
 

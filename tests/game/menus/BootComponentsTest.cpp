@@ -71,14 +71,15 @@ TEST_F(BootComponentsTest, PremiumSwitchesFlipTheFlagAndTheAdsKeyAndKeepTheFirst
     engine::GameObject::Create("unlock")->AddComponent<UnlockAllGame>();
     engine::GameObject::Create("lock")->AddComponent<LockAllGame>();
   });
-  UnlockAllGame* first = UnlockAllGame::instance();
+  const engine::Weak<UnlockAllGame> first = UnlockAllGame::instance();
   UnlockAllGame::instance()->UnlockCompleteGame();
   EXPECT_TRUE(CheckIfTestBuild::instance()->testBuild);
   EXPECT_TRUE(settings.HasKey("DoNotShowAds"));
   world.registerScene("Again", [](engine::Scene&) { engine::GameObject::Create("unlock2")->AddComponent<UnlockAllGame>(); });
   world.LoadScene("Again");
   frames(1);
-  EXPECT_EQ(UnlockAllGame::instance(), first);
+  ASSERT_TRUE(first) << "the first instance went with its scene";
+  EXPECT_EQ(UnlockAllGame::instance(), first.get());
   LockAllGame::instance()->LockCompleteGame();
   EXPECT_FALSE(CheckIfTestBuild::instance()->testBuild);
   EXPECT_FALSE(settings.HasKey("DoNotShowAds"));

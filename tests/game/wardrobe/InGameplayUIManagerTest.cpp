@@ -53,6 +53,8 @@ struct GateCase {
   std::vector<std::string> keys;
   std::vector<int> expected;
 };
+/// Names the case in gtest's output, not its bytes.
+[[maybe_unused]] void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
 
 class GateTest : public WardrobeFixture, public ::testing::WithParamInterface<GateCase> {};
 
@@ -105,6 +107,8 @@ struct OpeningCase {
   bool topsTab, bottomsTab;
   int marked;
 };
+/// Names the case in gtest's output, not its bytes.
+[[maybe_unused]] void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.name; }
 
 class OpeningTest : public WardrobeFixture, public ::testing::WithParamInterface<OpeningCase> {};
 

@@ -57,6 +57,8 @@ struct TapCase {
   /// The binding whose sprite a closed, unbought try-on leaves on the first layer ("" for none).
   const char* resetTo;
 };
+/// Names the case in gtest's output, not its bytes.
+[[maybe_unused]] void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 
 class TapTest : public WardrobeFixture, public ::testing::WithParamInterface<TapCase> {};
 
@@ -160,6 +162,8 @@ struct ExpiryCase {
   int price;
   bool owned;
 };
+/// Names the case in gtest's output, not its bytes.
+[[maybe_unused]] void PrintTo(const ExpiryCase& c, std::ostream* os) { *os << c.name; }
 
 class ExpiryTest : public WardrobeFixture, public ::testing::WithParamInterface<ExpiryCase> {};
 
@@ -279,6 +283,8 @@ struct CoinCase {
   int balance, price;
   bool buys;
 };
+/// Names the case in gtest's output, not its bytes.
+[[maybe_unused]] void PrintTo(const CoinCase& c, std::ostream* os) { *os << c.name; }
 
 class CoinTest : public WardrobeFixture, public ::testing::WithParamInterface<CoinCase> {};
 
@@ -333,6 +339,8 @@ struct FadeCase {
   double step;
   const char* brush;
 };
+/// Names the case in gtest's output, not its bytes.
+[[maybe_unused]] void PrintTo(const FadeCase& c, std::ostream* os) { *os << c.brush << " every " << c.step << " s"; }
 
 class FadeTest : public WardrobeFixture, public ::testing::WithParamInterface<FadeCase> {};
 
@@ -367,7 +375,8 @@ TEST_P(FadeTest, FadesInStepByStepUnderTheBrushAndBlocksInput) {
 INSTANTIATE_TEST_SUITE_P(Makeup, FadeTest,
                          ::testing::Values(FadeCase{Category::Lipstick, 0.7, "LipstickBrush"},
                                            FadeCase{Category::EyeShadow, 0.8, "EyeshadowBrush"},
-                                           FadeCase{Category::Eyelashes, 0.8, "MascaraBrush"}));
+                                           FadeCase{Category::Eyelashes, 0.8, "MascaraBrush"}),
+                         [](const ::testing::TestParamInfo<FadeCase>& info) { return std::string(info.param.brush); });
 
 }  // namespace
 
