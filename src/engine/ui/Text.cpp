@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Inspector.h"
@@ -36,7 +37,28 @@ void Text::draw(RenderContext& ctx) {
   float w = t->width / s, h = t->height / s;
   float x = alignment == Align::Left ? r.x : alignment == Align::Right ? r.x + r.w - w : r.x + (r.w - w) * 0.5f;
   float y = r.y + (r.h - h) * verticalAlign;
-  ctx.drawTexture(t->texture, &t->area, {x, y, w, h}, drawColor());
+  if (placementObserver) {
+    // Bounding boxes of the local rectangles, in window pixels.
+    auto toWindow = [&](const Rect& local) {
+      float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+      for (Vec2 corner : {Vec2{local.x, local.y}, Vec2{local.x + local.w, local.y}, Vec2{local.x, local.y + local.h},
+                          Vec2{local.x + local.w, local.y + local.h}}) {
+        const Vec2 p = ctx.toPixels(ctx.matrix.apply(corner));
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+      }
+      return Rect{minX, minY, maxX - minX, maxY - minY};
+    };
+    Color c = drawColor();
+    c.a *= ctx.alpha;
+    placementObserver(Placement{this, toWindow(r), toWindow({x, y, w, h}), c, fontSize * ctx.matrixScale()});
+  }
+  if (measureOnly) return;
+  Color c = drawColor();
+  if (colorOverride) c = {colorOverride->r, colorOverride->g, colorOverride->b, c.a};
+  ctx.drawTexture(t->texture, &t->area, {x, y, w, h}, c);
 }
 
 }  // namespace engine

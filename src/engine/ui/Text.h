@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -17,6 +18,25 @@ class Text : public Behaviour<Text, Graphic> {
   /// Vertical placement: 0 top, 0.5 middle, 1 bottom.
   float verticalAlign = 0.5f;
   bool wrap = true;
+
+  /// Where a text was drawn, in window pixels, for checks of what a player can read.
+  struct Placement {
+    const Text* text = nullptr;
+    /// The text's rectangle and the drawn text's own, as bounding boxes in window pixels.
+    Rect box, drawn;
+    /// Its colour with the canvas groups' opacity applied.
+    Color color;
+    /// The font size at the reference screen, after the object's scale.
+    float referenceSize = 0;
+  };
+  /// Told of every text drawn while set (a check sets it for one frame it draws itself).
+  static inline std::function<void(const Placement&)> placementObserver;
+  /// While true, texts are measured and reported but not drawn, so a check can see the
+  /// pixels under them.
+  static inline bool measureOnly = false;
+  /// While set, texts are drawn in this colour (keeping their own opacity), so a check can tell
+  /// the glyph pixels a player sees from ones drawn over.
+  static inline const Color* colorOverride = nullptr;
 
   void draw(RenderContext& ctx) override;
 };
