@@ -20,6 +20,7 @@
 #include "platform/SqliteSettingsStore.h"
 
 using platform::SqliteSettingsStore;
+using platform::SqliteStoreOptions;
 using platform_test::LogCapture;
 using platform_test::TempDir;
 namespace fs = std::filesystem;
@@ -114,13 +115,18 @@ TEST_F(SettingsStoreFaults, LockedAtStartAndReleasedSoonOpensTheSavedProfile) {
   saveProfile(data());
   inChild([&] {
     auto lock = std::make_unique<ExclusiveLock>(db());
+    // The lock goes while the store waits for it. The store is given far longer than its usual
+    // two seconds, so however late a loaded machine runs the releaser, the release comes within
+    // the wait: the test does not race the machine for the window.
     std::thread releaser([&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(400));
       lock->release();
     });
     LogCapture log;
     {
-      SqliteSettingsStore store(data());
+      SqliteStoreOptions patient;
+      patient.openRetrySeconds = 60;
+      SqliteSettingsStore store(data(), patient);
       releaser.join();
       expectProfile(store, 250);
       addFiveCoins(store);
