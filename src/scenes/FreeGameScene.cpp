@@ -2,6 +2,7 @@
 // top bar, the objective, preview and stage clear, the mystery boxes, settings and the toast;
 // the level and chapter assets fill the clothes and accessory lists.
 #include <algorithm>
+#include <set>
 
 #include "ads/GameAdsController.h"
 #include "audio/SoundLibrary.h"
@@ -282,10 +283,11 @@ void buildFreeGameScene(engine::Scene&) {
   // The level and chapter assets: each file a component of its own, refused whole when faulty.
   GameObject* assets = GameObject::Create("Assets");
   auto* picker = assets->AddComponent<levels>();
+  std::set<std::string> levelNumbers;
   for (const std::string& file : FreeAssetLoader::files("levels")) {
     auto* m = GameObject::Create("Level", assets)->AddComponent<LevelsModel>();
     std::vector<std::string> errors;
-    if (!FreeAssetLoader::loadLevel(file, *m, errors)) {
+    if (!FreeAssetLoader::loadLevel(file, *m, errors, levelNumbers)) {
       for (auto& e : errors) engine::logError(e);
       engine::World::current().Destroy(m->gameObject());
       continue;
