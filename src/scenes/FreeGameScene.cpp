@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "freemode/Chapters.h"
 #include "freemode/DragAndDrop.h"
+#include "freemode/MakeupItemDrag.h"
 #include "freemode/FreeAnimations.h"
 #include "freemode/FreeAssetLoader.h"
 #include "freemode/FreeKeys.h"
@@ -71,7 +72,12 @@ void fillList(engine::GameObject* list, engine::GameObject* templ, const std::ve
     copy->SetActive(true);
     ItemSlotHandles slot = itemSlotHandles(copy);
     showItemSlot(slot, {.icon = icons[i]});
-    if (auto* b = slot.button.get()) b->onClick.add(operation, {static_cast<int>(i) + 1});
+    auto* drag = copy->AddComponent<MakeupItemDrag>();
+    drag->icon = icons[i];
+    if (auto* b = slot.button.get()) {
+      b->onClick.add(operation, {static_cast<int>(i) + 1});
+      b->onClick.add("MakeupItemDrag.markWorn", {}, [drag] { drag->markWorn(); });
+    }
   }
 }
 
