@@ -31,8 +31,9 @@ class FreeAssetLoaderTest : public GameFixture {
 TEST_F(FreeAssetLoaderTest, EveryShippedLevelAndChapterLoads) {
   const auto levelFiles = FreeAssetLoader::files("levels");
   const auto chapterFiles = FreeAssetLoader::files("chapters");
-  EXPECT_GE(levelFiles.size(), 10u);
-  EXPECT_EQ(chapterFiles.size(), 6u);
+  // One level and one chapter for each of the grid's twenty buttons.
+  EXPECT_EQ(levelFiles.size(), 20u);
+  EXPECT_EQ(chapterFiles.size(), 20u);
   std::set<std::string> suffixes;
   bool oneAdvert = false, twoAdverts = false, emptyList = false;
   for (const auto& f : levelFiles) {
