@@ -349,7 +349,10 @@ void buildFreeGameScene(engine::Scene&) {
   look->toastMessage = toastPanel.root;
   for (int i = 0; i < 30; ++i) look->coinToAdd.push_back(100 + 25 * (i % 10));
   auto* stars = clear.starsRow->AddComponent<starsScript>();
-  kit::bind(stars, "StageClear", clear, [](starsScript& st, const StageClearHandles& h) { st.stars = h.stars; });
+  kit::bind(stars, "StageClear", clear, [](starsScript& st, const StageClearHandles& h) {
+    st.stars = h.stars;
+    st.reasons = h.reasons;
+  });
   auto* ending = clear.root->AddComponent<stageClear>();
   ending->nextBtn = clear.next;
   ending->homeBtn = clear.home;

@@ -72,10 +72,16 @@ TEST_F(PreviewTest, StarsFromTheWornItems) {
   const char* all[] = {"foundation", "lipstick", "eyeShadow", "lens", "eyeBrows", "hairs", "earrings",
                        "necklaces", "nosepin", "dresses", "shoes"};
   EXPECT_EQ(starsScript::rate(), 1);
+  // Every star says what earned it, and a missing one what it still needs.
+  EXPECT_EQ(starsScript::explain(),
+            "Star 1: the look is finished\nStar 2: put on any outfit, shoes or make-up\n"
+            "Star 3: still needs an outfit, shoes, foundation and 8 more");
   for (const char* k : all) settings.SetInt(k, 1);
   EXPECT_EQ(starsScript::rate(), 3);
+  EXPECT_NE(starsScript::explain().find("Star 3: dressed from head to toe"), std::string::npos);
   settings.SetInt("shoes", 0);
   EXPECT_EQ(starsScript::rate(), 2);
+  EXPECT_TRUE(starsScript::explain().ends_with("\nStar 3: still needs shoes")) << starsScript::explain();
   // A top and trousers count as a dress.
   settings.SetInt("shoes", 2);
   settings.SetInt("dresses", 0);
