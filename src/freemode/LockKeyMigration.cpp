@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/Log.h"
 #include "freemode/LevelsModel.h"
@@ -61,22 +62,22 @@ void LockKeyMigration::run(const std::vector<Level>& levels) {
   // level 1) can be spelled like a new one (item 1 of level 11).
   std::map<std::string, int> locks, rewards;
   std::vector<std::string> oldKeys;
-  int ambiguous = 0;
+  std::set<std::string> shared;
   for (const OldLevel& o : olds) {
     const int last = std::min(o.items, kUnknownItems);
     for (int n = 0; n < last; ++n) {
       const std::string tail = std::to_string(n) + o.suffix;
       const std::string lockKey = std::string(LevelsModel::DRESS_LOCKED) + tail;
       const std::string rewardKey = std::string(LevelsModel::DRESS_REWARD) + tail;
-      const bool shared = readings(tail, olds) > 1;
+      const bool isShared = readings(tail, olds) > 1;
       const std::string newTail = std::to_string(n) + o.levelNbr;
       if (store.HasKey(lockKey)) {
         // A shared key may hold what the player unlocked for either item: both stay free.
-        const int v = shared ? 0 : (store.GetInt(lockKey, 0) == 0 ? 0 : 1);
+        const int v = isShared ? 0 : (store.GetInt(lockKey, 0) == 0 ? 0 : 1);
         const std::string k = std::string(LevelsModel::DRESS_LOCKED) + newTail;
         locks[k] = locks.count(k) ? std::min(locks[k], v) : v;
         oldKeys.push_back(lockKey);
-        if (shared) ++ambiguous;
+        if (isShared) shared.insert(lockKey);
       }
       if (store.HasKey(rewardKey)) {
         const int v = std::max(0, store.GetInt(rewardKey, 0));
@@ -86,6 +87,9 @@ void LockKeyMigration::run(const std::vector<Level>& levels) {
       }
     }
   }
+  // A shared key is read once for each level it could belong to; it goes once.
+  std::sort(oldKeys.begin(), oldKeys.end());
+  oldKeys.erase(std::unique(oldKeys.begin(), oldKeys.end()), oldKeys.end());
   for (const std::string& k : oldKeys) store.DeleteKey(k);
   for (const auto& [k, v] : locks) store.SetInt(k, v);
   for (const auto& [k, v] : rewards) store.SetInt(k, v);
@@ -93,7 +97,7 @@ void LockKeyMigration::run(const std::vector<Level>& levels) {
   store.Flush();
   if (!oldKeys.empty())
     engine::logInfo("free mode: carried " + std::to_string(oldKeys.size()) + " lock keys to two-digit level numbers (" +
-                    std::to_string(ambiguous) + " shared by two levels, left free for both)");
+                    std::to_string(shared.size()) + " shared by two levels, left free for both)");
 }
 
 }  // namespace velmora::freemode
