@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "freemode/dropArea.h"
+#include "platform/SettingsStore.h"
+#include "profile/Prefs.h"
 #include "scenes/kit/ItemSlot.h"
 
 namespace velmora::freemode {
@@ -20,12 +22,24 @@ bool MakeupItemDrag::overFace(engine::Vec2 point) {
   return area && area->gameObject()->activeInHierarchy() && area->transform().worldRect().contains(point);
 }
 
-void MakeupItemDrag::markWorn() {
-  engine::GameObject* content = gameObject()->parent();
-  if (!content) return;
-  for (const auto& item : content->children())
-    if (item->GetComponent<MakeupItemDrag>())
-      if (auto* tick = kit::itemSlotHandles(item.get()).tick.get()) tick->SetActive(item.get() == gameObject());
+std::string MakeupItemDrag::wornKeyOf(const std::string& operation) {
+  static const std::pair<const char*, const char*> kKeys[] = {
+      {"lipstick1", "lipstick"}, {"eyeLiners1", "eyeLiners"}, {"eyeShadow1", "eyeShadow"}, {"lens1", "lens"},
+      {"eyeLashes1", "eyeLashes"}, {"eyeBrows1", "eyeBrows"}, {"blush1", "blush"}, {"contour1", "contour"},
+      {"foundation1", "foundation"}, {"hairs1", "hairs"}, {"nosepins1", "nosepin"}};
+  const size_t dot = operation.rfind('.');
+  const std::string op = dot == std::string::npos ? operation : operation.substr(dot + 1);
+  for (const auto& [name, key] : kKeys)
+    if (op == name) return key;
+  return {};
+}
+
+void MakeupItemDrag::LateUpdate() {
+  if (wornKey.empty()) return;
+  if (auto* tick = kit::itemSlotHandles(gameObject()).tick.get()) {
+    const bool worn = prefs().GetInt(wornKey, 0) == number;
+    if (tick->activeSelf() != worn) tick->SetActive(worn);
+  }
 }
 
 void MakeupItemDrag::onInitializePotentialDrag(const engine::PointerEvent& e) {
@@ -100,5 +114,8 @@ void MakeupItemDrag::dropGhost() {
 
 using velmora::freemode::MakeupItemDrag;
 ENGINE_INSPECT(MakeupItemDrag) {
-  cls.field("carrying", &MakeupItemDrag::carrying).field("icon", &MakeupItemDrag::icon).op("markWorn", &MakeupItemDrag::markWorn);
+  cls.field("carrying", &MakeupItemDrag::carrying)
+      .field("icon", &MakeupItemDrag::icon)
+      .field("wornKey", &MakeupItemDrag::wornKey)
+      .field("number", &MakeupItemDrag::number);
 }

@@ -16,11 +16,15 @@ class MakeupItemDrag : public engine::Behaviour<MakeupItemDrag, engine::PointerT
   std::string icon;
   /// Whether a copy of the item is being carried (the drag was not handed to the list).
   bool carrying = false;
+  /// The settings key that holds the worn item of this item's list, and this item's number there:
+  /// the tick shows while they match, whatever put the item on or took it off (a tap, a drop, undo).
+  std::string wornKey;
+  int number = 0;
 
   /// Whether a reference-pixel point lies over the face area that takes the drop.
   static bool overFace(engine::Vec2 point);
-  /// Puts the tick on this item and takes it off the other items of its list.
-  void markWorn();
+  /// The worn-item key a list operation ("listSubCategoryManager.lipstick1") writes ("" if none).
+  static std::string wornKeyOf(const std::string& operation);
 
   bool handlesDrag() const override { return true; }
   void onInitializePotentialDrag(const engine::PointerEvent& e) override;
@@ -28,6 +32,7 @@ class MakeupItemDrag : public engine::Behaviour<MakeupItemDrag, engine::PointerT
   void onDrag(const engine::PointerEvent& e) override;
   void onEndDrag(const engine::PointerEvent& e) override;
   void OnDisable() override;
+  void LateUpdate() override;
 
  private:
   void moveGhost(engine::Vec2 point);

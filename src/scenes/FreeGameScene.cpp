@@ -91,10 +91,9 @@ void fillList(engine::GameObject* list, engine::GameObject* templ, const std::ve
     showItemSlot(slot, {.icon = icons[i]});
     auto* drag = copy->AddComponent<MakeupItemDrag>();
     drag->icon = icons[i];
-    if (auto* b = slot.button.get()) {
-      b->onClick.add(operation, {static_cast<int>(i) + 1});
-      b->onClick.add("MakeupItemDrag.markWorn", {}, [drag] { drag->markWorn(); });
-    }
+    drag->wornKey = MakeupItemDrag::wornKeyOf(operation);
+    drag->number = static_cast<int>(i) + 1;
+    if (auto* b = slot.button.get()) b->onClick.add(operation, {static_cast<int>(i) + 1});
   }
 }
 
