@@ -130,6 +130,13 @@ void AdsController::ShowBanner() {
   if (noAdsKey()) return;
   for (int t = 0; t < 3; ++t)
     if (state_->smallBanner[t]) {
+      // A banner that loaded and was only hidden comes back at once: a fresh request would take
+      // the strip off the screen until the new advert arrives.
+      if (bannerView(t) && state_->bannerLoaded[t]) {
+        bannerView(t)->show();
+        debug(std::string("ShowBanner: showed the ") + kTierNames[t] + " banner again");
+        return;
+      }
       requestBanner(t);
       return;
     }
@@ -142,14 +149,21 @@ void AdsController::requestBanner(int t) {
   if (pos < 0 || pos > 5) return;  // outside the six places: no banner at all
   auto& view = bannerView(t);
   if (view) view->destroy();
+  state_->bannerLoaded[t] = false;
   view = net->createBanner(bannerId(t), static_cast<platform::AdPosition>(pos));
   if (!view) return;
   std::weak_ptr<AdsSharedState> weak = state_;
   view->onLoaded = [weak, t] {
-    if (auto s = weak.lock()) s->smallBanner[t] = true;
+    if (auto s = weak.lock()) {
+      s->smallBanner[t] = true;
+      s->bannerLoaded[t] = true;
+    }
   };
   view->onFailedToLoad = [weak, t](const std::string&) {
-    if (auto s = weak.lock()) s->smallBanner[t] = false;
+    if (auto s = weak.lock()) {
+      s->smallBanner[t] = false;
+      s->bannerLoaded[t] = false;
+    }
   };
   view->onOpening = [] {};
   view->onClosed = [] {};
@@ -159,11 +173,10 @@ void AdsController::requestBanner(int t) {
 
 void AdsController::HideBanner() {
   if (noAdsKey()) return;
+  // Hiding keeps each tier in use: the next ShowBanner asks the same tier again. Only a banner
+  // that failed to load moves the next request down a tier.
   for (int t = 0; t < 3; ++t) {
-    if (!(state_->smallBanner[t] && bannerAvailable(t))) continue;
-    state_->smallBanner[t] = false;
-    // A tier that never had a banner ends the pass here; the tiers after it keep their flags.
-    if (!bannerView(t)) return;
+    if (!bannerAvailable(t) || !bannerView(t)) continue;
     bannerView(t)->hide();
     debug(std::string("HideBanner: hid the ") + kTierNames[t] + " banner");
   }

@@ -11,6 +11,8 @@ namespace velmora {
 /// is gone finds its flags, not freed memory.
 struct AdsSharedState {
   std::atomic<bool> smallBanner[3] = {true, true, true};
+  /// Whether the tier's current banner object holds a loaded advert (it can be shown again).
+  std::atomic<bool> bannerLoaded[3] = {false, false, false};
   std::atomic<bool> interstitialAvailable[3] = {true, true, true};
   std::atomic<bool> complete{false};
   std::atomic<bool> skip{false};

@@ -8,8 +8,10 @@
 namespace velmora::freemode {
 
 void Chapters::Start() {
+  // Every level of the grid has its own chapter; numbers past the authored ones (or a damaged
+  // store) take the first, as the level picker does.
   int c = prefs().GetInt(FreeKeys::selectedlevel, 0);
-  if (c >= 6 || c < 0) c = 0;
+  if (c >= 30 || c < 0) c = 0;
   if (c >= static_cast<int>(Chapterss.size()) || !Chapterss[static_cast<size_t>(c)].get()) c = 0;
   currentChap = c;
   if (Chapterss.empty()) return;

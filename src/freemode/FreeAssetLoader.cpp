@@ -6,6 +6,7 @@
 #include "engine/assets/AssetCache.h"
 #include "freemode/ChaptersModel.h"
 #include "freemode/LevelsModel.h"
+#include "freemode/LockKeyMigration.h"
 #include "match/LevelJson.h"
 
 namespace velmora::freemode {
@@ -70,7 +71,11 @@ std::vector<std::string> FreeAssetLoader::files(const std::string& subfolder) {
 bool FreeAssetLoader::loadLevel(const std::string& path, LevelsModel& m, std::vector<std::string>& errors) {
   return readFile(path, errors, [&](JsonFieldReader& r) {
     r.text("levelNbr", m.levelNbr);
-    if (m.levelNbr.empty()) r.fault("levelNbr", "must not be empty (it keeps the level's lock keys apart)");
+    // The suffix follows the item number with no separator: only one fixed width keeps
+    // "item 11 of level 1" and "item 1 of level 11" apart.
+    if (!LockKeyMigration::isLevelSuffix(m.levelNbr))
+      r.fault("levelNbr", "must be two digits from \"01\" to \"99\" (it keeps the level's lock keys apart), found \"" +
+                              m.levelNbr + "\"");
     sprites(r, "shoeSprite", m.shoeSprite);
     sprites(r, "shoeIcons", m.shoeIcons);
     sameLength(r, "shoeIcons", m.shoeIcons.size(), m.shoeSprite.size());
@@ -101,6 +106,16 @@ bool FreeAssetLoader::loadLevel(const std::string& path, LevelsModel& m, std::ve
                                std::to_string(*c.lockedCount) + ")");
     }
   });
+}
+
+bool FreeAssetLoader::loadLevel(const std::string& path, LevelsModel& m, std::vector<std::string>& errors,
+                                std::set<std::string>& taken) {
+  if (!loadLevel(path, m, errors)) return false;
+  if (!taken.insert(m.levelNbr).second) {
+    errors.push_back(path + ": levelNbr: \"" + m.levelNbr + "\" is already the number of another level");
+    return false;
+  }
+  return true;
 }
 
 bool FreeAssetLoader::loadChapter(const std::string& path, ChaptersModel& m, std::vector<std::string>& errors) {

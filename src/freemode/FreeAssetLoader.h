@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ class FreeAssetLoader {
   static std::string folder();
   /// Reads one level file into a level asset; false (with every fault in errors) when refused.
   static bool loadLevel(const std::string& path, LevelsModel& out, std::vector<std::string>& errors);
+  /// As above, and refuses a level whose `levelNbr` is already in `taken` (adding it when loaded).
+  static bool loadLevel(const std::string& path, LevelsModel& out, std::vector<std::string>& errors,
+                        std::set<std::string>& taken);
   /// Reads one chapter file into a chapter asset; false when refused.
   static bool loadChapter(const std::string& path, ChaptersModel& out, std::vector<std::string>& errors);
   /// The files of a subfolder ("levels", "chapters") in name order.

@@ -148,6 +148,8 @@ void GameManager::Start() {
     if (s < 20) {
       setText(ObjectivesName, pick(levelsName, s));
       setText(ObjectivesHeading, pick(levelsName, s));
+      // The level's own page of the story, on the panel (the corner card has room for the name only).
+      if (const std::string brief = pick(levelObjectives, s); !brief.empty()) setText(Objectives, brief);
     } else {
       setText(Objectives, pick(levelObjectives, 0));
       setText(ObjectivesBody, pick(levelObjectives, 0));

@@ -39,8 +39,11 @@ GameTopBarHandles buildGameTopBarPanel(engine::GameObject* canvas) {
   }
   button("ResetButton", "ui/icon_reset", {"undoButton.undoFunction"});
   // The heading hangs under the bar, so the row keeps its room for the buttons.
-  h.subChapter = label(root, "SubChapter", Place::at(kBottomLeft, {s.size.button.x, s.size.button.y / 2}, {s.gap.normal, s.size.button.y / 2}),
-                       "Free Mode", s.font.counter);
+  // Dark on a white plate: white lettering on the level's sky was lost against its clouds.
+  engine::GameObject* plate = box(root, "SubChapterPlate", Place::at(kBottomLeft, {s.size.button.x * 0.8f, s.size.button.y / 2},
+                                                                    {s.gap.normal, s.size.button.y / 2 + s.gap.tight}));
+  plate->AddComponent<engine::Image>()->sprite = "ui/input_field";
+  h.subChapter = label(plate, "SubChapter", Place::fill(), "Free Mode", s.font.counter, s.color.body);
   ButtonHandles makeup = button("MakeupButton", "ui/tab_makeup", {"GameManager.showMakeupItems"}, s.sprite.roundWhite);
   animate(makeup.button->gameObject(), "buttons", false);
   ButtonHandles dressup = button("DressupButton", "ui/tab_dressup", {"GameManager.showDressupItems"}, s.sprite.roundWhite);

@@ -80,6 +80,12 @@ class LevelsModel : public engine::Behaviour<LevelsModel> {
   engine::Button* button(int index) const;
   /// Total items of the level.
   int itemCount() const { return static_cast<int>(DressDetailses.size()); }
+  /// Items the asset lists (the buttons it makes when prepared, one item number each).
+  int listedItems() const {
+    return static_cast<int>(shoeSprite.size() + bagsSprite.size() + fullDressTop.size() + fullDressMid.size() +
+                            fullDressBottom.size() + pantsTop.size() + pantsMid.size() + pantsBottom.size() +
+                            shirtTop.size());
+  }
 
  private:
   std::vector<engine::Weak<engine::Button>> buttons_;

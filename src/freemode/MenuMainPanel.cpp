@@ -22,8 +22,11 @@ MenuMainHandles buildMenuMainPanel(engine::GameObject* canvas) {
                        {.spacing = s.gap.tight, .main = engine::LayoutGroup::Align::Center});
   picture(title->gameObject(), "Logo", Place::sized({s.size.panelSmall.y * 0.6f, s.size.panelSmall.y * 0.6f}),
           "scenes/splash_logo");
-  label(title->gameObject(), "Name", Place::sized({s.size.panel.x, s.size.header.y}), "Velmora Free Style",
-        s.font.title * 3 / 2);
+  // Dark text on a white plate, narrower than the arch: white lettering vanished into the sky
+  // and the clothes rack behind it, and ran past the arch.
+  engine::GameObject* plate = box(title->gameObject(), "NamePlate", Place::sized({s.size.panelSmall.x * 0.85f, s.size.header.y * 0.8f}));
+  plate->AddComponent<engine::Image>()->sprite = "ui/input_field";
+  label(plate, "Name", Place::fill(), "Velmora Free Style", s.font.title, s.color.body);
   auto* buttons = column(root, "Buttons", Place::at(kBottom, {s.size.button.x, s.size.panel.y / 1.5f},
                                                     {0, -s.size.topBar.y}),
                          {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::End});

@@ -106,6 +106,7 @@ void MenuManager::playCutScene(const std::string& name) {
   show(chapterSelectionPanel, true);
   show(ModeSelectionPanel, false);
   show(LoadingPanel, false);
+  gridFromModePanel = true;
 }
 
 void MenuManager::playMiniGame() { engine::World::current().LoadScene(4); }
@@ -120,6 +121,7 @@ void MenuManager::openChapterSelectionPanel() {
   for (Panel* panel : {&MainMenuPanel, &ExitPanel, &SettingsPanel, &ProfileSelectionPanel, &ModeSelectionPanel})
     show(*panel, false);
   show(chapterSelectionPanel, true);
+  gridFromModePanel = false;
   S::play(&S::selectButtonClick);
 }
 
@@ -166,9 +168,10 @@ void MenuManager::openLevelSelectionpanel() { show(enterNameFirstPanel, false); 
 void MenuManager::closeCharacterSelectionPanel() { show(chapterSelectionPanel, true); }
 
 void MenuManager::closelevelSelectionPanel() {
-  show(MainMenuPanel, false);
-  show(ModeSelectionPanel, true);
+  show(MainMenuPanel, !gridFromModePanel);
+  show(ModeSelectionPanel, gridFromModePanel);
   show(chapterSelectionPanel, false);
+  gridFromModePanel = false;
   S::play(&S::backButtonClick);
 }
 
@@ -259,6 +262,7 @@ ENGINE_INSPECT(MenuManager) {
       .op("playMiniGame", &MenuManager::playMiniGame)
       .op("closeModeSelctionPanel", &MenuManager::closeModeSelctionPanel)
       .op("openChapterSelectionPanel", &MenuManager::openChapterSelectionPanel)
+      .field("gridFromModePanel", &MenuManager::gridFromModePanel)
       .op("openProfileSelectionPanel", &MenuManager::openProfileSelectionPanel)
       .op("selectProfilePic", &MenuManager::selectProfilePic)
       .op("makeEditTextInteractable", &MenuManager::makeEditTextInteractable)

@@ -48,7 +48,10 @@ class MenuManager : public engine::Behaviour<MenuManager> {
   void closeProfilePanel();
   void openLevelSelectionpanel();
   void closeCharacterSelectionPanel();
+  /// Closes the level grid back to where it was opened from: the mode choice or the menu.
   void closelevelSelectionPanel();
+  /// The level grid was opened from the mode choice ("Story Levels"), not the menu's Levels.
+  bool gridFromModePanel = false;
   void closeSubChaptersSelectionPanel();
   void hideCharacterSelectionPanel();
   void showExitPanel();

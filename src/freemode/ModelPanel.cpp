@@ -183,8 +183,16 @@ ModelHandles buildModelPanel(engine::GameObject* parent, const Place& where, con
   engine::GameObject* face = box(girl, "FaceArea", Place::at(kTopLeft, faceSize, {earL.x, brow.y - faceSize.y / 4}));
   h.faceArea = face;
   animate(face, "face", false);
-  engine::Image* bg = picture(face, "MakeupBg", Place::fill(), "fx/sparkle_soft");
+  // The backdrop of a make-up routine glows behind the head: drawn over the face it would cover
+  // the very make-up going on.
+  const engine::Vec2 glowSize{faceSize.x * 1.9f, faceSize.y * 1.9f};
+  engine::Image* bg = picture(girl, "MakeupBg",
+                              Place::at(kTopLeft, glowSize, {earL.x - (glowSize.x - faceSize.x) / 2,
+                                                             brow.y - faceSize.y / 4 - (glowSize.y - faceSize.y) / 2}),
+                              "fx/sparkle_soft");
   bg->color.a = 0.6f;
+  bg->raycastTarget = false;
+  bg->gameObject()->SetSiblingIndex(0);
   bg->gameObject()->SetActive(false);
   h.lipstickBg = bg->gameObject();
   engine::GameObject* tools = box(face, "Tools", Place::fill());

@@ -10,7 +10,7 @@ using namespace kit;
 StageClearHandles buildStageClearPanel(engine::GameObject* canvas) {
   const Style& s = style();
   StageClearHandles h;
-  h.panel = panel(canvas, "PlayResult", {.title = "Stage Clear", .size = {s.size.panelSmall.x, s.size.panelSmall.y * 1.2f},
+  h.panel = panel(canvas, "PlayResult", {.title = "Stage Clear", .size = {s.size.panelSmall.x, s.size.panelSmall.y * 1.5f},
                                          .sprite = s.sprite.panelSmall, .closable = false, .hidden = true});
   h.root = h.panel.root;
   auto* rows = column(h.panel.body.get(), "Rows", Place::fill(), {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
@@ -24,6 +24,10 @@ StageClearHandles buildStageClearPanel(engine::GameObject* canvas) {
   h.starsRow = stars->gameObject();
   h.quote = label(rows->gameObject(), "Quote", Place::sized({s.size.panelSmall.x, s.size.button.y / 2}), "", s.font.title,
                   s.color.body);
+  // One line per star, so the rating never comes without its reason.
+  h.reasons = label(rows->gameObject(), "StarReasons",
+                    Place::sized({s.size.panelSmall.x - 2 * s.gap.panelInset, s.font.caption * 4.6f}), "", s.font.caption,
+                    s.color.body);
   auto* buttons = row(rows->gameObject(), "Buttons", Place::sized({s.size.panelSmall.x, s.size.buttonSmall.y}),
                       {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
   h.home = labelButton(buttons->gameObject(), "HomeButton", Place::sized(s.size.buttonSmall), "Home", {"stageClear.goHome"},

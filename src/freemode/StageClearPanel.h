@@ -15,8 +15,10 @@ struct StageClearHandles {
   engine::Weak<engine::GameObject> root, starsRow;
   std::vector<engine::Weak<engine::Image>> stars;
   engine::Weak<engine::Text> quote;
+  /// What earned each star (and what the missing ones need).
+  engine::Weak<engine::Text> reasons;
   engine::Weak<engine::Button> next, home;
-  KIT_HANDLES(root, starsRow, stars, quote, next, home)
+  KIT_HANDLES(root, starsRow, stars, quote, reasons, next, home)
 };
 
 /// Builds the panel, hidden.

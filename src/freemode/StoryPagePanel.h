@@ -11,9 +11,13 @@ namespace velmora::freemode {
 struct StoryPageHandles {
   engine::Weak<engine::GameObject> root;
   engine::Weak<engine::Text> text;
+  /// The words on the card's name plate (unset for a picture without one).
+  engine::Weak<engine::Text> caption;
   KIT_HANDLES(root, text)
 };
-/// Builds page `number` (1-based) over a picture; every page but the first starts hidden.
-StoryPageHandles buildStoryPagePanel(engine::GameObject* pages, int number, const std::string& picture);
+/// Builds page `number` (1-based) over a picture; every page but the first starts hidden. A card
+/// picture ("scenes/card_...") carries `caption` on its name plate.
+StoryPageHandles buildStoryPagePanel(engine::GameObject* pages, int number, const std::string& picture,
+                                     const std::string& caption = "");
 
 }  // namespace velmora::freemode

@@ -3,6 +3,7 @@
 #include "engine/Inspector.h"
 #include "freemode/FreeKeys.h"
 #include "freemode/GameManager.h"
+#include "freemode/LockKeyMigration.h"
 #include "platform/SettingsStore.h"
 #include "profile/Prefs.h"
 
@@ -21,6 +22,12 @@ int levels::pick(int selected, int available) {
 }
 
 void levels::Start() {
+  // Keys stored under the first, collision-prone level numbers are carried over before any level
+  // reads its layout.
+  std::vector<LockKeyMigration::Level> shipped;
+  for (const auto& w : level)
+    if (const LevelsModel* m = w.get()) shipped.push_back({m->levelNbr, m->listedItems()});
+  LockKeyMigration::run(shipped);
   currentLevel = pick(prefs().GetInt(FreeKeys::selectedlevel, 0), static_cast<int>(level.size()));
   LevelsModel* m = currentLevel < static_cast<int>(level.size()) ? level[static_cast<size_t>(currentLevel)].get()
                                                                  : nullptr;

@@ -118,11 +118,15 @@ void preview::submitLooks() {
     } else {
       ok = payLevel();
     }
-    if (ok) {
-      Invoke([this] { makeupButtonNull(); }, 0.9f);
-      setShown(playResult, true);
-      if (GameAdsController* ads = GameAdsController::instance.get()) ads->showInterstitial();
+    if (!ok) {
+      // Nothing was paid or recorded: no fanfare, and the player can go back to the look.
+      usable(backBtn, true);
+      ShowAndroidToastMessage(kNotScored);
+      return;
     }
+    Invoke([this] { makeupButtonNull(); }, 0.9f);
+    setShown(playResult, true);
+    if (GameAdsController* ads = GameAdsController::instance.get()) ads->showInterstitial();
   }
   if (soundManager* m = soundManager::instance.get()) m->playCompleteSound();
 }

@@ -30,6 +30,8 @@ class preview : public engine::Behaviour<preview> {
   Obj toastMessage;
 
   static constexpr const char* kNoMakeup = "You haven't applied makeup yet...!";
+  /// The toast of a submit that could not be scored (the level has no reward).
+  static constexpr const char* kNotScored = "This level can't be scored yet";
 
   void previews();
   void hidepreviews();

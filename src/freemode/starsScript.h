@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace velmora::freemode {
 
@@ -13,8 +14,12 @@ class starsScript : public engine::Behaviour<starsScript> {
   /// Position 0 the full star, position 1 the empty one.
   std::vector<std::string> starsSprite{"ui/star_full", "ui/star_empty"};
   std::vector<engine::Weak<engine::Image>> stars;
+  /// Where the reasons of the stars are written (may be unset).
+  engine::Weak<engine::Text> reasons;
   /// Full stars the look earns from the worn-item keys (1 to 3).
   static int rate();
+  /// One line per star: what earned it, or what the look still needs for it.
+  static std::string explain();
   void OnEnable() override;
 };
 

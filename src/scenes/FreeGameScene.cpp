@@ -2,6 +2,7 @@
 // top bar, the objective, preview and stage clear, the mystery boxes, settings and the toast;
 // the level and chapter assets fill the clothes and accessory lists.
 #include <algorithm>
+#include <set>
 
 #include "ads/GameAdsController.h"
 #include "audio/SoundLibrary.h"
@@ -9,6 +10,7 @@
 #include "engine/World.h"
 #include "freemode/Chapters.h"
 #include "freemode/DragAndDrop.h"
+#include "freemode/MakeupItemDrag.h"
 #include "freemode/FreeAnimations.h"
 #include "freemode/FreeAssetLoader.h"
 #include "freemode/FreeKeys.h"
@@ -47,6 +49,23 @@ namespace {
 const char* const kThemes[] = {"beach",     "indianGlam",   "cruiseDinner",  "westernWedding", "nightGlam",
                                "cityTour",  "birthdayBash", "musicFestival", "summerPicnic",   "indianWedding"};
 
+// Levels 13-20 dress their clients for a theme of their own; the first twelve cycle the ten.
+const char* const kLaterThemes[] = {"summerPicnic", "musicFestival", "beach", "cityTour",
+                                    "cruiseDinner", "westernWedding", "nightGlam", "indianWedding"};
+
+// Each level's page of the story: the client's occasion, under her name on the objective panel.
+const char* const kBriefs[] = {
+    "A sunny day at the beach: keep it light and bright.", "A palace reception: gold, jewels and glamour.",
+    "Dinner at the captain's table, under the moon.",      "A country wedding among the roses.",
+    "A glittering night out in the city.",                 "A day of sightseeing and shopping in Velmora.",
+    "Her birthday party: balloons, cake and fun.",         "Three days of music at the summer festival.",
+    "A picnic in the park on a sunny afternoon.",          "Her wedding day under the flower canopy.",
+    "She hosts tonight's gala by the sea.",                "She sits for a portrait in the palace gallery.",
+    "Afternoon tea on the garden lawn.",                   "Her first concert on the festival's main stage.",
+    "A garden party on the sunny shore.",                  "The premiere of her new film in the city.",
+    "A ballet gala on the evening cruise.",                "Dinner at the country lodge after a day on the slopes.",
+    "Walking the red carpet at the night awards.",         "The grand finale: her most glamorous look yet."};
+
 const char* const kClients[] = {"Sunny Mia",   "Princess Anika", "Captain's Guest", "Country Bride", "Night Star",
                                 "City Walker", "Birthday Girl",  "Festival Fan",    "Picnic Queen",  "Royal Bride",
                                 "Gala Host",   "Art Muse",       "Tea Party Belle", "Pop Idol",      "Garden Guest",
@@ -70,6 +89,10 @@ void fillList(engine::GameObject* list, engine::GameObject* templ, const std::ve
     copy->SetActive(true);
     ItemSlotHandles slot = itemSlotHandles(copy);
     showItemSlot(slot, {.icon = icons[i]});
+    auto* drag = copy->AddComponent<MakeupItemDrag>();
+    drag->icon = icons[i];
+    drag->wornKey = MakeupItemDrag::wornKeyOf(operation);
+    drag->number = static_cast<int>(i) + 1;
     if (auto* b = slot.button.get()) b->onClick.add(operation, {static_cast<int>(i) + 1});
   }
 }
@@ -82,7 +105,8 @@ void buildFreeGameScene(engine::Scene&) {
   const Style& s = style();
   GameObject::Create("GameAdsController")->AddComponent<GameAdsController>();
   const int selected = std::clamp(prefs().GetInt(FreeKeys::selectedlevel, 0), 0, 29);
-  const std::string background = std::string("scenes/bg_") + kThemes[selected % 10];
+  const std::string background =
+      std::string("scenes/bg_") + (selected >= 12 && selected < 20 ? kLaterThemes[selected - 12] : kThemes[selected % 10]);
 
   GameObject* ui = screen("GameCanvas");
   box(ui, "Background", Place::fill())->AddComponent<engine::Image>()->sprite = background;
@@ -248,7 +272,7 @@ void buildFreeGameScene(engine::Scene&) {
   gm->lipstickBg = model.lipstickBg;
   gm->lipstickDrag = model.tools;
   gm->levelsName.assign(std::begin(kClients), std::end(kClients));
-  gm->levelObjectives = {"Dress your client from head to toe and do her make-up: every piece earns you stars."};
+  gm->levelObjectives.assign(std::begin(kBriefs), std::end(kBriefs));
   gm->Objectives = objective.objectives;
   gm->ObjectivesName = objective.name;
   gm->ObjectivesHeading = objective.headingText;
@@ -282,10 +306,11 @@ void buildFreeGameScene(engine::Scene&) {
   // The level and chapter assets: each file a component of its own, refused whole when faulty.
   GameObject* assets = GameObject::Create("Assets");
   auto* picker = assets->AddComponent<levels>();
+  std::set<std::string> levelNumbers;
   for (const std::string& file : FreeAssetLoader::files("levels")) {
     auto* m = GameObject::Create("Level", assets)->AddComponent<LevelsModel>();
     std::vector<std::string> errors;
-    if (!FreeAssetLoader::loadLevel(file, *m, errors)) {
+    if (!FreeAssetLoader::loadLevel(file, *m, errors, levelNumbers)) {
       for (auto& e : errors) engine::logError(e);
       engine::World::current().Destroy(m->gameObject());
       continue;
@@ -341,7 +366,10 @@ void buildFreeGameScene(engine::Scene&) {
   look->toastMessage = toastPanel.root;
   for (int i = 0; i < 30; ++i) look->coinToAdd.push_back(100 + 25 * (i % 10));
   auto* stars = clear.starsRow->AddComponent<starsScript>();
-  kit::bind(stars, "StageClear", clear, [](starsScript& st, const StageClearHandles& h) { st.stars = h.stars; });
+  kit::bind(stars, "StageClear", clear, [](starsScript& st, const StageClearHandles& h) {
+    st.stars = h.stars;
+    st.reasons = h.reasons;
+  });
   auto* ending = clear.root->AddComponent<stageClear>();
   ending->nextBtn = clear.next;
   ending->homeBtn = clear.home;

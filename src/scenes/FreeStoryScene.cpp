@@ -18,17 +18,27 @@ using namespace freemode;
 namespace {
 struct Page {
   const char* picture;
+  const char* caption;
   const char* text;
 };
+// Each picture shows what its words tell.
 const Page kPages[] = {
-    {"scenes/splash_logo", "Mia has always dreamed of styling the stars. Tonight a letter arrives from Velmora, the city of fashion."},
-    {"scenes/card_cityTour", "The letter is an invitation: the Velmora Style Academy has an open seat for one new stylist."},
-    {"scenes/card_cruiseDinner", "Mia packs her sketchbook and her lucky scarf, and takes the first plane to Velmora."},
-    {"scenes/card_beach", "From the air the city sparkles like a jewellery box. Somewhere down there, her future waits."},
-    {"scenes/card_nightGlam", "At the academy, Madame Ines greets her: twenty clients, twenty looks, and one chance to shine."},
-    {"scenes/card_birthdayBash", "Each client has a wish. Dresses, shoes, bags and the perfect make-up: every detail counts."},
-    {"scenes/card_westernWedding", "Finish a look and the client rates it with stars. Finish a level and the next one opens."},
-    {"scenes/card_indianWedding", "Your first client is waiting. Pick her outfit, do her make-up, and show Velmora your style!"},
+    {"scenes/card_cruiseDinner", "A Moonlit Letter",
+     "Mia has always dreamed of styling the stars. One moonlit night, the evening boat brings a letter from Velmora, the city of fashion."},
+    {"scenes/splash_logo", "",
+     "The letter bears the crest of the Velmora Style Academy: it has an open seat for one new stylist."},
+    {"scenes/card_summerPicnic", "Packed and Ready",
+     "Mia packs her sketchbook, her lucky scarf and a picnic for the road, and takes the first plane to Velmora."},
+    {"scenes/card_cityTour", "Velmora",
+     "Below her, the clock tower rises over streets full of boutiques. Somewhere down there, her future waits."},
+    {"scenes/card_indianGlam", "The Academy",
+     "Under the academy's golden arch, Madame Ines greets her: twenty clients, twenty looks, and one chance to shine."},
+    {"scenes/card_birthdayBash", "Every Wish",
+     "Each client has a wish, from a birthday party to a wedding. Dresses, shoes, bags and make-up: every detail counts."},
+    {"scenes/card_westernWedding", "Stars and Hearts",
+     "Finish a look and your client rates it with up to three stars. Win her heart, and the next level opens."},
+    {"scenes/card_beach", "First Client",
+     "Your first client is off to the beach. Pick her outfit, do her make-up, and show Velmora your style!"},
 };
 std::shared_ptr<engine::AudioClip> clip(const std::string& name) {
   auto clips = SoundLibrary::clips("freeMode", name);
@@ -59,7 +69,7 @@ void buildFreeStoryScene(engine::Scene&) {
 
   const int count = static_cast<int>(std::size(kPages));
   for (int i = 0; i < count; ++i) {
-    StoryPageHandles page = buildStoryPagePanel(pages, i + 1, kPages[i].picture);
+    StoryPageHandles page = buildStoryPagePanel(pages, i + 1, kPages[i].picture, kPages[i].caption);
     auto* t = page.root->AddComponent<typing>();
     kit::bind(t, "StoryPage" + std::to_string(i + 1), page, [&](typing& p, const StoryPageHandles& h) {
       p.pageText = h.text;

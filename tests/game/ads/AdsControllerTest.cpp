@@ -26,6 +26,11 @@ class AdsControllerTest : public GameFixture {
     seconds(1.5);
   }
   int loads(AdKind k, AdTier t) { return ads.loads(k, t); }
+  /// Runs frames until the condition holds; false after five seconds of game time.
+  bool waitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 5 * 60 && !done(); ++i) frames(1);
+    return done();
+  }
   AdsController* mgr = nullptr;
   int dispatches = 0;
   /// Asks for a reward on behalf of the manager itself, counting the dispatches that serve it.
@@ -133,7 +138,7 @@ TEST_F(AdsControllerTest, FailedHighBannerMovesToMediumUntilHighLoadsAgain) {
   EXPECT_EQ(ads.bannerTier(), "medium");
 }
 
-TEST_F(AdsControllerTest, HideBannerBeforeAnyRequestStopsAtHigh) {
+TEST_F(AdsControllerTest, HideBannerBeforeAnyRequestLeavesEveryTierInUse) {
   device.overrideOnline(true);
   auto ids = velmora::loadGameAdIds();
   velmora::registerUnitTiers(ads, *ids);
@@ -142,12 +147,28 @@ TEST_F(AdsControllerTest, HideBannerBeforeAnyRequestStopsAtHigh) {
     mgr->adIds = ids;
   });
   mgr->HideBanner();
-  EXPECT_FALSE(mgr->smallBanner(0));
+  EXPECT_TRUE(mgr->smallBanner(0));
   EXPECT_TRUE(mgr->smallBanner(1));
   EXPECT_TRUE(mgr->smallBanner(2));
-  seconds(1.5);  // the initialisation's ShowBanner now takes the Medium tier
-  EXPECT_EQ(loads(AdKind::Banner, AdTier::High), 0);
-  EXPECT_EQ(loads(AdKind::Banner, AdTier::Medium), 1);
+  // The initialisation's ShowBanner still takes the High tier.
+  ASSERT_TRUE(waitFor([&] { return ads.bannerTier() == "high"; })) << "the High banner never showed";
+  EXPECT_EQ(loads(AdKind::Banner, AdTier::Medium), 0);
+}
+
+TEST_F(AdsControllerTest, AHiddenBannerShowsAgainFromItsOwnTierEveryTime) {
+  boot();
+  ASSERT_EQ(ads.bannerTier(), "high");
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE("hide and show " + std::to_string(round));
+    mgr->HideBanner();
+    EXPECT_EQ(ads.bannerTier(), "none");
+    EXPECT_TRUE(mgr->smallBanner(0));
+    // The loaded banner comes straight back: no new request, no empty strip while one loads.
+    mgr->ShowBanner();
+    EXPECT_EQ(ads.bannerTier(), "high");
+  }
+  EXPECT_EQ(loads(AdKind::Banner, AdTier::High), 1);
+  EXPECT_EQ(loads(AdKind::Banner, AdTier::Medium), 0);
 }
 
 TEST_F(AdsControllerTest, OfflineAtStartInitialisesNothingForTheRun) {

@@ -31,8 +31,9 @@ class FreeAssetLoaderTest : public GameFixture {
 TEST_F(FreeAssetLoaderTest, EveryShippedLevelAndChapterLoads) {
   const auto levelFiles = FreeAssetLoader::files("levels");
   const auto chapterFiles = FreeAssetLoader::files("chapters");
-  EXPECT_GE(levelFiles.size(), 10u);
-  EXPECT_EQ(chapterFiles.size(), 6u);
+  // One level and one chapter for each of the grid's twenty buttons.
+  EXPECT_EQ(levelFiles.size(), 20u);
+  EXPECT_EQ(chapterFiles.size(), 20u);
   std::set<std::string> suffixes;
   bool oneAdvert = false, twoAdverts = false, emptyList = false;
   for (const auto& f : levelFiles) {
@@ -46,6 +47,7 @@ TEST_F(FreeAssetLoaderTest, EveryShippedLevelAndChapterLoads) {
   }
   // Each level keeps its lock keys apart, and the set covers both kinds of lock and an empty list.
   EXPECT_EQ(suffixes.size(), levelFiles.size());
+  for (const auto& s : suffixes) EXPECT_EQ(s.size(), 2u) << s;
   EXPECT_TRUE(oneAdvert && twoAdverts && emptyList);
   for (const auto& f : chapterFiles) {
     ChaptersModel c;
@@ -56,7 +58,7 @@ TEST_F(FreeAssetLoaderTest, EveryShippedLevelAndChapterLoads) {
 }
 
 TEST_F(FreeAssetLoaderTest, FaultyLevelsAreRefusedNamingFileFieldAndReason) {
-  const std::string good = R"("levelNbr": "x", "shoeSprite": [], "shoeIcons": [], "shoeLocked": 0,
+  const std::string good = R"("levelNbr": "05", "shoeSprite": [], "shoeIcons": [], "shoeLocked": 0,
     "bagsSprite": [], "bagsIcons": [], "bagsLocked": 0, "fullDressTop": [], "fullDressMid": [],
     "fullDressBottom": [], "pantsTop": [], "pantsMid": [], "pantsBottom": [],
     "fullTopLocked": 0, "fullMidLocked": 0, "fullBottomLocked": 0, "pantTopocked": 0, "pantMidLocked": 0,
@@ -71,6 +73,13 @@ TEST_F(FreeAssetLoaderTest, FaultyLevelsAreRefusedNamingFileFieldAndReason) {
       {R"(, "shirtTop": [], "shoeLocked": -1)", "shoeLocked: must not be negative"},
       {R"(, "shirtTop": [], "colour": 1)", "colour"},
       {"", "shirtTop"},
+      // Lock keys put the level number right after the item number: one fixed width keeps them apart.
+      {R"(, "shirtTop": [], "levelNbr": "1")", "levelNbr: must be two digits"},
+      {R"(, "shirtTop": [], "levelNbr": "001")", "levelNbr: must be two digits"},
+      {R"(, "shirtTop": [], "levelNbr": "00")", "levelNbr: must be two digits"},
+      {R"(, "shirtTop": [], "levelNbr": "1a")", "levelNbr: must be two digits"},
+      {R"(, "shirtTop": [], "levelNbr": "")", "levelNbr: must be two digits"},
+      {R"(, "shirtTop": [], "levelNbr": "20")", ""},
   };
   for (const Case& c : cases) {
     std::string text = "{" + good + c.extra + "}";
@@ -93,6 +102,25 @@ TEST_F(FreeAssetLoaderTest, FaultyLevelsAreRefusedNamingFileFieldAndReason) {
   LevelsModel m;
   EXPECT_FALSE(FreeAssetLoader::loadLevel(write("{ \"levelNbr\": "), m, errors));
   EXPECT_NE(joined(errors).find("line"), std::string::npos);
+}
+
+TEST_F(FreeAssetLoaderTest, ASecondLevelWithATakenNumberIsRefused) {
+  const std::string level = R"({"levelNbr": "07", "shoeSprite": [], "shoeIcons": [], "shoeLocked": 0,
+    "bagsSprite": [], "bagsIcons": [], "bagsLocked": 0, "fullDressTop": [], "fullDressMid": [],
+    "fullDressBottom": [], "pantsTop": [], "pantsMid": [], "pantsBottom": [], "shirtTop": [],
+    "fullTopLocked": 0, "fullMidLocked": 0, "fullBottomLocked": 0, "pantTopocked": 0, "pantMidLocked": 0,
+    "pantBottomLocked": 0, "shirtTopLocked": 0, "fullTopLocked2Ads": 0, "fullMidLocked2Ads": 0,
+    "fullBottomLocked2Ads": 0, "pantTopLocked2Ads": 0, "pantMidLocked2Ads": 0, "pantBottomLocked2Ads": 0,
+    "shirtTopLocked2Ads": 0})";
+  const std::string path = write(level);
+  std::set<std::string> taken;
+  std::vector<std::string> errors;
+  LevelsModel first, second;
+  EXPECT_TRUE(FreeAssetLoader::loadLevel(path, first, errors, taken)) << joined(errors);
+  EXPECT_FALSE(FreeAssetLoader::loadLevel(path, second, errors, taken));
+  EXPECT_NE(joined(errors).find(path + ": levelNbr: \"07\" is already the number of another level"), std::string::npos)
+      << joined(errors);
+  EXPECT_EQ(taken, std::set<std::string>{"07"});
 }
 
 }  // namespace

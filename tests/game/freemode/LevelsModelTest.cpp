@@ -67,12 +67,12 @@ class LevelsModelTest : public GameFixture {
 };
 
 TEST_F(LevelsModelTest, EightTopsThreeLockedOneOfThemTwoAdvertsOnAFreshInstall) {
-  build("7", 3, 1);
+  build("07", 3, 1);
   ASSERT_EQ(m->itemCount(), 12);
   for (int t = 0; t < 8; ++t) {
     const int n = kFirstTop + t;
     SCOPED_TRACE("top " + std::to_string(t + 1));
-    EXPECT_EQ(settings.GetInt("dressLocked" + std::to_string(n) + "7", -1), t < 5 ? 0 : 1);
+    EXPECT_EQ(settings.GetInt("dressLocked" + std::to_string(n) + "07", -1), t < 5 ? 0 : 1);
     EXPECT_EQ(tag(n), t < 5 ? "" : t < 7 ? "0/1" : "0/2");
     EXPECT_EQ(m->button(n)->gameObject()->name, std::to_string(n));
     const std::string action = m->button(n)->onClick.actions.at(0).name();
@@ -83,24 +83,24 @@ TEST_F(LevelsModelTest, EightTopsThreeLockedOneOfThemTwoAdvertsOnAFreshInstall) 
 }
 
 TEST_F(LevelsModelTest, LockLayoutPersistsPerLevelAndCorruptValuesStayLocked) {
-  build("7", 3, 1);
+  build("07", 3, 1);
   // Preparing again after the authored count changed keeps what was written.
-  build("7", 0, 0);
+  build("07", 0, 0);
   EXPECT_EQ(tag(kFirstTop + 5), "0/1");
   EXPECT_EQ(tag(kFirstTop + 7), "0/1");  // its two-advert count is 0 now: a one-advert lock
   // Another level with the same item numbers has its own keys.
-  build("8", 0, 0);
+  build("08", 0, 0);
   EXPECT_EQ(tag(kFirstTop + 7), "");
-  EXPECT_EQ(settings.GetInt("dressLocked" + std::to_string(kFirstTop + 7) + "7", -1), 1);
+  EXPECT_EQ(settings.GetInt("dressLocked" + std::to_string(kFirstTop + 7) + "07", -1), 1);
   // A damaged lock value (neither 0 nor 1) reads as locked and builds without a fault.
-  settings.SetInt("dressLocked" + std::to_string(kFirstTop) + "9", 5);
-  build("9", 0, 0);
-  EXPECT_EQ(dressDetails::getDressLocked(kFirstTop, "9"), 1);
+  settings.SetInt("dressLocked" + std::to_string(kFirstTop) + "09", 5);
+  build("09", 0, 0);
+  EXPECT_EQ(dressDetails::getDressLocked(kFirstTop, "09"), 1);
   EXPECT_EQ(tag(kFirstTop), "0/1");
 }
 
 TEST_F(LevelsModelTest, WearOperationsWriteTheWornKeysAndSwapLayers) {
-  build("1", 0, 0);
+  build("01", 0, 0);
   m->shoesFunctionality(2);
   EXPECT_EQ(settings.GetInt("shoes"), 3);
   EXPECT_EQ(dress->shoes->sprite, "items/shoes/02");
@@ -123,21 +123,21 @@ TEST_F(LevelsModelTest, WearOperationsWriteTheWornKeysAndSwapLayers) {
 }
 
 TEST_F(LevelsModelTest, UnlockStepsOfOneAndTwoAdverts) {
-  build("3", 3, 1);
+  build("03", 3, 1);
   int raised = 0;
   LevelsModel::OnPlayMusic.add(this, [&] { ++raised; });
   const int one = kFirstTop + 5, two = kFirstTop + 7;
   m->dressUnlocking(1, one);
-  EXPECT_EQ(dressDetails::getDressLocked(one, "3"), 0);
+  EXPECT_EQ(dressDetails::getDressLocked(one, "03"), 0);
   EXPECT_EQ(tag(one), "");
   EXPECT_EQ(m->button(one)->onClick.actions.at(0).name(), "LevelsModel.shirtFunctionality");
   m->dressUnlocking(2, two);
-  EXPECT_EQ(AdRewards::getDressReward(two, "3"), 1);
-  EXPECT_EQ(dressDetails::getDressLocked(two, "3"), 1);
+  EXPECT_EQ(AdRewards::getDressReward(two, "03"), 1);
+  EXPECT_EQ(dressDetails::getDressLocked(two, "03"), 1);
   EXPECT_EQ(tag(two), "1/2");
   m->dressUnlocking(2, two);
-  EXPECT_EQ(AdRewards::getDressReward(two, "3"), 2);
-  EXPECT_EQ(dressDetails::getDressLocked(two, "3"), 0);
+  EXPECT_EQ(AdRewards::getDressReward(two, "03"), 2);
+  EXPECT_EQ(dressDetails::getDressLocked(two, "03"), 0);
   EXPECT_EQ(m->button(two)->onClick.size(), 1u);
   EXPECT_EQ(raised, 3);
   LevelsModel::OnPlayMusic.remove(this);
@@ -145,7 +145,7 @@ TEST_F(LevelsModelTest, UnlockStepsOfOneAndTwoAdverts) {
   m->showRewardedVideo(1, kFirstTop + 6);
   EXPECT_TRUE(RewardDispatch::pending(RewardRequester::OnClickTop));
   RewardDispatch::run();
-  EXPECT_EQ(dressDetails::getDressLocked(kFirstTop + 6, "3"), 0);
+  EXPECT_EQ(dressDetails::getDressLocked(kFirstTop + 6, "03"), 0);
 }
 
 TEST(LevelsPick, SelectedNumbersOutOfRangeFallBackToTheFirstLevel) {

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "freemode/FreeProgress.h"
+#include "freemode/soundManager.h"
 #include "freemode/starsScript.h"
 #include "game/support/GameFixture.h"
 #include "profile/DataController.h"
+#include "scenes/SceneKit.h"
 #include "scenes/kit/Kit.h"
 
 namespace velmora::freemode {
@@ -70,10 +72,16 @@ TEST_F(PreviewTest, StarsFromTheWornItems) {
   const char* all[] = {"foundation", "lipstick", "eyeShadow", "lens", "eyeBrows", "hairs", "earrings",
                        "necklaces", "nosepin", "dresses", "shoes"};
   EXPECT_EQ(starsScript::rate(), 1);
+  // Every star says what earned it, and a missing one what it still needs.
+  EXPECT_EQ(starsScript::explain(),
+            "Star 1: the look is finished\nStar 2: put on any outfit, shoes or make-up\n"
+            "Star 3: still needs an outfit, shoes, foundation and 8 more");
   for (const char* k : all) settings.SetInt(k, 1);
   EXPECT_EQ(starsScript::rate(), 3);
+  EXPECT_NE(starsScript::explain().find("Star 3: dressed from head to toe"), std::string::npos);
   settings.SetInt("shoes", 0);
   EXPECT_EQ(starsScript::rate(), 2);
+  EXPECT_TRUE(starsScript::explain().ends_with("\nStar 3: still needs shoes")) << starsScript::explain();
   // A top and trousers count as a dress.
   settings.SetInt("shoes", 2);
   settings.SetInt("dresses", 0);
@@ -81,6 +89,36 @@ TEST_F(PreviewTest, StarsFromTheWornItems) {
   EXPECT_EQ(starsScript::rate(), 2);
   settings.SetInt("defaultPant", 12);
   EXPECT_EQ(starsScript::rate(), 3);
+}
+
+TEST_F(PreviewTest, ASubmitThatCannotBePaidPlaysNoFanfareAndLeavesTheWayBack) {
+  auto* sounds = GameObject::Create("soundManager")->AddComponent<soundManager>();
+  const std::string wav = std::string(VELMORA_ASSET_DIR) + "/sounds/levelComplete.wav";
+  sounds->levelComplete = kit::audioSource(sounds->gameObject(), "levelComplete", engine::AudioClip::load(wav), false, 1.0f,
+                                      false);
+  look->backBtn = GameObject::Create("Back")->AddComponent<engine::Button>();
+  auto completes = [] {
+    int n = 0;
+    for (auto& r : engine::AudioDevice::current().history()) n += r.clip.find("levelComplete") != std::string::npos;
+    return n;
+  };
+  settings.SetString("Mode", "levelMode");
+  settings.SetInt("makeupBtnClicked", 1);
+  // Level 25 has no coin reward authored (20 are): nothing is paid, recorded or celebrated.
+  settings.SetInt("selectedlevel", 25);
+  settings.SetInt("subChapters", 25);
+  look->submitLooks();
+  EXPECT_EQ(completes(), 0);
+  EXPECT_FALSE(look->playResult->activeSelf());
+  EXPECT_EQ(settings.GetInt("subChapters"), 25);
+  EXPECT_EQ(settings.GetInt("selectedlevel"), 25);
+  EXPECT_TRUE(look->backBtn->interactable);
+  // A level that pays plays it.
+  settings.SetInt("selectedlevel", 4);
+  settings.SetInt("subChapters", 4);
+  look->submitLooks();
+  EXPECT_EQ(completes(), 1);
+  EXPECT_TRUE(look->playResult->activeSelf());
 }
 
 TEST_F(PreviewTest, CoinsWithoutAProfileStoreGoToTheSettingsStore) {
