@@ -49,8 +49,10 @@ LookDetailPanel LookDetailPanel::build() {
                       MenuStyle::kSmallFont, MenuStyle::kInk);
   badge->SetActive(false);
   p.badge = badge;
-  p.save = MenuWindow::pillButton(box(f, "Save", Place::sized({side, MenuStyle::kButtonHeight})), "SaveButton",
-                                  "Save photo", s.sprite.buttonGreen, kCenter, {0, 0}, side - 40, "Lookbook.savePhoto");
+  p.save = labelButton(box(f, "Save", Place::sized({side, s.size.button.y})), "SaveButton",
+                       Place::at(kCenter, {side - 40, s.size.button.y}), "Save photo", {"Lookbook.savePhoto"},
+                       s.sprite.buttonGreen)
+               .button;
 
   // The score card as the match's submit screen draws it, at its own size.
   GameObject* cardRow = w.row("Card", matchStyle().size.scoreCard.y);

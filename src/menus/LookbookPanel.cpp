@@ -30,8 +30,7 @@ LookbookPanel LookbookPanel::build() {
   p.root = w.root;
   p.container = w.container;
   p.close = w.close;
-  p.count = MenuWindow::label(w.row("Count", 50), "Text", "", kCenter, {0, 0}, {w.bodyWidth, 50},
-                              MenuStyle::kCaptionFont, MenuStyle::kInk);
+  p.count = w.textRow("Count", 50, "", s.font.caption);
 
   GameObject* area = w.row("Looks", kGridHeight);
   p.grid = scrollList(area, "Grid", Place::fill(),

@@ -3,6 +3,7 @@
 #include "menus/MenuStyle.h"
 #include "menus/MenuWindow.h"
 #include "menus/OfferRow.h"
+#include "scenes/kit/Style.h"
 
 namespace velmora {
 
@@ -12,9 +13,8 @@ ShopPanel ShopPanel::build() {
   p.root = w.root;
   p.container = w.container;
   p.close = w.close;
-  p.coins = MenuWindow::coinCounter(w.row("Balance", 90), "Coins", {0.5f, 0.5f}, {0, 0});
-  MenuWindow::label(w.row("Hint", 60), "Text", "Watch adverts, earn coin packs", {0.5f, 0.5f}, {0, 0}, {860, 60},
-                    MenuStyle::kSmallFont, MenuStyle::kInk);
+  p.coins = w.balanceRow();
+  w.textRow("Hint", 60, "Watch adverts, earn coin packs", kit::style().font.small);
   struct Pack {
     const char* name;
     const char* reward;

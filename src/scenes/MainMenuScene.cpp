@@ -38,7 +38,7 @@
 #include "menus/levelsSelectionController.h"
 #include "looks/Lookbook.h"
 #include "profile/EnergySystem.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/SoundSetup.h"
 #include "scenes/VersusBuild.h"
 
@@ -134,7 +134,7 @@ void buildMainMenuScene(engine::Scene&) {
   hub->statscoins = statsPanel.coins;
 
   // The top bar draws above the panels: the energy meter and the coins stay in view.
-  TopBarHandles top = buildTopBar(canvas("TopBarCanvas", MenuStyle::kTopBarOrder));
+  TopBarHandles top = buildTopBar(screen("TopBarCanvas", MenuStyle::kTopBarOrder));
   bindTopBar(top.energyMeter->AddComponent<EnergySystem>(), top);
   bindTopBar(top.coins.root->AddComponent<CoinsDisplay>(), top);
   hub->coins = top.coinAmount;

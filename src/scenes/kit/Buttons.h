@@ -38,6 +38,10 @@ ButtonHandles labelButton(engine::GameObject* parent, const std::string& name, c
 /// A round button with an icon (style: pink round button, icon size).
 ButtonHandles iconButton(engine::GameObject* parent, const std::string& name, const Place& where,
                          const std::string& icon, const Action& onClick = {}, const std::string& sprite = {});
+/// A button that is just its sprite, kept in proportion (a level tile, a model slot); content
+/// goes on the button's object.
+ButtonHandles spriteButton(engine::GameObject* parent, const std::string& name, const Place& where,
+                           const std::string& sprite, const Action& onClick = {});
 /// Adds an action to a button's click list (nothing for an empty action).
 void addAction(engine::Button* button, const Action& action);
 
