@@ -1,5 +1,7 @@
 #include "menus/DailyOfferController.h"
 
+#include "scenes/kit/Buttons.h"
+
 #include "ads/AdsController.h"
 #include "ads/RewardDispatch.h"
 #include "engine/Inspector.h"
@@ -22,6 +24,11 @@ void DailyOfferController::bind(const DailyOfferPanel& p) {
   offerComingSoon = p.comingSoon;
   offer1text = p.offer1Progress;
   offer2text = p.offer2Progress;
+  kit::onClick("DailyOfferPanel", p.close.get(), "DailyOfferController.hide", this, &DailyOfferController::hide);
+  kit::onClick("DailyOfferPanel", p.offer1Button.get(), "DailyOfferController.SubscribeOffer1", this,
+               &DailyOfferController::SubscribeOffer1);
+  kit::onClick("DailyOfferPanel", p.offer2Button.get(), "DailyOfferController.SubscribeOffer2", this,
+               &DailyOfferController::SubscribeOffer2);
 }
 
 DailyOfferController::Pack DailyOfferController::packFor(int day) {

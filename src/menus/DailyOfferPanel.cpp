@@ -11,7 +11,7 @@ using namespace kit;
 
 DailyOfferPanel DailyOfferPanel::build() {
   const Style& s = style();
-  MenuWindow w = MenuWindow::build("DailyOfferPanel", "Daily offer", {960, 880}, "DailyOfferController.hide",
+  MenuWindow w = MenuWindow::build("DailyOfferPanel", "Daily offer", {960, 880}, {},
                                    MenuStyle::kPanelOrder);
   DailyOfferPanel p;
   p.root = w.root;
@@ -22,9 +22,9 @@ DailyOfferPanel DailyOfferPanel::build() {
   // The three cards take turns in one place.
   const Vec2 card{w.bodyWidth, 260};
   GameObject* slot = w.row("Offer", card.y);
-  OfferRow one = OfferRow::build(slot, "Offer1", "ui/icon_daily", "3,000 coins", "DailyOfferController.SubscribeOffer1",
+  OfferRow one = OfferRow::build(slot, "Offer1", "ui/icon_daily", "3,000 coins",
                                  card);
-  OfferRow two = OfferRow::build(slot, "Offer2", "ui/icon_daily", "1,000 coins", "DailyOfferController.SubscribeOffer2",
+  OfferRow two = OfferRow::build(slot, "Offer2", "ui/icon_daily", "1,000 coins",
                                  card);
   p.offer1 = one.card;
   p.offer2 = two.card;

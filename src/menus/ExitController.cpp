@@ -1,5 +1,7 @@
 #include "menus/ExitController.h"
 
+#include "scenes/kit/Buttons.h"
+
 #include "engine/Inspector.h"
 #include "menus/ExitPanel.h"
 #include "menus/MenuSound.h"
@@ -14,6 +16,9 @@ void ExitController::Start() { _menuSoundController = MenuSoundController::insta
 
 void ExitController::bind(const ExitPanel& panel) {
   containerGO = panel.container;
+  kit::onClick("ExitPanel", panel.close.get(), "ExitController.hide", this, &ExitController::hide);
+  kit::onClick("ExitPanel", panel.quit.get(), "ExitController.ExitGame", this, &ExitController::ExitGame);
+  kit::onClick("ExitPanel", panel.stay.get(), "ExitController.hide", this, &ExitController::hide);
 }
 
 void ExitController::display() {

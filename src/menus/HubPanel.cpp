@@ -15,8 +15,7 @@ struct HubButton {
   const char* name;
   const char* label;
   const char* icon;
-  const char* action;
-  std::vector<engine::Value> args;
+  engine::Weak<engine::Button> HubPanel::*handle;
 };
 
 // A round icon button with its caption below, in a grid cell.
@@ -24,8 +23,7 @@ engine::Button* hubButton(GameObject* grid, const HubButton& b) {
   const Style& s = style();
   GameObject* cell = GameObject::Create(std::string(b.name) + "Cell", grid);
   cell->transform().pivot = {0.5f, 0.5f};
-  engine::Button* button = iconButton(cell, b.name, Place::at(kTop, s.size.iconButton), b.icon, {b.action, b.args},
-                                      s.sprite.roundWhite)
+  engine::Button* button = iconButton(cell, b.name, Place::at(kTop, s.size.iconButton), b.icon, {}, s.sprite.roundWhite)
                                .button.get();
   GameObject* tag = box(cell, "Caption", Place::at(kBottom, {220, 58}, {0, -6}));
   auto* pill = tag->AddComponent<engine::Image>();
@@ -63,8 +61,7 @@ HubPanel HubPanel::build() {
 
   // The play button: a large green pill with the play icon left of its label.
   GameObject* playRow = box(rows, "PlayRow", Place::sized({1000, 190}));
-  ButtonHandles play = labelButton(playRow, "PlayButton", Place::at(kCenter, {680, 190}), "PLAY",
-                                   {"MenuController.showModelSelectionPanel", {std::string("playBtn")}},
+  ButtonHandles play = labelButton(playRow, "PlayButton", Place::at(kCenter, {680, 190}), "PLAY", {},
                                    s.sprite.buttonGreen);
   play.label->fontSize = 90;
   place(play.label->gameObject(), Place::at(kCenter, {400, 140}, {40, -4}));
@@ -73,26 +70,26 @@ HubPanel HubPanel::build() {
 
   GameObject* modelRow = box(rows, "ModelRow", Place::sized({1000, s.size.button.y}));
   h.model = labelButton(modelRow, "ModelButton", Place::at(kCenter, {MenuStyle::kWideButton, s.size.button.y}),
-                        "Choose model", {"MenuController.showModelSelectionPanel", {std::string("modelBtn")}},
-                        s.sprite.buttonPurple)
+                        "Choose model", {}, s.sprite.buttonPurple)
                 .button;
 
   engine::LayoutGroup* cells = grid(rows, "Buttons", Place::sized({1000, 720}), {250, 220}, 4);
   const HubButton buttons[] = {
-      {"ProfileButton", "Profile", "ui/icon_profile", "MenuController.showUserProfilePanel", {}},
-      {"SettingsButton", "Settings", "ui/icon_settings", "MenuController.showSettingPanel", {}},
-      {"StatsButton", "Stats", "ui/icon_statistics", "MenuController.showStatsPanel", {}},
-      {"ShopButton", "Shop", "ui/icon_shop", "MenuController.showShopOfferPanel", {}},
-      {"DailyButton", "Daily", "ui/icon_daily", "MenuController.showDailyOfferPanel", {}},
-      {"PremiumButton", "Premium", "ui/icon_premium", "MenuController.showPremiumOfferPanel", {}},
-      {"DecorButton", "Decor", "ui/icon_decor", "MenuController.showDecor", {}},
-      {"EventsButton", "Events", "ui/icon_events", "MenuController.showEvents", {}},
-      {"LevelsButton", "Levels", "ui/icon_star", "LevelMenuController.display", {}},
-      {"RateButton", "Rate us", "ui/star_full", "RateUsController.display", {}},
-      {"ExitButton", "Exit", "ui/icon_exit", "MenuController.showExitPanel", {}},
+      {"ProfileButton", "Profile", "ui/icon_profile", &HubPanel::profile},
+      {"SettingsButton", "Settings", "ui/icon_settings", &HubPanel::settings},
+      {"StatsButton", "Stats", "ui/icon_statistics", &HubPanel::stats},
+      {"ShopButton", "Shop", "ui/icon_shop", &HubPanel::shop},
+      {"DailyButton", "Daily", "ui/icon_daily", &HubPanel::daily},
+      {"PremiumButton", "Premium", "ui/icon_premium", &HubPanel::premium},
+      {"DecorButton", "Decor", "ui/icon_decor", &HubPanel::decor},
+      {"EventsButton", "Events", "ui/icon_events", &HubPanel::events},
+      {"LevelsButton", "Levels", "ui/icon_star", &HubPanel::levels},
+      {"RateButton", "Rate us", "ui/star_full", &HubPanel::rateUs},
+      {"ExitButton", "Exit", "ui/icon_exit", &HubPanel::exit},
   };
   for (const HubButton& b : buttons) {
     engine::Button* made = hubButton(cells->gameObject(), b);
+    h.*b.handle = made;
     const std::string name = b.name;
     if (name != "DecorButton" && name != "EventsButton") continue;
     auto* anim = made->gameObject()->AddComponent<engine::Animator>();
@@ -127,11 +124,8 @@ HubPanel HubPanel::build() {
   // Room between the words and the buttons, which sit at the card's foot.
   box(cardObj, "Gap", Place::sized({740, 1000 - 18 - 50 - 110 - 300 - 2 * s.size.button.y - 4 * s.gap.normal}));
   const Vec2 wide{MenuStyle::kWideButton, s.size.button.y};
-  labelButton(cardObj, "StartButton", Place::sized(wide), "Let's play", {"MenuController.hideFirstTimePanel"},
-              s.sprite.buttonGreen)
-      .button->onClick.add("MenuController.showModelSelectionPanel", {std::string("playBtn")});
-  labelButton(cardObj, "LaterButton", Place::sized(wide), "Later", {"MenuController.hideFirstTimePanel"},
-              s.sprite.buttonPurple);
+  h.firstTimeStart = labelButton(cardObj, "StartButton", Place::sized(wide), "Let's play", {}, s.sprite.buttonGreen).button;
+  h.firstTimeLater = labelButton(cardObj, "LaterButton", Place::sized(wide), "Later", {}, s.sprite.buttonPurple).button;
   firstTime->SetActive(false);
   h.firstTimePanel = firstTime;
   return h;

@@ -1,5 +1,7 @@
 #include "menus/LevelMenuController.h"
 
+#include "scenes/kit/Buttons.h"
+
 #include "engine/Inspector.h"
 #include "menus/LevelMenuPanel.h"
 #include "profile/Prefs.h"
@@ -17,6 +19,7 @@ void LevelMenuController::bind(const LevelMenuPanel& p) {
   lockButtons.assign(p.lockMarks.begin(), p.lockMarks.end());
   LevelText.assign(p.levelTexts.begin(), p.levelTexts.end());
   levelButtonsLength = static_cast<int>(levelButtons.size());
+  kit::onClick("LevelMenuPanel", p.close.get(), "LevelMenuController.hide", this, &LevelMenuController::hide);
 }
 
 void LevelMenuController::display() {

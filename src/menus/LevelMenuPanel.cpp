@@ -12,7 +12,7 @@ using namespace kit;
 
 LevelMenuPanel LevelMenuPanel::build(int count) {
   const Style& s = style();
-  MenuWindow w = MenuWindow::build("LevelMenuPanel", "Levels", {960, 1020}, "LevelMenuController.hide",
+  MenuWindow w = MenuWindow::build("LevelMenuPanel", "Levels", {960, 1020}, {},
                                    MenuStyle::kPanelOrder + 1);
   LevelMenuPanel p;
   p.root = w.root;
@@ -30,8 +30,9 @@ LevelMenuPanel LevelMenuPanel::build(int count) {
                                     {.spacing = s.gap.normal, .padding = {s.gap.tight, 0, 0, 0}});
   for (int n = 0; n < count; ++n) {
     engine::Button* b = spriteButton(cells->gameObject(), "Level" + std::to_string(n), Place::sized(tile),
-                                     s.sprite.square, {"MainMenuUI.SelectLevel", {n}, selector})
+                                     s.sprite.square)
                             .button.get();
+    onClick("LevelMenuPanel", b, "MainMenuUI.SelectLevel", selector, [n](MainMenuUI& ui) { ui.SelectLevel(n); }, {n});
     p.levelTexts.push_back(label(b->gameObject(), "Number", Place::fill({20, 34, 20, 46}), std::to_string(n + 1),
                                  s.font.title, s.color.ink));
     // Shown on the levels whose key is present: the level is ready to play.

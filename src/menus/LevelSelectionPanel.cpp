@@ -23,7 +23,7 @@ LevelSelectionPanel LevelSelectionPanel::build(const std::vector<std::string>& c
                                                const std::vector<std::string>& cardNames) {
   const Style& s = style();
   LevelSelectionPanel p;
-  MenuWindow w = MenuWindow::build("LevelSelectionPanel", "Your match", {1020, 1520}, "levelsSelectionController.hide",
+  MenuWindow w = MenuWindow::build("LevelSelectionPanel", "Your match", {1020, 1520}, {},
                                    MenuStyle::kPanelOrder);
   p.root = w.root;
   p.container = w.container;
@@ -85,10 +85,7 @@ LevelSelectionPanel LevelSelectionPanel::build(const std::vector<std::string>& c
   p.avatarArea = rival->gameObject();
   p.avatarArea->SetActive(false);
 
-  p.startButton = w.buttonRow("StartRow", "StartButton", "Start match", s.sprite.buttonGreen,
-                              {"levelsSelectionController.StartGame"});
-  // Energy is spent as the match starts; it gates nothing.
-  p.startButton->onClick.add("EnergySystem.UseEnergy");
+  p.startButton = w.buttonRow("StartRow", "StartButton", "Start match", s.sprite.buttonGreen);
   p.startButton->gameObject()->SetActive(false);
 
   p.shuffle = p.scrollContent->AddComponent<cardsShuffling>();

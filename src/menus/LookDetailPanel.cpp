@@ -36,9 +36,9 @@ LookDetailPanel LookDetailPanel::build() {
   engine::LayoutGroup* facts = column(top->gameObject(), "Facts", Place::sized({side, kPicture.y}),
                                       {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
   GameObject* f = facts->gameObject();
-  p.date = label(f, "Date", Place::sized({side, 60}), "", MenuStyle::kBodyFont, MenuStyle::kInk);
-  p.player = label(f, "Player", Place::sized({side, 60}), "", MenuStyle::kBodyFont, MenuStyle::kInk);
-  p.result = label(f, "Result", Place::sized({side, 80}), "", MenuStyle::kTitleFont, MenuStyle::kAccent);
+  p.date = label(f, "Date", Place::sized({side, 60}), "", s.font.body, s.color.ink);
+  p.player = label(f, "Player", Place::sized({side, 60}), "", s.font.body, s.color.ink);
+  p.result = label(f, "Result", Place::sized({side, 80}), "", s.font.title, s.color.accent);
   // Told only when the look wears items the level no longer has; the picture leaves them out.
   GameObject* badge = box(f, "Badge", Place::sized({side, 120}));
   auto* badgeBg = badge->AddComponent<engine::Image>();
@@ -46,7 +46,7 @@ LookDetailPanel LookDetailPanel::build() {
   badgeBg->preserveAspect = false;
   badgeBg->raycastTarget = false;
   p.badgeText = label(badge, "Text", Place::fill(Padding::symmetric(s.gap.normal, s.gap.tight)), "",
-                      MenuStyle::kSmallFont, MenuStyle::kInk);
+                      s.font.small, s.color.ink);
   badge->SetActive(false);
   p.badge = badge;
   p.save = labelButton(box(f, "Save", Place::sized({side, s.size.button.y})), "SaveButton",

@@ -42,10 +42,10 @@ LookbookPanel LookbookPanel::build() {
   engine::LayoutGroup* words = column(emptyBox, "Words", Place::fill(), {.spacing = s.gap.normal,
                                                                      .main = engine::LayoutGroup::Align::Center});
   picture(words->gameObject(), "Picture", Place::sized(s.size.itemSlot), "ui/tab_dressup");
-  label(words->gameObject(), "Title", Place::sized({w.bodyWidth, 80}), "No looks yet", MenuStyle::kTitleFont,
-        MenuStyle::kInk);
+  label(words->gameObject(), "Title", Place::sized({w.bodyWidth, 80}), "No looks yet", s.font.title,
+        s.color.ink);
   label(words->gameObject(), "Hint", Place::sized({w.bodyWidth - 80, 160}),
-        "Play a match: every look you submit is kept here, the newest first.", MenuStyle::kBodyFont, MenuStyle::kInk);
+        "Play a match: every look you submit is kept here, the newest first.", s.font.body, s.color.ink);
   emptyBox->SetActive(false);
   p.empty = emptyBox;
   return p;
@@ -70,13 +70,13 @@ LookbookThumb LookbookPanel::addThumb(int index, const LookRecord& look) const {
   t.pictureMount = box(lines->gameObject(), "Picture", Place::sized(kPicture));
   const engine::Vec2 line{kCell.x - 24, kCaptionLine};
   t.title = label(lines->gameObject(), "Level", Place::sized(line), MenuText::display(look.levelName, 24),
-                  MenuStyle::kCaptionFont, MenuStyle::kInk);
+                  s.font.caption, s.color.ink);
   t.date = label(lines->gameObject(), "Date", Place::sized({line.x, kCaptionLine - 8}), look.date,
-                 MenuStyle::kCaptionFont - 8, MenuStyle::kInk);
+                 s.font.caption - 8, s.color.ink);
   t.result = label(lines->gameObject(), "Result", Place::sized(line),
                    std::string(look.won ? "Won " : "Lost ") + std::to_string(look.playerScore) + " - " +
                        std::to_string(look.opponentScore),
-                   MenuStyle::kCaptionFont, MenuStyle::kAccent);
+                   s.font.caption, s.color.accent);
   for (engine::Text* x : {t.title.get(), t.date.get(), t.result.get()}) x->wrap = false;
   lines->gameObject()->SetActive(false);
 

@@ -26,7 +26,7 @@ GameObject* stackedModel(GameObject* parent, const std::string& name, const std:
 
 ModelSelectionPanel ModelSelectionPanel::build(const std::vector<std::vector<std::string>>& modelLayers) {
   const Style& s = style();
-  MenuWindow w = MenuWindow::build("ModelSelectionPanel", "Your model", {1000, 1480}, "ModelSelectionController.hide",
+  MenuWindow w = MenuWindow::build("ModelSelectionPanel", "Your model", {1000, 1480}, {},
                                    MenuStyle::kPanelOrder);
   ModelSelectionPanel p;
   p.root = w.root;
@@ -44,7 +44,7 @@ ModelSelectionPanel ModelSelectionPanel::build(const std::vector<std::vector<std
                                      {.spacing = 20, .padding = {12, 0, 0, 0}});
   for (int m = 0; m < 4; ++m) {
     ButtonHandles b = spriteButton(choices->gameObject(), "Model" + std::to_string(m), Place::sized(slot),
-                                   s.sprite.itemSlot, {"ModelSelectionController.showModel", {m}});
+                                   s.sprite.itemSlot);
     b.background->preserveAspect = false;
     GameObject* mark = box(b.button->gameObject(), "Selected", Place::fill());
     auto* ring = mark->AddComponent<engine::Image>();
@@ -59,7 +59,7 @@ ModelSelectionPanel ModelSelectionPanel::build(const std::vector<std::vector<std
     p.modelButtons.push_back(b.button);
     p.marks.push_back(mark);
   }
-  p.done = w.buttonRow("Done", "DoneButton", "Done", s.sprite.buttonGreen, {"ModelSelectionController.hide"});
+  p.done = w.buttonRow("Done", "DoneButton", "Done", s.sprite.buttonGreen);
   return p;
 }
 

@@ -9,7 +9,7 @@ namespace velmora {
 using namespace kit;
 
 OfferRow OfferRow::build(GameObject* parent, const std::string& name, const std::string& icon,
-                         const std::string& reward, const std::string& action, Vec2 size) {
+                         const std::string& reward, Vec2 size) {
   const Style& s = style();
   OfferRow r;
   const Vec2 watch{s.size.buttonSmall.x, s.size.button.y};
@@ -31,7 +31,7 @@ OfferRow OfferRow::build(GameObject* parent, const std::string& name, const std:
   r.progress = label(words->gameObject(), "Progress", Place::sized({textWidth, 56}), "0/0", s.font.small, s.color.accent);
   r.progress->alignment = engine::Text::Align::Left;
 
-  ButtonHandles b = labelButton(r.card, "WatchButton", Place::sized(watch), "Watch", {action});
+  ButtonHandles b = labelButton(r.card, "WatchButton", Place::sized(watch), "Watch");
   r.button = b.button.get();
   // The advert badge sits left of the caption.
   const float badge = 60;

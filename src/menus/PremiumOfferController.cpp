@@ -1,5 +1,7 @@
 #include "menus/PremiumOfferController.h"
 
+#include "scenes/kit/Buttons.h"
+
 #include "ads/AdsController.h"
 #include "ads/RewardDispatch.h"
 #include "engine/Inspector.h"
@@ -20,6 +22,9 @@ void PremiumOfferController::bind(const PremiumOfferPanel& p) {
   containerGO = p.container;
   premiumoffertext = p.progress;
   subscriptionBtn = p.button;
+  kit::onClick("PremiumOfferPanel", p.close.get(), "PremiumOfferController.hide", this, &PremiumOfferController::hide);
+  kit::onClick("PremiumOfferPanel", p.button.get(), "PremiumOfferController.premiumOffer", this,
+               &PremiumOfferController::premiumOffer);
 }
 
 void PremiumOfferController::settingText() {

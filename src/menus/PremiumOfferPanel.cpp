@@ -10,7 +10,7 @@ using namespace kit;
 
 PremiumOfferPanel PremiumOfferPanel::build() {
   const Style& s = style();
-  MenuWindow w = MenuWindow::build("PremiumOfferPanel", "Premium", {960, 1300}, "PremiumOfferController.hide",
+  MenuWindow w = MenuWindow::build("PremiumOfferPanel", "Premium", {960, 1300}, {},
                                    MenuStyle::kPanelOrder);
   PremiumOfferPanel p;
   p.root = w.root;
@@ -21,8 +21,7 @@ PremiumOfferPanel PremiumOfferPanel::build() {
   w.textRow("Text", 220, "Every item unlocked and no banner or break adverts for 7 days of play.");
   p.progress = w.textRow("Progress", 80, "0/10", s.font.title);
   p.progress->color = s.color.accent;
-  p.button = w.buttonRow("Watch", "SubscriptionButton", "Watch advert", s.sprite.buttonPink,
-                         {"PremiumOfferController.premiumOffer"});
+  p.button = w.buttonRow("Watch", "SubscriptionButton", "Watch advert", s.sprite.buttonPink);
   return p;
 }
 

@@ -36,7 +36,7 @@ engine::InputField* field(const MenuWindow& w, const std::string& name, const st
 
 ProfilePanel ProfilePanel::build() {
   const Style& s = style();
-  MenuWindow w = MenuWindow::build("ProfilePanel", "Profile", {900, 1330}, "UserProfileController.hide",
+  MenuWindow w = MenuWindow::build("ProfilePanel", "Profile", {900, 1330}, {},
                                    MenuStyle::kPanelOrder);
   ProfilePanel p;
   p.root = w.root;
@@ -45,10 +45,8 @@ ProfilePanel ProfilePanel::build() {
   picture(w.row("Avatar", s.size.itemSlot.y), "Picture", Place::fill(), "avatars/player");
   p.name = field(w, "NameField", "Name", "Your name");
   p.age = field(w, "AgeField", "Age", "Digits only");
-  p.age->onValueChanged.add("UserProfileController.ageChanged");
-  p.confirm = w.buttonRow("Save", "SaveButton", "Save", s.sprite.buttonGreen,
-                          {"UserProfileController.closeUserSelectionPanel"});
-  p.lookbook = w.buttonRow("Lookbook", "LookbookButton", "Lookbook", s.sprite.buttonPurple, {"Lookbook.open"});
+  p.confirm = w.buttonRow("Save", "SaveButton", "Save", s.sprite.buttonGreen);
+  p.lookbook = w.buttonRow("Lookbook", "LookbookButton", "Lookbook", s.sprite.buttonPurple);
   return p;
 }
 

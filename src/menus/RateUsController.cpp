@@ -1,5 +1,8 @@
 #include "menus/RateUsController.h"
 
+#include "menus/SettingsController.h"
+#include "scenes/kit/Buttons.h"
+
 #include "engine/Inspector.h"
 #include "menus/RateUsPanel.h"
 
@@ -7,7 +10,17 @@ namespace velmora {
 
 void RateUsController::Awake() { _instance = this; }
 
-void RateUsController::bind(const RateUsPanel& p) { containerGO = p.container; }
+void RateUsController::bind(const RateUsPanel& p) {
+  containerGO = p.container;
+  kit::onClick("RateUsPanel", p.close.get(), "RateUsController.hide", this, &RateUsController::hide);
+  kit::onClick("RateUsPanel", p.later.get(), "RateUsController.hide", this, &RateUsController::hide);
+}
+
+void RateUsController::bindStoreLink(const RateUsPanel& p, SettingsController* settings) {
+  // The store page first, then the panel closes.
+  kit::onClick("RateUsPanel", p.rate.get(), "SettingsController.RateUs", settings, &SettingsController::RateUs);
+  kit::onClick("RateUsPanel", p.rate.get(), "RateUsController.hide", this, &RateUsController::hide);
+}
 
 void RateUsController::display() {
   if (auto* g = containerGO.get()) g->SetActive(true);

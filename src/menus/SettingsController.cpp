@@ -1,5 +1,7 @@
 #include "menus/SettingsController.h"
 
+#include "scenes/kit/Buttons.h"
+
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "menus/MenuSound.h"
@@ -20,6 +22,9 @@ void SettingsController::bind(const SettingsPanel& p) {
   containerGO = p.container;
   soundSlider = p.sfx;
   musicSlider = p.music;
+  kit::onClick("SettingsPanel", p.close.get(), "SettingsController.hide", this, &SettingsController::hide);
+  kit::onClick("SettingsPanel", p.rateUs.get(), "SettingsController.RateUs", this, &SettingsController::RateUs);
+  kit::onClick("SettingsPanel", p.moreGames.get(), "SettingsController.MoreGames", this, &SettingsController::MoreGames);
   // The handlers read the slider themselves; the value each change passes along is not needed.
   engine::Weak<SettingsController> self(this);
   if (p.sfx)

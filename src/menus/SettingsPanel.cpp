@@ -24,7 +24,7 @@ engine::Slider* volumeRow(const MenuWindow& w, const std::string& name, const st
 
 SettingsPanel SettingsPanel::build() {
   const Style& s = style();
-  MenuWindow w = MenuWindow::build("SettingsPanel", "Settings", {900, 1060}, "SettingsController.hide",
+  MenuWindow w = MenuWindow::build("SettingsPanel", "Settings", {900, 1060}, {},
                                    MenuStyle::kPanelOrder);
   SettingsPanel p;
   p.root = w.root;
@@ -32,9 +32,8 @@ SettingsPanel SettingsPanel::build() {
   p.close = w.close;
   p.sfx = volumeRow(w, "SoundSlider", "Sound effects", "ui/icon_sfx");
   p.music = volumeRow(w, "MusicSlider", "Music", "ui/icon_music");
-  p.rateUs = w.buttonRow("Rate", "RateUsButton", "Rate us", s.sprite.buttonPink, {"SettingsController.RateUs"});
-  p.moreGames = w.buttonRow("More", "MoreGamesButton", "More games", s.sprite.buttonPurple,
-                            {"SettingsController.MoreGames"});
+  p.rateUs = w.buttonRow("Rate", "RateUsButton", "Rate us", s.sprite.buttonPink);
+  p.moreGames = w.buttonRow("More", "MoreGamesButton", "More games", s.sprite.buttonPurple);
   return p;
 }
 

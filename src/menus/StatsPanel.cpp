@@ -29,7 +29,7 @@ engine::Text* countRow(const MenuWindow& w, const std::string& name, const std::
 
 StatsPanel StatsPanel::build() {
   const Style& s = style();
-  MenuWindow w = MenuWindow::build("StatsPanel", "Statistics", {960, 1400}, "StatsController.hide",
+  MenuWindow w = MenuWindow::build("StatsPanel", "Statistics", {960, 1400}, {},
                                    MenuStyle::kPanelOrder);
   StatsPanel p;
   p.root = w.root;
@@ -52,9 +52,9 @@ StatsPanel StatsPanel::build() {
     GameObject* mark = box(marks->gameObject(), "Milestone" + std::to_string(m), Place::sized(markSize));
     p.milestoneBackgrounds.push_back(
         picture(mark, "Background", Place::at(kTop, {180, 180}), s.sprite.roundWhite));
-    ButtonHandles open = spriteButton(mark, "Button", Place::at(kTop, {150, 150}, {0, 15}), "rewards/milestone_locked",
-                                      {"StatsController.showRewards", {m}});
+    ButtonHandles open = spriteButton(mark, "Button", Place::at(kTop, {150, 150}, {0, 15}), "rewards/milestone_locked");
     p.milestones.push_back(open.background);
+    p.milestoneButtons.push_back(open.button);
     label(mark, "Count", Place::at(kBottom, {markSize.x, 44}), std::to_string((m + 1) * 10), s.font.small,
           s.color.ink);
   }
@@ -69,8 +69,7 @@ StatsPanel StatsPanel::build() {
     picture(alert->gameObject(), "Picture", Place::sized({240, 240}), pictures[m]);
     label(alert->gameObject(), "Text", Place::sized({620, 120}),
           "Play " + std::to_string((m + 1) * 10) + " matches to claim this reward.", s.font.small, s.color.ink);
-    iconButton(alert->gameObject(), "Ok", Place::sized(s.size.closeButton), s.sprite.tick,
-               {"StatsController.HideRewardsAlerts"});
+    p.alertButtons.push_back(iconButton(alert->gameObject(), "Ok", Place::sized(s.size.closeButton), s.sprite.tick).button);
     alert->gameObject()->SetActive(false);
     p.alerts.push_back(alert->gameObject());
   }

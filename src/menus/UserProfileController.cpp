@@ -1,5 +1,7 @@
 #include "menus/UserProfileController.h"
 
+#include "scenes/kit/Buttons.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -30,6 +32,16 @@ void UserProfileController::bind(const ProfilePanel& p) {
   _userAge = p.age;
   if (auto* f = _userName.get()) f->characterLimit = kNameLimit;
   if (auto* f = _userAge.get()) f->characterLimit = kAgeLimit;
+  kit::onClick("ProfilePanel", p.close.get(), "UserProfileController.hide", this, &UserProfileController::hide);
+  kit::onClick("ProfilePanel", p.confirm.get(), "UserProfileController.closeUserSelectionPanel", this,
+               &UserProfileController::closeUserSelectionPanel);
+  if (auto* f = _userAge.get()) {
+    engine::Weak<UserProfileController> self(this);
+    f->onValueChanged.add("UserProfileController.ageChanged", {},
+                          std::function<void(std::string)>([self](std::string text) {
+                            if (auto* c = self.get()) c->ageChanged(text);
+                          }));
+  }
 }
 
 DataController* UserProfileController::store() {

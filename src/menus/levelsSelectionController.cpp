@@ -1,5 +1,7 @@
 #include "menus/levelsSelectionController.h"
 
+#include "scenes/kit/Buttons.h"
+
 #include "engine/Inspector.h"
 #include "engine/World.h"
 #include "menus/SceneMngmtController.h"
@@ -29,6 +31,10 @@ void levelsSelectionController::bind(const LevelSelectionPanel& p) {
   panelAnimator = p.panelAnimator;
   username = p.username;
   _cardsShuffling = p.shuffle;
+  kit::onClick("LevelSelectionPanel", p.close.get(), "levelsSelectionController.hide", this,
+               &levelsSelectionController::hide);
+  kit::onClick("LevelSelectionPanel", p.startButton.get(), "levelsSelectionController.StartGame", this,
+               &levelsSelectionController::StartGame);
 }
 
 void levelsSelectionController::display() {

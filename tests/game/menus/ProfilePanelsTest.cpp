@@ -119,7 +119,7 @@ TEST_F(ProfilePanelsTest, StatisticsMarkTheMilestonesReached) {
   EXPECT_EQ(st.lockBGImages[1]->sprite, st.unlockBGSprite);
   st.display();
   EXPECT_EQ(st._levels->text, "25");
-  EXPECT_EQ(st.__wins->text, "15");
+  EXPECT_EQ(st.wins->text, "15");
   EXPECT_EQ(st._failed->text, "10");
   st.showRewards(1);
   EXPECT_TRUE(st.rewardsAlerts[1]->activeSelf());
