@@ -1,7 +1,5 @@
 #include "menus/DailyOfferController.h"
 
-#include "scenes/kit/Buttons.h"
-
 #include "ads/AdsController.h"
 #include "ads/RewardDispatch.h"
 #include "engine/Inspector.h"
@@ -11,11 +9,11 @@
 #include "menus/MenuText.h"
 #include "profile/DataController.h"
 #include "profile/Prefs.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
 void DailyOfferController::Awake() { _instance = this; }
-
 
 void DailyOfferController::bind(const DailyOfferPanel& p) {
   containerGO = p.container;

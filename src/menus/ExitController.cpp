@@ -1,18 +1,16 @@
 #include "menus/ExitController.h"
 
-#include "scenes/kit/Buttons.h"
-
 #include "engine/Inspector.h"
 #include "menus/ExitPanel.h"
 #include "menus/MenuSound.h"
 #include "profile/Prefs.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
 void ExitController::Awake() { _instance = this; }
 
 void ExitController::Start() { _menuSoundController = MenuSoundController::instance(); }
-
 
 void ExitController::bind(const ExitPanel& panel) {
   containerGO = panel.container;

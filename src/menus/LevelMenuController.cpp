@@ -1,17 +1,15 @@
 #include "menus/LevelMenuController.h"
 
-#include "scenes/kit/Buttons.h"
-
 #include "engine/Inspector.h"
 #include "menus/LevelMenuPanel.h"
 #include "profile/Prefs.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
 void LevelMenuController::Awake() { _instance = this; }
 
 void LevelMenuController::Start() { UnlockingLevel(); }
-
 
 void LevelMenuController::bind(const LevelMenuPanel& p) {
   containerGO = p.group;

@@ -1,5 +1,8 @@
 #include "menus/LevelSelectionPanel.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "menus/MenuStyle.h"
@@ -17,6 +20,16 @@ constexpr int kColumns = 5;
 constexpr Vec2 kCell{180, 300};
 // The card art is 400 x 560; a shuffling card keeps that shape so its name sits on the art's strip.
 constexpr Vec2 kShuffleCardSize{-70, 238};
+// The label strip's width on a shuffling card (the smallest the card is drawn), in reference
+// pixels, and the share of a font size one bold letter takes, generously.
+constexpr float kCardStripWidth = 120;
+constexpr float kLetterWidth = 0.6f;
+
+// The largest size up to the art's own (17) at which a theme's name fits on the card's strip.
+int cardNameFont(const std::string& name) {
+  const size_t letters = std::max<size_t>(name.size(), 1);
+  return std::clamp(static_cast<int>(kCardStripWidth / (kLetterWidth * static_cast<float>(letters))), 10, 17);
+}
 }  // namespace
 
 LevelSelectionPanel LevelSelectionPanel::build(const std::vector<std::string>& cardSprites,
@@ -36,7 +49,8 @@ LevelSelectionPanel LevelSelectionPanel::build(const std::vector<std::string>& c
   engine::LayoutGroup* nameRow = row(w.row("PlayerRow", 90), "Player", Place::fill(),
                                      {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
   picture(nameRow->gameObject(), "PlayerIcon", Place::sized({86, 86}), "avatars/player");
-  p.username = label(nameRow->gameObject(), "PlayerName", Place::sized({600, 80}), "User123", s.font.body, s.color.ink);
+  p.username = label(nameRow->gameObject(), "PlayerName", Place::sized({420, 80}), "User123", s.font.body, s.color.ink);
+  p.username->alignment = engine::Text::Align::Left;
 
   GameObject* viewport = w.row("Viewport", 900);
   viewport->AddComponent<engine::RectMask>();
@@ -68,7 +82,7 @@ LevelSelectionPanel LevelSelectionPanel::build(const std::vector<std::string>& c
     strip->transform().anchorMax = {0.87f, 0.88f};
     auto* name = strip->AddComponent<engine::Text>();
     name->text = i < cardNames.size() ? cardNames[i] : std::string();
-    name->fontSize = 17;
+    name->fontSize = cardNameFont(name->text);
     name->bold = true;
     name->wrap = false;
     name->color = s.color.ink;

@@ -1,5 +1,7 @@
 #include "menus/LookDetailPanel.h"
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "match/MatchStyle.h"
 #include "menus/MenuStyle.h"
@@ -54,9 +56,12 @@ LookDetailPanel LookDetailPanel::build() {
                        s.sprite.buttonGreen)
                .button;
 
-  // The score card as the match's submit screen draws it, at its own size.
-  GameObject* cardRow = w.row("Card", matchStyle().size.scoreCard.y);
-  GameObject* cardMount = box(cardRow, "Mount", Place::at(kCenter, matchStyle().size.scoreCard));
+  // The score card as the match's submit screen draws it, scaled down to fit the window's body.
+  const engine::Vec2 card = matchStyle().size.scoreCard;
+  const float fit = std::min(1.0f, w.bodyWidth / card.x);
+  GameObject* cardRow = w.row("Card", card.y * fit);
+  GameObject* cardMount = box(cardRow, "Mount", Place::at(kCenter, card));
+  cardMount->transform().localScale = {fit, fit};
   p.card = buildScoreCardPanel(cardMount);
   return p;
 }

@@ -15,7 +15,7 @@ namespace {
 // The grid's measures: three looks a row, each a 9:16 picture over three caption lines.
 constexpr engine::Vec2 kWindow{1000, 1640};
 constexpr int kColumns = 3;
-constexpr engine::Vec2 kCell{280, 590};
+constexpr engine::Vec2 kCell{280, 640};
 constexpr engine::Vec2 kPicture{236, 420};
 constexpr float kCaptionLine = 44;
 constexpr float kGridHeight = 1330;
@@ -64,8 +64,9 @@ LookbookThumb LookbookPanel::addThumb(int index, const LookRecord& look) const {
   b->onClick.add("Lookbook.show", {engine::Value(index)});
   t.button = b;
 
-  engine::LayoutGroup* lines = column(cell, "Lines", Place::fill(Padding::symmetric(0, s.gap.tight)),
-                                      {.spacing = 4});
+  // The picture and its three lines stand in the middle of the slot, clear of its rim.
+  engine::LayoutGroup* lines = column(cell, "Lines", Place::fill(Padding::symmetric(0, s.gap.normal)),
+                                      {.spacing = 4, .main = engine::LayoutGroup::Align::Center});
   t.contents = lines->gameObject();
   t.pictureMount = box(lines->gameObject(), "Picture", Place::sized(kPicture));
   const engine::Vec2 line{kCell.x - 24, kCaptionLine};

@@ -2,8 +2,6 @@
 
 #include <tuple>
 
-#include "scenes/kit/Buttons.h"
-
 #include "ads/AdsController.h"
 #include "engine/Inspector.h"
 #include "engine/World.h"
@@ -20,6 +18,7 @@
 #include "menus/levelsSelectionController.h"
 #include "profile/DataController.h"
 #include "profile/Prefs.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
@@ -27,7 +26,6 @@ void MenuController::Awake() {
   engine::World::current().setTimeScale(1.0f);
   _instance = this;
 }
-
 
 void MenuController::bind(const HubPanel& p) {
   containerGO = p.container;

@@ -1,7 +1,5 @@
 #include "menus/ModelSelectionController.h"
 
-#include "scenes/kit/Buttons.h"
-
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
@@ -9,11 +7,11 @@
 #include "menus/MenuSound.h"
 #include "menus/ModelSelectionPanel.h"
 #include "profile/Prefs.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
 void ModelSelectionController::Awake() { _instance = this; }
-
 
 void ModelSelectionController::bind(const ModelSelectionPanel& p) {
   containerGO = p.container;

@@ -1,22 +1,20 @@
 #include "menus/PremiumOfferController.h"
 
-#include "scenes/kit/Buttons.h"
-
 #include "ads/AdsController.h"
 #include "ads/RewardDispatch.h"
 #include "engine/Inspector.h"
 #include "engine/World.h"
 #include "menus/LockAllGame.h"
-#include "menus/UnlockAllGame.h"
 #include "menus/MenuSound.h"
 #include "menus/MenuText.h"
 #include "menus/PremiumOfferPanel.h"
+#include "menus/UnlockAllGame.h"
 #include "profile/Prefs.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
 void PremiumOfferController::Awake() { _instance = this; }
-
 
 void PremiumOfferController::bind(const PremiumOfferPanel& p) {
   containerGO = p.container;

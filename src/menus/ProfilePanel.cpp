@@ -44,7 +44,7 @@ ProfilePanel ProfilePanel::build() {
   p.close = w.close;
   picture(w.row("Avatar", s.size.itemSlot.y), "Picture", Place::fill(), "avatars/player");
   p.name = field(w, "NameField", "Name", "Your name");
-  p.age = field(w, "AgeField", "Age", "Digits only");
+  p.age = field(w, "AgeField", "Age", "Your age");
   p.confirm = w.buttonRow("Save", "SaveButton", "Save", s.sprite.buttonGreen);
   p.lookbook = w.buttonRow("Lookbook", "LookbookButton", "Lookbook", s.sprite.buttonPurple);
   return p;

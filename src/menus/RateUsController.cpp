@@ -1,10 +1,9 @@
 #include "menus/RateUsController.h"
 
-#include "menus/SettingsController.h"
-#include "scenes/kit/Buttons.h"
-
 #include "engine/Inspector.h"
 #include "menus/RateUsPanel.h"
+#include "menus/SettingsController.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 

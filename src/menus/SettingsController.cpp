@@ -1,12 +1,11 @@
 #include "menus/SettingsController.h"
 
-#include "scenes/kit/Buttons.h"
-
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "menus/MenuSound.h"
 #include "menus/SettingsPanel.h"
 #include "profile/Prefs.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
@@ -17,11 +16,11 @@ void SettingsController::Start() {
   _menuSoundController = MenuSoundController::instance();
 }
 
-
 void SettingsController::bind(const SettingsPanel& p) {
   containerGO = p.container;
   soundSlider = p.sfx;
   musicSlider = p.music;
+  notice = p.notice;
   kit::onClick("SettingsPanel", p.close.get(), "SettingsController.hide", this, &SettingsController::hide);
   kit::onClick("SettingsPanel", p.rateUs.get(), "SettingsController.RateUs", this, &SettingsController::RateUs);
   kit::onClick("SettingsPanel", p.moreGames.get(), "SettingsController.MoreGames", this, &SettingsController::MoreGames);
@@ -48,6 +47,7 @@ void SettingsController::display() {
     if (auto* s = soundSlider.get()) s->setValueWithoutNotify(d->sfxVolume());
     if (auto* s = musicSlider.get()) s->setValueWithoutNotify(d->musicVolume());
   }
+  if (auto* t = notice.get()) t->text.clear();
   if (auto* g = containerGO.get()) g->SetActive(true);
 }
 
@@ -69,7 +69,10 @@ void SettingsController::musicChange() {
 void SettingsController::open(const std::string& url) {
   playMenuSound(_menuSoundController, MenuAudioLibrary::ForwardButtonClick);
   // The platform hands the address to the system's opener; no shell ever sees it.
-  if (!device().openURL(url)) engine::logWarning("settings: could not open ", url);
+  // A page that does not open is said on the panel, so the tap is not left without an answer.
+  const bool opened = device().openURL(url);
+  if (!opened) engine::logWarning("settings: could not open ", url);
+  if (auto* t = notice.get()) t->text = opened ? std::string() : std::string(kCouldNotOpen);
 }
 
 void SettingsController::RateUs() { open(rateUsUrl); }

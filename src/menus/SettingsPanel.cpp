@@ -30,10 +30,13 @@ SettingsPanel SettingsPanel::build() {
   p.root = w.root;
   p.container = w.container;
   p.close = w.close;
-  p.sfx = volumeRow(w, "SoundSlider", "Sound effects", "ui/icon_sfx");
+  // Music first, then the effects: the order of the pause panel's sliders.
   p.music = volumeRow(w, "MusicSlider", "Music", "ui/icon_music");
+  p.sfx = volumeRow(w, "SoundSlider", "Sound effects", "ui/icon_sfx");
   p.rateUs = w.buttonRow("Rate", "RateUsButton", "Rate us", s.sprite.buttonPink);
   p.moreGames = w.buttonRow("More", "MoreGamesButton", "More games", s.sprite.buttonPurple);
+  p.notice = w.textRow("Notice", 90, "", s.font.small);
+  p.notice->color = s.color.accent;
   return p;
 }
 

@@ -1,7 +1,5 @@
 #include "menus/ShopController.h"
 
-#include "scenes/kit/Buttons.h"
-
 #include "ads/AdsController.h"
 #include "ads/RewardDispatch.h"
 #include "engine/Inspector.h"
@@ -11,6 +9,7 @@
 #include "menus/ShopPanel.h"
 #include "profile/DataController.h"
 #include "profile/Prefs.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
@@ -20,7 +19,6 @@ void ShopController::Start() {
   _menuSoundController = MenuSoundController::instance();
   settingText();
 }
-
 
 void ShopController::bind(const ShopPanel& p) {
   containerGO = p.container;

@@ -1,15 +1,13 @@
 #include "menus/StatsController.h"
 
-#include "scenes/kit/Buttons.h"
-
 #include "engine/Inspector.h"
 #include "menus/MenuSound.h"
 #include "menus/StatsPanel.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
 void StatsController::Awake() { _instance = this; }
-
 
 void StatsController::bind(const StatsPanel& p) {
   containerGO = p.container;

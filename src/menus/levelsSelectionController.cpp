@@ -1,17 +1,16 @@
 #include "menus/levelsSelectionController.h"
 
-#include "scenes/kit/Buttons.h"
-
 #include "engine/Inspector.h"
 #include "engine/World.h"
-#include "menus/SceneMngmtController.h"
 #include "menus/LevelSelectionPanel.h"
 #include "menus/LoadingController.h"
 #include "menus/MenuSound.h"
 #include "menus/MenuText.h"
+#include "menus/SceneMngmtController.h"
 #include "menus/UserProfileController.h"
 #include "menus/cardsShuffling.h"
 #include "profile/DataController.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
@@ -24,7 +23,6 @@ void levelsSelectionController::Start() {
   if (!_cardsShuffling.get()) _cardsShuffling = cardsShuffling::instance();
   _sceneMngmtController = SceneMngmtController::instance();
 }
-
 
 void levelsSelectionController::bind(const LevelSelectionPanel& p) {
   containerGO = p.container;

@@ -157,6 +157,30 @@ TEST_F(KitTest, ProgressBarShowsItsRangeAndTakesNoPresses) {
   EXPECT_EQ(bar->handleRect.get(), nullptr);
 }
 
+TEST_F(KitTest, SliderKnobSitsUnderTheFingerAndStaysOnTheTrackAtBothEnds) {
+  kit::SliderRowHandles row;
+  load([&] {
+    GameObject* ui = kit::screen("Canvas");
+    row = kit::sliderRow(ui, "Volume", kit::Place::at(kit::kCenter, {}), {.icon = "ui/icon_music", .value = 0.5f});
+  });
+  frame();
+  engine::Rect track = row.slider->gameObject()->transform().worldRect();
+  auto knob = [&] { return row.slider->handleRect->transform().worldRect(); };
+  // Pressed at a quarter and at three quarters of the track, the knob's centre is where the finger is.
+  for (float share : {0.25f, 0.75f}) {
+    const float x = track.x + track.w * share;
+    tap({x, track.y + track.h / 2});
+    frame();
+    EXPECT_NEAR(knob().x + knob().w / 2, x, 2.0f) << share;
+  }
+  for (float value : {0.0f, 1.0f}) {
+    row.slider->setValue(value);
+    frame();
+    EXPECT_GE(knob().x, track.x - 0.5f) << value;
+    EXPECT_LE(knob().x + knob().w, track.x + track.w + 0.5f) << value;
+  }
+}
+
 TEST_F(KitTest, PanelClosesThroughItsButtonAndTabsShowTheSelectedOne) {
   kit::PanelHandles p;
   kit::TabBarHandles tabs;
