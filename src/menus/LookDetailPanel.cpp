@@ -23,7 +23,7 @@ engine::Vec2 LookDetailPanel::pictureSize() { return kPicture; }
 
 LookDetailPanel LookDetailPanel::build() {
   const Style& s = style();
-  MenuWindow w = MenuWindow::build("LookDetailPanel", "Look", kWindow, "Lookbook.hideDetail", MenuStyle::kPanelOrder + 2);
+  MenuWindow w = MenuWindow::build("LookDetailPanel", "Look", kWindow, {}, MenuStyle::kPanelOrder + 2);
   LookDetailPanel p;
   p.root = w.root;
   p.container = w.container;
@@ -52,7 +52,7 @@ LookDetailPanel LookDetailPanel::build() {
   badge->SetActive(false);
   p.badge = badge;
   p.save = labelButton(box(f, "Save", Place::sized({side, s.size.button.y})), "SaveButton",
-                       Place::at(kCenter, {side - 40, s.size.button.y}), "Save photo", {"Lookbook.savePhoto"},
+                       Place::at(kCenter, {side - 40, s.size.button.y}), "Save photo", {},
                        s.sprite.buttonGreen)
                .button;
 

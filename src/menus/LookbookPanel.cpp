@@ -25,7 +25,7 @@ engine::Vec2 LookbookPanel::pictureSize() { return kPicture; }
 
 LookbookPanel LookbookPanel::build() {
   const Style& s = style();
-  MenuWindow w = MenuWindow::build("LookbookPanel", "Lookbook", kWindow, "Lookbook.close", MenuStyle::kPanelOrder + 1);
+  MenuWindow w = MenuWindow::build("LookbookPanel", "Lookbook", kWindow, {}, MenuStyle::kPanelOrder + 1);
   LookbookPanel p;
   p.root = w.root;
   p.container = w.container;

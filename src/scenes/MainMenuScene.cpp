@@ -105,9 +105,14 @@ void buildMainMenuScene(engine::Scene&) {
   ProfilePanel profilePanel = ProfilePanel::build();
   mount<UserProfileController>(profilePanel);
   // The profile's lookbook: its grid and, above it, a look's full-size view.
-  auto* book = mount<Lookbook>(LookbookPanel::build());
-  kit::bind(book, "LookDetailPanel", LookDetailPanel::build());
+  LookbookPanel bookPanel = LookbookPanel::build();
+  auto* book = mount<Lookbook>(bookPanel);
+  LookDetailPanel detailPanel = LookDetailPanel::build();
+  kit::bind(book, "LookDetailPanel", detailPanel);
   kit::onClick("ProfilePanel", profilePanel.lookbook.get(), "Lookbook.open", book, &Lookbook::open);
+  kit::onClick("LookbookPanel", bookPanel.close.get(), "Lookbook.close", book, &Lookbook::close);
+  kit::onClick("LookDetailPanel", detailPanel.back.get(), "Lookbook.hideDetail", book, &Lookbook::hideDetail);
+  kit::onClick("LookDetailPanel", detailPanel.save.get(), "Lookbook.savePhoto", book, &Lookbook::savePhoto);
   auto* settings = mount<SettingsController>(SettingsPanel::build());
 
   PremiumOfferPanel premiumPanel = PremiumOfferPanel::build();
