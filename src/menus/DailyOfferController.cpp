@@ -9,11 +9,11 @@
 #include "menus/MenuText.h"
 #include "profile/DataController.h"
 #include "profile/Prefs.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
 void DailyOfferController::Awake() { _instance = this; }
-
 
 void DailyOfferController::bind(const DailyOfferPanel& p) {
   containerGO = p.container;
@@ -22,6 +22,11 @@ void DailyOfferController::bind(const DailyOfferPanel& p) {
   offerComingSoon = p.comingSoon;
   offer1text = p.offer1Progress;
   offer2text = p.offer2Progress;
+  kit::onClick("DailyOfferPanel", p.close.get(), "DailyOfferController.hide", this, &DailyOfferController::hide);
+  kit::onClick("DailyOfferPanel", p.offer1Button.get(), "DailyOfferController.SubscribeOffer1", this,
+               &DailyOfferController::SubscribeOffer1);
+  kit::onClick("DailyOfferPanel", p.offer2Button.get(), "DailyOfferController.SubscribeOffer2", this,
+               &DailyOfferController::SubscribeOffer2);
 }
 
 DailyOfferController::Pack DailyOfferController::packFor(int day) {

@@ -4,6 +4,7 @@
 #include "menus/ExitPanel.h"
 #include "menus/MenuSound.h"
 #include "profile/Prefs.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
@@ -11,9 +12,11 @@ void ExitController::Awake() { _instance = this; }
 
 void ExitController::Start() { _menuSoundController = MenuSoundController::instance(); }
 
-
 void ExitController::bind(const ExitPanel& panel) {
   containerGO = panel.container;
+  kit::onClick("ExitPanel", panel.close.get(), "ExitController.hide", this, &ExitController::hide);
+  kit::onClick("ExitPanel", panel.quit.get(), "ExitController.ExitGame", this, &ExitController::ExitGame);
+  kit::onClick("ExitPanel", panel.stay.get(), "ExitController.hide", this, &ExitController::hide);
 }
 
 void ExitController::display() {

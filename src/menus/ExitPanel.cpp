@@ -2,21 +2,20 @@
 
 #include "menus/MenuStyle.h"
 #include "menus/MenuWindow.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 
 ExitPanel ExitPanel::build() {
-  MenuWindow w = MenuWindow::build("ExitPanel", "Leaving?", {900, 760}, "ExitController.hide", MenuStyle::kPanelOrder);
+  const kit::Style& s = kit::style();
+  MenuWindow w = MenuWindow::build("ExitPanel", "Leaving?", {900, 760}, {}, MenuStyle::kPanelOrder);
   ExitPanel p;
   p.root = w.root;
   p.container = w.container;
   p.close = w.close;
-  MenuWindow::label(w.row("Question", 200), "Text", "Your looks are saved.\nQuit Velmora now?", {0.5f, 0.5f}, {0, 0},
-                    {760, 180}, MenuStyle::kBodyFont, MenuStyle::kInk);
-  p.quit = MenuWindow::pillButton(w.row("QuitRow", MenuStyle::kButtonHeight), "QuitButton", "Quit", "ui/btn_pill_pink",
-                                  {0.5f, 0.5f}, {0, 0}, MenuStyle::kWideButton, "ExitController.ExitGame");
-  MenuWindow::pillButton(w.row("StayRow", MenuStyle::kButtonHeight), "StayButton", "Stay", "ui/btn_pill_green",
-                         {0.5f, 0.5f}, {0, 0}, MenuStyle::kWideButton, "ExitController.hide");
+  w.textRow("Question", 200, "Your looks are saved.\nQuit Velmora now?");
+  p.quit = w.buttonRow("QuitRow", "QuitButton", "Quit", s.sprite.buttonPink);
+  p.stay = w.buttonRow("StayRow", "StayButton", "Stay", s.sprite.buttonGreen);
   return p;
 }
 

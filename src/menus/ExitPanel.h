@@ -10,8 +10,9 @@ struct ExitPanel {
   engine::Weak<engine::GameObject> root;
   engine::Weak<engine::GameObject> container;
   engine::Weak<engine::Button> quit;
+  engine::Weak<engine::Button> stay;
   engine::Weak<engine::Button> close;
-  KIT_HANDLES(root, container, quit, close)
+  KIT_HANDLES(root, container, quit, stay, close)
   /// Builds the panel: a question, Quit and Stay.
   static ExitPanel build();
 };

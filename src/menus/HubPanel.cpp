@@ -1,11 +1,9 @@
 #include "menus/HubPanel.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "menus/MenuStyle.h"
-#include "menus/MenuWindow.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 
@@ -17,31 +15,32 @@ struct HubButton {
   const char* name;
   const char* label;
   const char* icon;
-  const char* action;
-  std::vector<engine::Value> args;
+  engine::Weak<engine::Button> HubPanel::*handle;
 };
 
 // A round icon button with its caption below, in a grid cell.
 engine::Button* hubButton(GameObject* grid, const HubButton& b) {
+  const Style& s = style();
   GameObject* cell = GameObject::Create(std::string(b.name) + "Cell", grid);
   cell->transform().pivot = {0.5f, 0.5f};
-  engine::Button* button = kit::button(cell, b.name, "ui/btn_round_white", kTop, {0, 0},
-                                       {MenuStyle::kRoundButton, MenuStyle::kRoundButton}, b.action, b.args);
-  image(button->gameObject(), "Icon", b.icon, kCenter, {0, 0}, {96, 96});
-  GameObject* tag = node(cell, "Caption", kBottom, {0, -6}, {220, 58});
+  engine::Button* button = iconButton(cell, b.name, Place::at(kTop, s.size.iconButton), b.icon, {}, s.sprite.roundWhite)
+                               .button.get();
+  GameObject* tag = box(cell, "Caption", Place::at(kBottom, {220, 58}, {0, -6}));
   auto* pill = tag->AddComponent<engine::Image>();
-  pill->sprite = "ui/bar_bg";
+  pill->sprite = s.sprite.barTrack;
   pill->raycastTarget = false;
-  MenuWindow::label(tag, "Text", b.label, kCenter, {0, -2}, {210, 50}, MenuStyle::kCaptionFont, MenuStyle::kLight);
+  label(tag, "Text", Place::fill({5, 2, 5, 6}), b.label, s.font.caption);
   return button;
 }
 
 // The coming-soon pop-up above a hub button, shown by its animation.
 GameObject* comingSoon(engine::Button* b) {
-  GameObject* popup = node(b->gameObject(), "ComingSoon", kTop, {0, -120}, {300, 100});
-  popup->AddComponent<engine::Image>()->sprite = "ui/panel_small";
-  popup->GetComponent<engine::Image>()->raycastTarget = false;
-  MenuWindow::label(popup, "Text", "Coming soon!", kCenter, {0, 0}, {270, 70}, MenuStyle::kSmallFont, MenuStyle::kInk);
+  const Style& s = style();
+  GameObject* popup = box(b->gameObject(), "ComingSoon", Place::at(kTop, {300, 100}, {0, -120}));
+  auto* bg = popup->AddComponent<engine::Image>();
+  bg->sprite = s.sprite.panelSmall;
+  bg->raycastTarget = false;
+  label(popup, "Text", Place::fill(Padding::symmetric(15, 15)), "Coming soon!", s.font.small, s.color.ink);
   popup->SetActive(false);
   return popup;
 }
@@ -49,88 +48,86 @@ GameObject* comingSoon(engine::Button* b) {
 }  // namespace
 
 HubPanel HubPanel::build() {
+  const Style& s = style();
   HubPanel h;
-  h.root = canvas("MenuCanvas", MenuStyle::kHubOrder);
-  h.container = fill(h.root, "Hub");
-  fullImage(h.container, "Background", "scenes/menu_bg");
+  h.root = screen("MenuCanvas", MenuStyle::kHubOrder);
+  GameObject* hub = box(h.root, "Hub", Place::fill());
+  h.container = hub;
+  backdrop(hub, "Background", "scenes/menu_bg");
 
-  GameObject* column = node(h.container, "Column", kTop, {0, 300}, {1000, 1500});
-  auto* layout = column->AddComponent<engine::LayoutGroup>();
-  layout->kind = engine::LayoutGroup::Kind::Vertical;
-  layout->spacing = 36;
-  layout->fitContent = false;
+  GameObject* rows = column(hub, "Column", Place::at(kTop, {1000, 1500}, {0, 300}), {.spacing = 36})->gameObject();
+  label(box(rows, "TitleRow", Place::sized({1000, 200})), "Title", Place::fill({50, 10, 50, 10}), "Velmora",
+        s.font.hero, s.color.accent);
 
-  GameObject* titleRow = node(column, "TitleRow", kTop, {}, {1000, 200});
-  MenuWindow::label(titleRow, "Title", "Velmora", kCenter, {0, 0}, {900, 180}, 120, MenuStyle::kAccent);
+  // The play button: a large green pill with the play icon left of its label.
+  GameObject* playRow = box(rows, "PlayRow", Place::sized({1000, 190}));
+  ButtonHandles play = labelButton(playRow, "PlayButton", Place::at(kCenter, {680, 190}), "PLAY", {},
+                                   s.sprite.buttonGreen);
+  play.label->fontSize = 90;
+  place(play.label->gameObject(), Place::at(kCenter, {400, 140}, {40, -4}));
+  picture(play.button->gameObject(), "Icon", Place::at(kLeft, {110, 110}, {110, 0}), "ui/icon_play");
+  h.play = play.button;
 
-  GameObject* playRow = node(column, "PlayRow", kTop, {}, {1000, 190});
-  h.play = button(playRow, "PlayButton", "ui/btn_pill_green", kCenter, {0, 0}, {680, 190},
-                  "MenuController.showModelSelectionPanel", {std::string("playBtn")});
-  h.play->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
-  image(h.play->gameObject(), "Icon", "ui/icon_play", {0, 0.5f}, {110, 0}, {110, 110});
-  MenuWindow::label(h.play->gameObject(), "Label", "PLAY", kCenter, {40, -4}, {400, 140}, 90, MenuStyle::kLight);
+  GameObject* modelRow = box(rows, "ModelRow", Place::sized({1000, s.size.button.y}));
+  h.model = labelButton(modelRow, "ModelButton", Place::at(kCenter, {MenuStyle::kWideButton, s.size.button.y}),
+                        "Choose model", {}, s.sprite.buttonPurple)
+                .button;
 
-  GameObject* modelRow = node(column, "ModelRow", kTop, {}, {1000, MenuStyle::kButtonHeight});
-  h.model = MenuWindow::pillButton(modelRow, "ModelButton", "Choose model", "ui/btn_pill_purple", kCenter, {0, 0},
-                                   MenuStyle::kWideButton, "MenuController.showModelSelectionPanel",
-                                   {std::string("modelBtn")});
-
-  GameObject* grid = node(column, "Buttons", kTop, {}, {1000, 720});
-  auto* cells = grid->AddComponent<engine::LayoutGroup>();
-  cells->kind = engine::LayoutGroup::Kind::Grid;
-  cells->columns = 4;
-  cells->cellSize = {250, 220};
-  cells->spacing = 0;
-  cells->fitContent = false;
+  engine::LayoutGroup* cells = grid(rows, "Buttons", Place::sized({1000, 720}), {250, 220}, 4);
   const HubButton buttons[] = {
-      {"ProfileButton", "Profile", "ui/icon_profile", "MenuController.showUserProfilePanel", {}},
-      {"SettingsButton", "Settings", "ui/icon_settings", "MenuController.showSettingPanel", {}},
-      {"StatsButton", "Stats", "ui/icon_statistics", "MenuController.showStatsPanel", {}},
-      {"ShopButton", "Shop", "ui/icon_shop", "MenuController.showShopOfferPanel", {}},
-      {"DailyButton", "Daily", "ui/icon_daily", "MenuController.showDailyOfferPanel", {}},
-      {"PremiumButton", "Premium", "ui/icon_premium", "MenuController.showPremiumOfferPanel", {}},
-      {"DecorButton", "Decor", "ui/icon_decor", "MenuController.showDecor", {}},
-      {"EventsButton", "Events", "ui/icon_events", "MenuController.showEvents", {}},
-      {"LevelsButton", "Levels", "ui/icon_star", "LevelMenuController.display", {}},
-      {"RateButton", "Rate us", "ui/star_full", "RateUsController.display", {}},
-      {"ExitButton", "Exit", "ui/icon_exit", "MenuController.showExitPanel", {}},
+      {"ProfileButton", "Profile", "ui/icon_profile", &HubPanel::profile},
+      {"SettingsButton", "Settings", "ui/icon_settings", &HubPanel::settings},
+      {"StatsButton", "Stats", "ui/icon_statistics", &HubPanel::stats},
+      {"ShopButton", "Shop", "ui/icon_shop", &HubPanel::shop},
+      {"DailyButton", "Daily", "ui/icon_daily", &HubPanel::daily},
+      {"PremiumButton", "Premium", "ui/icon_premium", &HubPanel::premium},
+      {"DecorButton", "Decor", "ui/icon_decor", &HubPanel::decor},
+      {"EventsButton", "Events", "ui/icon_events", &HubPanel::events},
+      {"LevelsButton", "Levels", "ui/icon_star", &HubPanel::levels},
+      {"RateButton", "Rate us", "ui/star_full", &HubPanel::rateUs},
+      {"ExitButton", "Exit", "ui/icon_exit", &HubPanel::exit},
   };
   for (const HubButton& b : buttons) {
-    engine::Button* made = hubButton(grid, b);
-    if (std::string(b.name) == "DecorButton" || std::string(b.name) == "EventsButton") {
-      auto* anim = made->gameObject()->AddComponent<engine::Animator>();
-      anim->controller = "menus/ComingSoon";
-      anim->setEnabled(false);
-      GameObject* popup = comingSoon(made);
-      if (std::string(b.name) == "DecorButton") {
-        h.decorAnimator = anim;
-        h.decorPopup = popup;
-      } else {
-        h.eventsAnimator = anim;
-        h.eventsPopup = popup;
-      }
+    engine::Button* made = hubButton(cells->gameObject(), b);
+    h.*b.handle = made;
+    const std::string name = b.name;
+    if (name != "DecorButton" && name != "EventsButton") continue;
+    auto* anim = made->gameObject()->AddComponent<engine::Animator>();
+    anim->controller = "menus/ComingSoon";
+    anim->setEnabled(false);
+    GameObject* popup = comingSoon(made);
+    if (name == "DecorButton") {
+      h.decorAnimator = anim;
+      h.decorPopup = popup;
+    } else {
+      h.eventsAnimator = anim;
+      h.eventsPopup = popup;
     }
   }
 
   // The first-time panel, above the hub until the first match has been submitted.
-  h.firstTimePanel = fill(h.root, "FirstTimePanel");
-  auto* dim = h.firstTimePanel->AddComponent<engine::Image>();
-  dim->color = MenuStyle::kBackdrop;
-  GameObject* card = node(h.firstTimePanel, "Card", kCenter, {0, 60}, {900, 1000});
-  card->AddComponent<engine::Image>()->sprite = "ui/first_time_panel";
-  card->GetComponent<engine::Image>()->raycastTarget = false;
-  card->AddComponent<engine::Animator>()->controller = "menus/PanelEntry";
-  card->AddComponent<engine::CanvasGroup>();
-  MenuWindow::label(card, "Title", "Welcome!", kTop, {0, 18}, {560, 110}, MenuStyle::kTitleFont, MenuStyle::kLight);
-  MenuWindow::label(card, "Text",
-                    "Dress your model, face a rival stylist and win coins. Your first match shows you how.",
-                    kTop, {0, 150}, {740, 300}, MenuStyle::kBodyFont, MenuStyle::kInk);
-  MenuWindow::pillButton(card, "StartButton", "Let's play", "ui/btn_pill_green", kBottom, {0, -200},
-                         MenuStyle::kWideButton, "MenuController.hideFirstTimePanel")
-      ->onClick.add("MenuController.showModelSelectionPanel", {std::string("playBtn")});
-  MenuWindow::pillButton(card, "LaterButton", "Later", "ui/btn_pill_purple", kBottom, {0, -50}, MenuStyle::kWideButton,
-                         "MenuController.hideFirstTimePanel");
-  h.firstTimePanel->SetActive(false);
+  GameObject* firstTime = box(h.root, "FirstTimePanel", Place::fill());
+  firstTime->AddComponent<engine::Image>()->color = MenuStyle::kBackdrop;
+  engine::LayoutGroup* card =
+      column(firstTime, "Card", Place::at(kCenter, {900, 1000}, {0, 60}),
+             {.spacing = s.gap.normal, .padding = {0, 18, 0, 50}});
+  GameObject* cardObj = card->gameObject();
+  auto* art = cardObj->AddComponent<engine::Image>();
+  art->sprite = "ui/first_time_panel";
+  art->raycastTarget = false;
+  cardObj->AddComponent<engine::Animator>()->controller = "menus/PanelEntry";
+  cardObj->AddComponent<engine::CanvasGroup>();
+  label(cardObj, "Title", Place::sized({560, 110}), "Welcome!", s.font.title);
+  label(cardObj, "Text", Place::sized({740, 300}),
+        "Dress your model, face a rival stylist and win coins. Your first match shows you how.", s.font.body,
+        s.color.ink);
+  // Room between the words and the buttons, which sit at the card's foot.
+  box(cardObj, "Gap", Place::sized({740, 1000 - 18 - 50 - 110 - 300 - 2 * s.size.button.y - 4 * s.gap.normal}));
+  const Vec2 wide{MenuStyle::kWideButton, s.size.button.y};
+  h.firstTimeStart = labelButton(cardObj, "StartButton", Place::sized(wide), "Let's play", {}, s.sprite.buttonGreen).button;
+  h.firstTimeLater = labelButton(cardObj, "LaterButton", Place::sized(wide), "Later", {}, s.sprite.buttonPurple).button;
+  firstTime->SetActive(false);
+  h.firstTimePanel = firstTime;
   return h;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Inspector.h"
 #include "menus/LevelMenuPanel.h"
 #include "profile/Prefs.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
@@ -10,13 +11,13 @@ void LevelMenuController::Awake() { _instance = this; }
 
 void LevelMenuController::Start() { UnlockingLevel(); }
 
-
 void LevelMenuController::bind(const LevelMenuPanel& p) {
   containerGO = p.group;
   levelButtons.assign(p.levelButtons.begin(), p.levelButtons.end());
   lockButtons.assign(p.lockMarks.begin(), p.lockMarks.end());
   LevelText.assign(p.levelTexts.begin(), p.levelTexts.end());
   levelButtonsLength = static_cast<int>(levelButtons.size());
+  kit::onClick("LevelMenuPanel", p.close.get(), "LevelMenuController.hide", this, &LevelMenuController::hide);
 }
 
 void LevelMenuController::display() {

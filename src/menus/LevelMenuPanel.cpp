@@ -4,14 +4,15 @@
 #include "menus/MainMenuUI.h"
 #include "menus/MenuStyle.h"
 #include "menus/MenuWindow.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 
 using namespace kit;
 
 LevelMenuPanel LevelMenuPanel::build(int count) {
-  MenuWindow w = MenuWindow::build("LevelMenuPanel", "Levels", {960, 1020}, "LevelMenuController.hide",
+  const Style& s = style();
+  MenuWindow w = MenuWindow::build("LevelMenuPanel", "Levels", {960, 1020}, {},
                                    MenuStyle::kPanelOrder + 1);
   LevelMenuPanel p;
   p.root = w.root;
@@ -23,23 +24,20 @@ LevelMenuPanel LevelMenuPanel::build(int count) {
   p.group->interactable = p.group->blocksRaycasts = false;
   auto* selector = w.root->AddComponent<MainMenuUI>();
 
-  MenuWindow::label(w.row("Hint", 90), "Text", "Level 1 is the guided first match.", {0.5f, 0.5f}, {0, 0}, {820, 80},
-                    MenuStyle::kSmallFont, MenuStyle::kInk);
-  GameObject* grid = w.row("Grid", 760);
-  auto* cells = grid->AddComponent<engine::LayoutGroup>();
-  cells->kind = engine::LayoutGroup::Kind::Grid;
-  cells->columns = 4;
-  cells->cellSize = {190, 190};
-  cells->spacing = 22;
-  cells->paddingLeft = 20;
-  cells->fitContent = false;
+  w.textRow("Hint", 90, "Level 1 is the guided first match.", s.font.small);
+  const Vec2 tile{190, 190};
+  engine::LayoutGroup* cells = grid(w.body, "Grid", Place::sized({w.bodyWidth, 760}), tile, 4,
+                                    {.spacing = s.gap.normal, .padding = {s.gap.tight, 0, 0, 0}});
   for (int n = 0; n < count; ++n) {
-    engine::Button* b = button(grid, "Level" + std::to_string(n), "ui/btn_square", {0, 0}, {}, {190, 190},
-                               "MainMenuUI.SelectLevel", {n}, selector);
-    p.levelTexts.push_back(MenuWindow::label(b->gameObject(), "Number", std::to_string(n + 1), kCenter, {0, -6},
-                                             {150, 110}, MenuStyle::kTitleFont, MenuStyle::kInk));
+    engine::Button* b = spriteButton(cells->gameObject(), "Level" + std::to_string(n), Place::sized(tile),
+                                     s.sprite.square)
+                            .button.get();
+    onClick("LevelMenuPanel", b, "MainMenuUI.SelectLevel", selector, [n](MainMenuUI& ui) { ui.SelectLevel(n); }, {n});
+    p.levelTexts.push_back(label(b->gameObject(), "Number", Place::fill({20, 34, 20, 46}), std::to_string(n + 1),
+                                 s.font.title, s.color.ink));
     // Shown on the levels whose key is present: the level is ready to play.
-    GameObject* mark = image(b->gameObject(), "Open", "ui/check", kTopRight, {-6, 6}, {56, 56})->gameObject();
+    GameObject* mark = picture(b->gameObject(), "Open", Place::at(kTopRight, {56, 56}, {-6, 6}), s.sprite.tick)
+                           ->gameObject();
     mark->SetActive(n == 0);
     p.levelButtons.push_back(b);
     p.lockMarks.push_back(mark);

@@ -1,11 +1,14 @@
 #include "menus/LevelSelectionPanel.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "menus/MenuStyle.h"
 #include "menus/MenuWindow.h"
 #include "menus/cardsShuffling.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 
@@ -17,12 +20,23 @@ constexpr int kColumns = 5;
 constexpr Vec2 kCell{180, 300};
 // The card art is 400 x 560; a shuffling card keeps that shape so its name sits on the art's strip.
 constexpr Vec2 kShuffleCardSize{-70, 238};
+// The label strip's width on a shuffling card (the smallest the card is drawn), in reference
+// pixels, and the share of a font size one bold letter takes, generously.
+constexpr float kCardStripWidth = 120;
+constexpr float kLetterWidth = 0.6f;
+
+// The largest size up to the art's own (17) at which a theme's name fits on the card's strip.
+int cardNameFont(const std::string& name) {
+  const size_t letters = std::max<size_t>(name.size(), 1);
+  return std::clamp(static_cast<int>(kCardStripWidth / (kLetterWidth * static_cast<float>(letters))), 10, 17);
+}
 }  // namespace
 
 LevelSelectionPanel LevelSelectionPanel::build(const std::vector<std::string>& cardSprites,
                                                const std::vector<std::string>& cardNames) {
+  const Style& s = style();
   LevelSelectionPanel p;
-  MenuWindow w = MenuWindow::build("LevelSelectionPanel", "Your match", {1020, 1520}, "levelsSelectionController.hide",
+  MenuWindow w = MenuWindow::build("LevelSelectionPanel", "Your match", {1020, 1520}, {},
                                    MenuStyle::kPanelOrder);
   p.root = w.root;
   p.container = w.container;
@@ -32,18 +46,19 @@ LevelSelectionPanel LevelSelectionPanel::build(const std::vector<std::string>& c
   w.entry->setEnabled(false);
   p.panelAnimator = w.entry;
 
-  GameObject* nameRow = w.row("PlayerRow", 90);
-  image(nameRow, "PlayerIcon", "avatars/player", {0.5f, 0.5f}, {-300, 0}, {86, 86});
-  p.username = MenuWindow::label(nameRow, "PlayerName", "User123", {0.5f, 0.5f}, {40, 0}, {600, 80},
-                                 MenuStyle::kBodyFont, MenuStyle::kInk);
+  engine::LayoutGroup* nameRow = row(w.row("PlayerRow", 90), "Player", Place::fill(),
+                                     {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
+  picture(nameRow->gameObject(), "PlayerIcon", Place::sized({86, 86}), "avatars/player");
+  p.username = label(nameRow->gameObject(), "PlayerName", Place::sized({420, 80}), "User123", s.font.body, s.color.ink);
+  p.username->alignment = engine::Text::Align::Left;
 
   GameObject* viewport = w.row("Viewport", 900);
   viewport->AddComponent<engine::RectMask>();
-  p.scrollContent = node(viewport, "Content", kTop, {0, 0}, {viewport->transform().sizeDelta.x, 1200});
+  p.scrollContent = box(viewport, "Content", Place::at(kTop, {w.bodyWidth, 1200}));
 
   // A gap above the cards keeps the drawn card in view once the content has slid up.
-  const float width = viewport->transform().sizeDelta.x;
-  GameObject* cardsArea = node(p.scrollContent, "Cards", kTop, {0, 140}, {width, 640});
+  const float width = w.bodyWidth;
+  GameObject* cardsArea = box(p.scrollContent, "Cards", Place::at(kTop, {width, 640}, {0, 140}));
   p.cardsAnimator = cardsArea->AddComponent<engine::Animator>();
   p.cardsAnimator->controller = "menus/CardShuffle";
   p.cardsAnimator->setEnabled(false);
@@ -67,28 +82,24 @@ LevelSelectionPanel LevelSelectionPanel::build(const std::vector<std::string>& c
     strip->transform().anchorMax = {0.87f, 0.88f};
     auto* name = strip->AddComponent<engine::Text>();
     name->text = i < cardNames.size() ? cardNames[i] : std::string();
-    name->fontSize = 17;
+    name->fontSize = cardNameFont(name->text);
     name->bold = true;
     name->wrap = false;
-    name->color = MenuStyle::kInk;
+    name->color = s.color.ink;
     p.cards.push_back(card);
   }
-  p.cover = fullImage(cardsArea, "Cover", "");
+  p.cover = backdrop(cardsArea, "Cover", "");
   p.cover->color = {1, 1, 1, 0};
 
-  p.avatarArea = node(p.scrollContent, "Opponent", kTop, {0, 800}, {width, 340});
-  MenuWindow::label(p.avatarArea, "Versus", "Your rival", kTop, {0, 0}, {700, 60}, MenuStyle::kBodyFont,
-                    MenuStyle::kAccent);
-  p.avatarImage = image(p.avatarArea, "Avatar", "avatars/izebel", kTop, {0, 65}, {200, 200});
-  p.avatarName = MenuWindow::label(p.avatarArea, "AvatarName", "Izebel", kTop, {0, 270}, {700, 70},
-                                   MenuStyle::kTitleFont, MenuStyle::kInk);
+  engine::LayoutGroup* rival =
+      column(p.scrollContent, "Opponent", Place::at(kTop, {width, 340}, {0, 800}), {.spacing = s.gap.tight / 2});
+  label(rival->gameObject(), "Versus", Place::sized({700, 60}), "Your rival", s.font.body, s.color.accent);
+  p.avatarImage = picture(rival->gameObject(), "Avatar", Place::sized({200, 200}), "avatars/izebel");
+  p.avatarName = label(rival->gameObject(), "AvatarName", Place::sized({700, 70}), "Izebel", s.font.title, s.color.ink);
+  p.avatarArea = rival->gameObject();
   p.avatarArea->SetActive(false);
 
-  GameObject* startRow = w.row("StartRow", MenuStyle::kButtonHeight + 20);
-  p.startButton = MenuWindow::pillButton(startRow, "StartButton", "Start match", "ui/btn_pill_green", {0.5f, 0.5f},
-                                         {0, 0}, MenuStyle::kWideButton, "levelsSelectionController.StartGame");
-  // Energy is spent as the match starts; it gates nothing.
-  p.startButton->onClick.add("EnergySystem.UseEnergy");
+  p.startButton = w.buttonRow("StartRow", "StartButton", "Start match", s.sprite.buttonGreen);
   p.startButton->gameObject()->SetActive(false);
 
   p.shuffle = p.scrollContent->AddComponent<cardsShuffling>();

@@ -1,5 +1,7 @@
 #include "menus/LookDetailPanel.h"
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "match/MatchStyle.h"
 #include "menus/MenuStyle.h"
@@ -21,7 +23,7 @@ engine::Vec2 LookDetailPanel::pictureSize() { return kPicture; }
 
 LookDetailPanel LookDetailPanel::build() {
   const Style& s = style();
-  MenuWindow w = MenuWindow::build("LookDetailPanel", "Look", kWindow, "Lookbook.hideDetail", MenuStyle::kPanelOrder + 2);
+  MenuWindow w = MenuWindow::build("LookDetailPanel", "Look", kWindow, {}, MenuStyle::kPanelOrder + 2);
   LookDetailPanel p;
   p.root = w.root;
   p.container = w.container;
@@ -36,9 +38,9 @@ LookDetailPanel LookDetailPanel::build() {
   engine::LayoutGroup* facts = column(top->gameObject(), "Facts", Place::sized({side, kPicture.y}),
                                       {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
   GameObject* f = facts->gameObject();
-  p.date = label(f, "Date", Place::sized({side, 60}), "", MenuStyle::kBodyFont, MenuStyle::kInk);
-  p.player = label(f, "Player", Place::sized({side, 60}), "", MenuStyle::kBodyFont, MenuStyle::kInk);
-  p.result = label(f, "Result", Place::sized({side, 80}), "", MenuStyle::kTitleFont, MenuStyle::kAccent);
+  p.date = label(f, "Date", Place::sized({side, 60}), "", s.font.body, s.color.ink);
+  p.player = label(f, "Player", Place::sized({side, 60}), "", s.font.body, s.color.ink);
+  p.result = label(f, "Result", Place::sized({side, 80}), "", s.font.title, s.color.accent);
   // Told only when the look wears items the level no longer has; the picture leaves them out.
   GameObject* badge = box(f, "Badge", Place::sized({side, 120}));
   auto* badgeBg = badge->AddComponent<engine::Image>();
@@ -46,15 +48,20 @@ LookDetailPanel LookDetailPanel::build() {
   badgeBg->preserveAspect = false;
   badgeBg->raycastTarget = false;
   p.badgeText = label(badge, "Text", Place::fill(Padding::symmetric(s.gap.normal, s.gap.tight)), "",
-                      MenuStyle::kSmallFont, MenuStyle::kInk);
+                      s.font.small, s.color.ink);
   badge->SetActive(false);
   p.badge = badge;
-  p.save = MenuWindow::pillButton(box(f, "Save", Place::sized({side, MenuStyle::kButtonHeight})), "SaveButton",
-                                  "Save photo", s.sprite.buttonGreen, kCenter, {0, 0}, side - 40, "Lookbook.savePhoto");
+  p.save = labelButton(box(f, "Save", Place::sized({side, s.size.button.y})), "SaveButton",
+                       Place::at(kCenter, {side - 40, s.size.button.y}), "Save photo", {},
+                       s.sprite.buttonGreen)
+               .button;
 
-  // The score card as the match's submit screen draws it, at its own size.
-  GameObject* cardRow = w.row("Card", matchStyle().size.scoreCard.y);
-  GameObject* cardMount = box(cardRow, "Mount", Place::at(kCenter, matchStyle().size.scoreCard));
+  // The score card as the match's submit screen draws it, scaled down to fit the window's body.
+  const engine::Vec2 card = matchStyle().size.scoreCard;
+  const float fit = std::min(1.0f, w.bodyWidth / card.x);
+  GameObject* cardRow = w.row("Card", card.y * fit);
+  GameObject* cardMount = box(cardRow, "Mount", Place::at(kCenter, card));
+  cardMount->transform().localScale = {fit, fit};
   p.card = buildScoreCardPanel(cardMount);
   return p;
 }

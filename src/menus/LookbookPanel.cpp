@@ -15,7 +15,7 @@ namespace {
 // The grid's measures: three looks a row, each a 9:16 picture over three caption lines.
 constexpr engine::Vec2 kWindow{1000, 1640};
 constexpr int kColumns = 3;
-constexpr engine::Vec2 kCell{280, 590};
+constexpr engine::Vec2 kCell{280, 640};
 constexpr engine::Vec2 kPicture{236, 420};
 constexpr float kCaptionLine = 44;
 constexpr float kGridHeight = 1330;
@@ -25,13 +25,12 @@ engine::Vec2 LookbookPanel::pictureSize() { return kPicture; }
 
 LookbookPanel LookbookPanel::build() {
   const Style& s = style();
-  MenuWindow w = MenuWindow::build("LookbookPanel", "Lookbook", kWindow, "Lookbook.close", MenuStyle::kPanelOrder + 1);
+  MenuWindow w = MenuWindow::build("LookbookPanel", "Lookbook", kWindow, {}, MenuStyle::kPanelOrder + 1);
   LookbookPanel p;
   p.root = w.root;
   p.container = w.container;
   p.close = w.close;
-  p.count = MenuWindow::label(w.row("Count", 50), "Text", "", kCenter, {0, 0}, {w.bodyWidth, 50},
-                              MenuStyle::kCaptionFont, MenuStyle::kInk);
+  p.count = w.textRow("Count", 50, "", s.font.caption);
 
   GameObject* area = w.row("Looks", kGridHeight);
   p.grid = scrollList(area, "Grid", Place::fill(),
@@ -43,10 +42,10 @@ LookbookPanel LookbookPanel::build() {
   engine::LayoutGroup* words = column(emptyBox, "Words", Place::fill(), {.spacing = s.gap.normal,
                                                                      .main = engine::LayoutGroup::Align::Center});
   picture(words->gameObject(), "Picture", Place::sized(s.size.itemSlot), "ui/tab_dressup");
-  label(words->gameObject(), "Title", Place::sized({w.bodyWidth, 80}), "No looks yet", MenuStyle::kTitleFont,
-        MenuStyle::kInk);
+  label(words->gameObject(), "Title", Place::sized({w.bodyWidth, 80}), "No looks yet", s.font.title,
+        s.color.ink);
   label(words->gameObject(), "Hint", Place::sized({w.bodyWidth - 80, 160}),
-        "Play a match: every look you submit is kept here, the newest first.", MenuStyle::kBodyFont, MenuStyle::kInk);
+        "Play a match: every look you submit is kept here, the newest first.", s.font.body, s.color.ink);
   emptyBox->SetActive(false);
   p.empty = emptyBox;
   return p;
@@ -65,19 +64,20 @@ LookbookThumb LookbookPanel::addThumb(int index, const LookRecord& look) const {
   b->onClick.add("Lookbook.show", {engine::Value(index)});
   t.button = b;
 
-  engine::LayoutGroup* lines = column(cell, "Lines", Place::fill(Padding::symmetric(0, s.gap.tight)),
-                                      {.spacing = 4});
+  // The picture and its three lines stand in the middle of the slot, clear of its rim.
+  engine::LayoutGroup* lines = column(cell, "Lines", Place::fill(Padding::symmetric(0, s.gap.normal)),
+                                      {.spacing = 4, .main = engine::LayoutGroup::Align::Center});
   t.contents = lines->gameObject();
   t.pictureMount = box(lines->gameObject(), "Picture", Place::sized(kPicture));
   const engine::Vec2 line{kCell.x - 24, kCaptionLine};
   t.title = label(lines->gameObject(), "Level", Place::sized(line), MenuText::display(look.levelName, 24),
-                  MenuStyle::kCaptionFont, MenuStyle::kInk);
+                  s.font.caption, s.color.ink);
   t.date = label(lines->gameObject(), "Date", Place::sized({line.x, kCaptionLine - 8}), look.date,
-                 MenuStyle::kCaptionFont - 8, MenuStyle::kInk);
+                 s.font.caption - 8, s.color.ink);
   t.result = label(lines->gameObject(), "Result", Place::sized(line),
                    std::string(look.won ? "Won " : "Lost ") + std::to_string(look.playerScore) + " - " +
                        std::to_string(look.opponentScore),
-                   MenuStyle::kCaptionFont, MenuStyle::kAccent);
+                   s.font.caption, s.color.accent);
   for (engine::Text* x : {t.title.get(), t.date.get(), t.result.get()}) x->wrap = false;
   lines->gameObject()->SetActive(false);
 

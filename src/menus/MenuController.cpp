@@ -1,5 +1,7 @@
 #include "menus/MenuController.h"
 
+#include <tuple>
+
 #include "ads/AdsController.h"
 #include "engine/Inspector.h"
 #include "engine/World.h"
@@ -16,6 +18,7 @@
 #include "menus/levelsSelectionController.h"
 #include "profile/DataController.h"
 #include "profile/Prefs.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
@@ -24,7 +27,6 @@ void MenuController::Awake() {
   _instance = this;
 }
 
-
 void MenuController::bind(const HubPanel& p) {
   containerGO = p.container;
   firstTImePanel = p.firstTimePanel;
@@ -32,6 +34,30 @@ void MenuController::bind(const HubPanel& p) {
   popupImageDecor = p.decorPopup;
   eventsButtonAnimator = p.eventsAnimator;
   popupImageEvents = p.eventsPopup;
+  // The hub's buttons under their registered names; the levels and rate-us buttons open panels
+  // of their own, bound by the scene.
+  using M = MenuController;
+  const std::string playName = "MenuController.showModelSelectionPanel";
+  kit::onClick("Hub", p.play.get(), playName, this, [](M& c) { c.showModelSelectionPanel("playBtn"); },
+               {std::string("playBtn")});
+  kit::onClick("Hub", p.model.get(), playName, this, [](M& c) { c.showModelSelectionPanel("modelBtn"); },
+               {std::string("modelBtn")});
+  const std::tuple<const engine::Weak<engine::Button>&, const char*, void (M::*)()> panels[] = {
+      {p.profile, "MenuController.showUserProfilePanel", &M::showUserProfilePanel},
+      {p.settings, "MenuController.showSettingPanel", &M::showSettingPanel},
+      {p.stats, "MenuController.showStatsPanel", &M::showStatsPanel},
+      {p.shop, "MenuController.showShopOfferPanel", &M::showShopOfferPanel},
+      {p.daily, "MenuController.showDailyOfferPanel", &M::showDailyOfferPanel},
+      {p.premium, "MenuController.showPremiumOfferPanel", &M::showPremiumOfferPanel},
+      {p.decor, "MenuController.showDecor", &M::showDecor},
+      {p.events, "MenuController.showEvents", &M::showEvents},
+      {p.exit, "MenuController.showExitPanel", &M::showExitPanel}};
+  for (const auto& [button, name, op] : panels) kit::onClick("Hub", button.get(), name, this, op);
+  // The first-time panel's start button leaves it for the model panel, as the play button does.
+  kit::onClick("Hub", p.firstTimeStart.get(), "MenuController.hideFirstTimePanel", this, &M::hideFirstTimePanel);
+  kit::onClick("Hub", p.firstTimeStart.get(), playName, this, [](M& c) { c.showModelSelectionPanel("playBtn"); },
+               {std::string("playBtn")});
+  kit::onClick("Hub", p.firstTimeLater.get(), "MenuController.hideFirstTimePanel", this, &M::hideFirstTimePanel);
 }
 
 void MenuController::Start() {

@@ -3,22 +3,11 @@
 
 namespace velmora {
 
-/// The menu's style table: sizes in reference pixels, fonts and colours shared by every panel.
+/// What the menu's windows add to the kit's style table: the wide button of a window row, the
+/// shade behind the first-time panel, the draw order of the menu's layers and where a window sits.
 struct MenuStyle {
-  static constexpr float kButtonHeight = 140;
+  /// A window row's pill button (the kit's button height).
   static constexpr float kWideButton = 560;
-  static constexpr float kRoundButton = 150;
-  static constexpr float kCloseButton = 130;
-  static constexpr float kRowSpacing = 28;
-  static constexpr float kPadding = 48;
-  static constexpr int kTitleFont = 64;
-  static constexpr int kButtonFont = 50;
-  static constexpr int kBodyFont = 44;
-  static constexpr int kSmallFont = 36;
-  static constexpr int kCaptionFont = 34;
-  static constexpr engine::Color kInk = {0.35f, 0.16f, 0.33f, 1.0f};
-  static constexpr engine::Color kLight = {1, 1, 1, 1};
-  static constexpr engine::Color kAccent = {0.93f, 0.32f, 0.55f, 1.0f};
   static constexpr engine::Color kBackdrop = {0.16f, 0.05f, 0.16f, 0.6f};
   /// Draw order of the menu's layers: hub, panels, top bar, the versus panel.
   static constexpr int kHubOrder = 0;

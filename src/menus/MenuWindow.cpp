@@ -1,10 +1,8 @@
 #include "menus/MenuWindow.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "menus/MenuStyle.h"
-#include "scenes/SceneKit.h"
 #include "scenes/kit/Kit.h"
 
 namespace velmora {
@@ -13,10 +11,10 @@ using namespace kit;
 
 MenuWindow MenuWindow::build(const std::string& name, const std::string& titleText, Vec2 size,
                              const std::string& closeAction, int sortingOrder) {
-  const kit::Style& st = kit::style();
+  const Style& st = style();
   MenuWindow w;
-  w.root = kit::screen(name, sortingOrder);
-  kit::PanelHandles h = kit::panel(w.root, "Container", {.title = titleText, .size = size, .close = {closeAction}});
+  w.root = screen(name, sortingOrder);
+  PanelHandles h = panel(w.root, "Container", {.title = titleText, .size = size, .close = {closeAction}});
   w.container = h.root;
   w.window = h.frame->gameObject();
   // Below the top bar, so the coin counter and the energy meter stay in view.
@@ -28,40 +26,34 @@ MenuWindow MenuWindow::build(const std::string& name, const std::string& titleTe
   w.close = h.close;
   w.body = h.body;
   w.bodyWidth = size.x - 2 * st.gap.panelInset;
-  kit::applyFlow(w.body->AddComponent<engine::LayoutGroup>(),
-                 {.spacing = st.gap.normal, .padding = {0, st.gap.normal, 0, 0}, .expand = true});
+  applyFlow(w.body->AddComponent<engine::LayoutGroup>(),
+            {.spacing = st.gap.normal, .padding = {0, st.gap.normal, 0, 0}, .expand = true});
   w.container->SetActive(false);
   return w;
 }
 
 GameObject* MenuWindow::row(const std::string& name, float height) const {
-  return kit::box(body, name, kit::Place::sized({bodyWidth, height}));
+  return box(body, name, Place::sized({bodyWidth, height}));
 }
 
-engine::Button* MenuWindow::pillButton(GameObject* parent, const std::string& name, const std::string& labelText,
-                                       const std::string& sprite, Vec2 anchor, Vec2 pos, float width,
-                                       const std::string& action, std::vector<engine::Value> args) {
-  engine::Button* b = button(parent, name, sprite, anchor, pos, {width, MenuStyle::kButtonHeight}, action, std::move(args));
-  b->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
-  label(b->gameObject(), "Label", labelText, kCenter, {0, -4}, {width - 60, MenuStyle::kButtonHeight - 30},
-        MenuStyle::kButtonFont, MenuStyle::kLight);
-  return b;
+engine::Text* MenuWindow::textRow(const std::string& name, float height, const std::string& text, int fontSize) const {
+  const Style& s = style();
+  return label(row(name, height), "Text", Place::fill(Padding::symmetric(s.gap.loose, 0)), text,
+               fontSize > 0 ? fontSize : s.font.body, s.color.ink);
 }
 
-engine::Text* MenuWindow::label(GameObject* parent, const std::string& name, const std::string& content, Vec2 anchor,
-                                Vec2 pos, Vec2 size, int fontSize, Color color) {
-  return text(parent, name, content, anchor, pos, size, fontSize, color);
+engine::Button* MenuWindow::buttonRow(const std::string& rowName, const std::string& name, const std::string& text,
+                                      const std::string& sprite, const Action& onClick) const {
+  const Style& s = style();
+  GameObject* r = row(rowName, s.size.button.y);
+  return labelButton(r, name, Place::at(kCenter, {MenuStyle::kWideButton, s.size.button.y}), text, onClick, sprite)
+      .button.get();
 }
 
-engine::Text* MenuWindow::coinCounter(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos) {
-  GameObject* g = node(parent, name, anchor, pos, {300, 90});
-  g->AddComponent<engine::Image>()->sprite = "ui/bar_bg";
-  g->GetComponent<engine::Image>()->raycastTarget = false;
-  image(g, "Coin", "ui/coin", {0, 0.5f}, {8, 0}, {80, 80});
-  engine::Text* t = text(g, "Balance", "0", {0, 0.5f}, {100, 0}, {185, 70}, MenuStyle::kBodyFont);
-  t->alignment = engine::Text::Align::Right;
-  t->wrap = false;
-  return t;
+engine::Text* MenuWindow::balanceRow() const {
+  const Style& s = style();
+  CounterHandles c = coinCounter(row("Balance", s.size.counter.y), "Coins", Place::at(kCenter, s.size.counter));
+  return c.amount.get();
 }
 
 }  // namespace velmora

@@ -1,13 +1,12 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/Value.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
@@ -32,17 +31,13 @@ struct MenuWindow {
 
   /// A row of the body, `height` high, placed by the body's column.
   engine::GameObject* row(const std::string& name, float height) const;
-  /// A labelled pill button; its click runs `action` with args.
-  static engine::Button* pillButton(engine::GameObject* parent, const std::string& name, const std::string& label,
-                                    const std::string& sprite, engine::Vec2 anchor, engine::Vec2 pos, float width,
-                                    const std::string& action, std::vector<engine::Value> args = {});
-  /// A text in the style table's ink colour.
-  static engine::Text* label(engine::GameObject* parent, const std::string& name, const std::string& content,
-                             engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size, int fontSize,
-                             engine::Color color);
-  /// A coin icon with the balance text beside it; returns the text.
-  static engine::Text* coinCounter(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
-                                   engine::Vec2 pos);
+  /// A row holding one text across it, in ink (font 0: the body size).
+  engine::Text* textRow(const std::string& name, float height, const std::string& text, int fontSize = 0) const;
+  /// A row holding one wide pill button with a label.
+  engine::Button* buttonRow(const std::string& rowName, const std::string& name, const std::string& label,
+                            const std::string& sprite, const kit::Action& onClick = {}) const;
+  /// The "Balance" row: the coin counter centred; returns its figure.
+  engine::Text* balanceRow() const;
 };
 
 }  // namespace velmora

@@ -7,16 +7,25 @@
 #include "menus/MenuSound.h"
 #include "menus/ModelSelectionPanel.h"
 #include "profile/Prefs.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
 void ModelSelectionController::Awake() { _instance = this; }
 
-
 void ModelSelectionController::bind(const ModelSelectionPanel& p) {
   containerGO = p.container;
   modelsIconImages.assign(p.marks.begin(), p.marks.end());
   ModelImageReference = p.picture;
+  kit::onClick("ModelSelectionPanel", p.close.get(), "ModelSelectionController.hide", this,
+               &ModelSelectionController::hide);
+  kit::onClick("ModelSelectionPanel", p.done.get(), "ModelSelectionController.hide", this,
+               &ModelSelectionController::hide);
+  for (size_t m = 0; m < p.modelButtons.size(); ++m) {
+    const int model = static_cast<int>(m);
+    kit::onClick("ModelSelectionPanel", p.modelButtons[m].get(), "ModelSelectionController.showModel", this,
+                 [model](ModelSelectionController& c) { c.showModel(model); }, {model});
+  }
 }
 
 DataController* ModelSelectionController::store() {

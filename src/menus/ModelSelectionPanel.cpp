@@ -4,7 +4,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "menus/MenuStyle.h"
 #include "menus/MenuWindow.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 
@@ -14,12 +14,9 @@ namespace {
 // A model drawn as its layers stacked in the shared model frame (1000 x 2200), at a height.
 GameObject* stackedModel(GameObject* parent, const std::string& name, const std::vector<std::string>& layers,
                          float height, size_t layerCount) {
-  GameObject* g = node(parent, name, kCenter, {0, 0}, {height * 1000 / 2200, height});
+  GameObject* g = box(parent, name, Place::at(kCenter, {height * 1000 / 2200, height}));
   for (size_t i = 0; i < layerCount; ++i) {
-    auto* img = fill(g, "Layer" + std::to_string(i))->AddComponent<engine::Image>();
-    img->sprite = i < layers.size() ? layers[i] : "";
-    img->preserveAspect = true;
-    img->raycastTarget = false;
+    auto* img = kit::picture(g, "Layer" + std::to_string(i), Place::fill(), i < layers.size() ? layers[i] : "");
     // A layer without a sprite would draw a plain rectangle.
     if (img->sprite.empty()) img->setEnabled(false);
   }
@@ -28,7 +25,8 @@ GameObject* stackedModel(GameObject* parent, const std::string& name, const std:
 }  // namespace
 
 ModelSelectionPanel ModelSelectionPanel::build(const std::vector<std::vector<std::string>>& modelLayers) {
-  MenuWindow w = MenuWindow::build("ModelSelectionPanel", "Your model", {1000, 1480}, "ModelSelectionController.hide",
+  const Style& s = style();
+  MenuWindow w = MenuWindow::build("ModelSelectionPanel", "Your model", {1000, 1480}, {},
                                    MenuStyle::kPanelOrder);
   ModelSelectionPanel p;
   p.root = w.root;
@@ -41,33 +39,27 @@ ModelSelectionPanel ModelSelectionPanel::build(const std::vector<std::vector<std
   p.picture = stackedModel(stage, "ModelImageReference", modelLayers.empty() ? std::vector<std::string>{} : modelLayers[0],
                            740, layerCount);
 
-  GameObject* choices = w.row("Choices", 300);
-  auto* row = choices->AddComponent<engine::LayoutGroup>();
-  row->kind = engine::LayoutGroup::Kind::Horizontal;
-  row->spacing = 20;
-  row->paddingLeft = 12;
-  row->fitContent = false;
+  const Vec2 slot{205, 290};
+  engine::LayoutGroup* choices = row(w.body, "Choices", Place::sized({w.bodyWidth, 300}),
+                                     {.spacing = 20, .padding = {12, 0, 0, 0}});
   for (int m = 0; m < 4; ++m) {
-    engine::Button* b = button(choices, "Model" + std::to_string(m), "ui/item_slot", {0, 0.5f}, {}, {205, 290},
-                               "ModelSelectionController.showModel", {m});
-    b->gameObject()->GetComponent<engine::Image>()->preserveAspect = false;
-    b->transform().pivot = {0, 0.5f};
-    GameObject* mark = node(b->gameObject(), "Selected", {0, 0}, {0, 0}, {205, 290});
-    mark->transform().stretch();
+    ButtonHandles b = spriteButton(choices->gameObject(), "Model" + std::to_string(m), Place::sized(slot),
+                                   s.sprite.itemSlot);
+    b.background->preserveAspect = false;
+    GameObject* mark = box(b.button->gameObject(), "Selected", Place::fill());
     auto* ring = mark->AddComponent<engine::Image>();
-    ring->sprite = "ui/item_slot_selected";
+    ring->sprite = s.sprite.itemSlotSelected;
     ring->raycastTarget = false;
-    image(mark, "Check", "ui/check", kTopRight, {-10, 10}, {64, 64});
+    kit::picture(mark, "Check", Place::at(kTopRight, s.size.tick, {-10, 10}), s.sprite.tick);
     mark->SetActive(false);
     // The picture goes above the selection mark.
-    stackedModel(b->gameObject(), "Picture", static_cast<size_t>(m) < modelLayers.size() ? modelLayers[static_cast<size_t>(m)]
-                                                                                        : std::vector<std::string>{},
-                 270, layerCount);
-    p.modelButtons.push_back(b);
+    const auto& layers = static_cast<size_t>(m) < modelLayers.size() ? modelLayers[static_cast<size_t>(m)]
+                                                                     : std::vector<std::string>{};
+    stackedModel(b.button->gameObject(), "Picture", layers, 270, layerCount);
+    p.modelButtons.push_back(b.button);
     p.marks.push_back(mark);
   }
-  p.done = MenuWindow::pillButton(w.row("Done", MenuStyle::kButtonHeight), "DoneButton", "Done", "ui/btn_pill_green",
-                                  {0.5f, 0.5f}, {0, 0}, MenuStyle::kWideButton, "ModelSelectionController.hide");
+  p.done = w.buttonRow("Done", "DoneButton", "Done", s.sprite.buttonGreen);
   return p;
 }
 

@@ -1,38 +1,42 @@
 #include "menus/OfferRow.h"
 
 #include "engine/ui/Image.h"
-#include "menus/MenuStyle.h"
-#include "menus/MenuWindow.h"
-#include "scenes/SceneKit.h"
-#include "scenes/kit/Layout.h"
+#include "engine/ui/LayoutGroup.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 
 using namespace kit;
 
 OfferRow OfferRow::build(GameObject* parent, const std::string& name, const std::string& icon,
-                         const std::string& reward, const std::string& action, Vec2 size) {
+                         const std::string& reward, Vec2 size) {
+  const Style& s = style();
   OfferRow r;
-  const float height = size.y;
-  r.card = kit::box(parent, name, kit::Place::at(kTop, size));
+  const Vec2 watch{s.size.buttonSmall.x, s.size.button.y};
+  const Padding inset{s.gap.loose, 0, s.gap.normal, 0};
+  const float iconSide = size.y - 50;
+  engine::LayoutGroup* line = row(parent, name, Place::at(kTop, size), {.spacing = s.gap.normal, .padding = inset});
+  r.card = line->gameObject();
   auto* bg = r.card->AddComponent<engine::Image>();
-  bg->sprite = "ui/panel_small";
+  bg->sprite = s.sprite.panelSmall;
   bg->raycastTarget = false;
-  image(r.card, "Icon", icon, {0, 0.5f}, {40, 0}, {height - 50, height - 50});
-  MenuWindow::label(r.card, "Reward", reward, {0, 0.5f}, {height, -28}, {360, 70}, MenuStyle::kBodyFont,
-                    MenuStyle::kInk)
-      ->alignment = engine::Text::Align::Left;
-  r.progress = MenuWindow::label(r.card, "Progress", "0/0", {0, 0.5f}, {height, 34}, {360, 56}, MenuStyle::kSmallFont,
-                                 MenuStyle::kAccent);
+  picture(r.card, "Icon", Place::sized({iconSide, iconSide}), icon);
+
+  // What it pays over how far along it is, in the room the icon and the button leave.
+  const float textWidth = size.x - inset.left - inset.right - iconSide - watch.x - 2 * s.gap.normal;
+  engine::LayoutGroup* words = column(r.card, "Words", Place::sized({textWidth, size.y}),
+                                      {.spacing = s.gap.tight, .main = engine::LayoutGroup::Align::Center});
+  label(words->gameObject(), "Reward", Place::sized({textWidth, 70}), reward, s.font.body, s.color.ink)->alignment =
+      engine::Text::Align::Left;
+  r.progress = label(words->gameObject(), "Progress", Place::sized({textWidth, 56}), "0/0", s.font.small, s.color.accent);
   r.progress->alignment = engine::Text::Align::Left;
-  r.button = MenuWindow::pillButton(r.card, "WatchButton", "Watch", "ui/btn_pill_pink", {1, 0.5f}, {-30, 0}, 300,
-                                    action);
+
+  ButtonHandles b = labelButton(r.card, "WatchButton", Place::sized(watch), "Watch");
+  r.button = b.button.get();
   // The advert badge sits left of the caption.
-  if (GameObject* caption = r.button->gameObject()->Find("Label")) {
-    caption->transform().anchoredPosition.x += 30;
-    caption->transform().sizeDelta.x -= 70;
-  }
-  image(r.button->gameObject(), "Badge", "ui/icon_watch_ad", {0, 0.5f}, {22, 0}, {60, 60});
+  const float badge = 60;
+  place(b.label->gameObject(), Place::fill({badge + 34, 8, 24, 20}));
+  picture(r.button->gameObject(), "Badge", Place::at(kLeft, {badge, badge}, {22, 0}), "ui/icon_watch_ad");
   return r;
 }
 

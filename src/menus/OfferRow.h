@@ -12,9 +12,9 @@ struct OfferRow {
   engine::GameObject* card = nullptr;
   engine::Text* progress = nullptr;
   engine::Button* button = nullptr;
-  /// Builds the card (width x height) under parent; the button runs `action`.
+  /// Builds the card (width x height) under parent; its controller binds the button.
   static OfferRow build(engine::GameObject* parent, const std::string& name, const std::string& icon,
-                        const std::string& reward, const std::string& action, engine::Vec2 size);
+                        const std::string& reward, engine::Vec2 size);
 };
 
 }  // namespace velmora

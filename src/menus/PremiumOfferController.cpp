@@ -5,21 +5,24 @@
 #include "engine/Inspector.h"
 #include "engine/World.h"
 #include "menus/LockAllGame.h"
-#include "menus/UnlockAllGame.h"
 #include "menus/MenuSound.h"
 #include "menus/MenuText.h"
 #include "menus/PremiumOfferPanel.h"
+#include "menus/UnlockAllGame.h"
 #include "profile/Prefs.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
 void PremiumOfferController::Awake() { _instance = this; }
 
-
 void PremiumOfferController::bind(const PremiumOfferPanel& p) {
   containerGO = p.container;
   premiumoffertext = p.progress;
   subscriptionBtn = p.button;
+  kit::onClick("PremiumOfferPanel", p.close.get(), "PremiumOfferController.hide", this, &PremiumOfferController::hide);
+  kit::onClick("PremiumOfferPanel", p.button.get(), "PremiumOfferController.premiumOffer", this,
+               &PremiumOfferController::premiumOffer);
 }
 
 void PremiumOfferController::settingText() {

@@ -2,7 +2,7 @@
 
 #include "menus/MenuStyle.h"
 #include "menus/MenuWindow.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 
@@ -10,19 +10,24 @@ using namespace kit;
 
 namespace {
 // A caption and a text field below it.
-engine::InputField* field(MenuWindow& w, const std::string& name, const std::string& caption,
+engine::InputField* field(const MenuWindow& w, const std::string& name, const std::string& caption,
                           const std::string& hint) {
-  GameObject* row = w.row(name + "Row", 210);
-  MenuWindow::label(row, "Caption", caption, kTop, {0, 0}, {700, 60}, MenuStyle::kSmallFont, MenuStyle::kInk);
-  GameObject* box = node(row, name, kTop, {0, 70}, {700, 130});
+  const Style& s = style();
+  const float captionHeight = 60, fieldHeight = 130, width = 700;
+  engine::LayoutGroup* rows = column(w.row(name + "Row", captionHeight + fieldHeight + s.gap.tight), "Rows",
+                                     Place::fill(), {.spacing = s.gap.tight});
+  label(rows->gameObject(), "Caption", Place::sized({width, captionHeight}), caption, s.font.small, s.color.ink);
+  GameObject* box = kit::box(rows->gameObject(), name, Place::sized({width, fieldHeight}));
   auto* bg = box->AddComponent<engine::Image>();
   bg->sprite = "ui/input_field";
   auto* f = box->AddComponent<engine::InputField>();
   f->targetGraphic = bg;
-  engine::Text* t = MenuWindow::label(box, "Text", "", kCenter, {0, 0}, {640, 100}, MenuStyle::kBodyFont, MenuStyle::kInk);
+  const Padding inside = Padding::symmetric(30, 15);
+  engine::Text* t = label(box, "Text", Place::fill(inside), "", s.font.body, s.color.ink);
   t->wrap = false;
-  engine::Text* ph = MenuWindow::label(box, "Placeholder", hint, kCenter, {0, 0}, {640, 100}, MenuStyle::kBodyFont,
-                                       {MenuStyle::kInk.r, MenuStyle::kInk.g, MenuStyle::kInk.b, 0.4f});
+  engine::Color faint = s.color.ink;
+  faint.a = 0.4f;
+  engine::Text* ph = label(box, "Placeholder", Place::fill(inside), hint, s.font.body, faint);
   f->textComponent = t;
   f->placeholder = ph;
   return f;
@@ -30,22 +35,18 @@ engine::InputField* field(MenuWindow& w, const std::string& name, const std::str
 }  // namespace
 
 ProfilePanel ProfilePanel::build() {
-  MenuWindow w = MenuWindow::build("ProfilePanel", "Profile", {900, 1330}, "UserProfileController.hide",
+  const Style& s = style();
+  MenuWindow w = MenuWindow::build("ProfilePanel", "Profile", {900, 1330}, {},
                                    MenuStyle::kPanelOrder);
   ProfilePanel p;
   p.root = w.root;
   p.container = w.container;
   p.close = w.close;
-  image(w.row("Avatar", 200), "Picture", "avatars/player", {0.5f, 0.5f}, {0, 0}, {200, 200});
+  picture(w.row("Avatar", s.size.itemSlot.y), "Picture", Place::fill(), "avatars/player");
   p.name = field(w, "NameField", "Name", "Your name");
-  p.age = field(w, "AgeField", "Age", "Digits only");
-  p.age->onValueChanged.add("UserProfileController.ageChanged");
-  p.confirm = MenuWindow::pillButton(w.row("Save", MenuStyle::kButtonHeight), "SaveButton", "Save", "ui/btn_pill_green",
-                                     {0.5f, 0.5f}, {0, 0}, MenuStyle::kWideButton,
-                                     "UserProfileController.closeUserSelectionPanel");
-  p.lookbook = MenuWindow::pillButton(w.row("Lookbook", MenuStyle::kButtonHeight), "LookbookButton", "Lookbook",
-                                      "ui/btn_pill_purple", {0.5f, 0.5f}, {0, 0}, MenuStyle::kWideButton,
-                                      "Lookbook.open");
+  p.age = field(w, "AgeField", "Age", "Your age");
+  p.confirm = w.buttonRow("Save", "SaveButton", "Save", s.sprite.buttonGreen);
+  p.lookbook = w.buttonRow("Lookbook", "LookbookButton", "Lookbook", s.sprite.buttonPurple);
   return p;
 }
 

@@ -2,12 +2,24 @@
 
 #include "engine/Inspector.h"
 #include "menus/RateUsPanel.h"
+#include "menus/SettingsController.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
 void RateUsController::Awake() { _instance = this; }
 
-void RateUsController::bind(const RateUsPanel& p) { containerGO = p.container; }
+void RateUsController::bind(const RateUsPanel& p) {
+  containerGO = p.container;
+  kit::onClick("RateUsPanel", p.close.get(), "RateUsController.hide", this, &RateUsController::hide);
+  kit::onClick("RateUsPanel", p.later.get(), "RateUsController.hide", this, &RateUsController::hide);
+}
+
+void RateUsController::bindStoreLink(const RateUsPanel& p, SettingsController* settings) {
+  // The store page first, then the panel closes.
+  kit::onClick("RateUsPanel", p.rate.get(), "SettingsController.RateUs", settings, &SettingsController::RateUs);
+  kit::onClick("RateUsPanel", p.rate.get(), "RateUsController.hide", this, &RateUsController::hide);
+}
 
 void RateUsController::display() {
   if (auto* g = containerGO.get()) g->SetActive(true);

@@ -6,6 +6,7 @@
 namespace velmora {
 
 struct RateUsPanel;
+class SettingsController;
 
 /// The rate-us panel: only switches its canvas on and off; its controls call the settings links.
 class RateUsController : public engine::Behaviour<RateUsController> {
@@ -18,6 +19,8 @@ class RateUsController : public engine::Behaviour<RateUsController> {
   void hide();
   /// Takes the panel's handles (through kit::bind, which checks them first).
   void bind(const RateUsPanel& panel);
+  /// Binds the rate button: the settings controller's store page, then this panel closes.
+  void bindStoreLink(const RateUsPanel& panel, SettingsController* settings);
 
   void Awake() override;
 };

@@ -5,6 +5,7 @@
 #include "menus/MenuSound.h"
 #include "menus/SettingsPanel.h"
 #include "profile/Prefs.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
@@ -15,11 +16,14 @@ void SettingsController::Start() {
   _menuSoundController = MenuSoundController::instance();
 }
 
-
 void SettingsController::bind(const SettingsPanel& p) {
   containerGO = p.container;
   soundSlider = p.sfx;
   musicSlider = p.music;
+  notice = p.notice;
+  kit::onClick("SettingsPanel", p.close.get(), "SettingsController.hide", this, &SettingsController::hide);
+  kit::onClick("SettingsPanel", p.rateUs.get(), "SettingsController.RateUs", this, &SettingsController::RateUs);
+  kit::onClick("SettingsPanel", p.moreGames.get(), "SettingsController.MoreGames", this, &SettingsController::MoreGames);
   // The handlers read the slider themselves; the value each change passes along is not needed.
   engine::Weak<SettingsController> self(this);
   if (p.sfx)
@@ -43,6 +47,7 @@ void SettingsController::display() {
     if (auto* s = soundSlider.get()) s->setValueWithoutNotify(d->sfxVolume());
     if (auto* s = musicSlider.get()) s->setValueWithoutNotify(d->musicVolume());
   }
+  if (auto* t = notice.get()) t->text.clear();
   if (auto* g = containerGO.get()) g->SetActive(true);
 }
 
@@ -64,7 +69,10 @@ void SettingsController::musicChange() {
 void SettingsController::open(const std::string& url) {
   playMenuSound(_menuSoundController, MenuAudioLibrary::ForwardButtonClick);
   // The platform hands the address to the system's opener; no shell ever sees it.
-  if (!device().openURL(url)) engine::logWarning("settings: could not open ", url);
+  // A page that does not open is said on the panel, so the tap is not left without an answer.
+  const bool opened = device().openURL(url);
+  if (!opened) engine::logWarning("settings: could not open ", url);
+  if (auto* t = notice.get()) t->text = opened ? std::string() : std::string(kCouldNotOpen);
 }
 
 void SettingsController::RateUs() { open(rateUsUrl); }

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "profile/DataController.h"
 
 namespace velmora {
@@ -22,6 +23,10 @@ class SettingsController : public engine::Behaviour<SettingsController> {
   engine::Weak<MenuSoundController> _menuSoundController;
   engine::Weak<engine::Slider> soundSlider;
   engine::Weak<engine::Slider> musicSlider;
+  /// The line under the store links that says when a page could not be opened.
+  engine::Weak<engine::Text> notice;
+  /// What that line says.
+  static constexpr const char* kCouldNotOpen = "The store could not be opened. Try again later.";
   /// This game's store page.
   std::string rateUsUrl = "https://store.velmora.app/apps/velmora";
   /// The maker's page of other games.

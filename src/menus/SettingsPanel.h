@@ -3,6 +3,7 @@
 #include "scenes/kit/Bind.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace velmora {
 
@@ -14,8 +15,10 @@ struct SettingsPanel {
   engine::Weak<engine::Slider> music;
   engine::Weak<engine::Button> rateUs;
   engine::Weak<engine::Button> moreGames;
+  /// Says when a store page could not be opened (empty otherwise).
+  engine::Weak<engine::Text> notice;
   engine::Weak<engine::Button> close;
-  KIT_HANDLES(root, container, sfx, music, rateUs, moreGames, close)
+  KIT_HANDLES(root, container, sfx, music, rateUs, moreGames, notice, close)
   /// Builds the panel.
   static SettingsPanel build();
 };

@@ -9,6 +9,7 @@
 #include "menus/ShopPanel.h"
 #include "profile/DataController.h"
 #include "profile/Prefs.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
@@ -19,13 +20,22 @@ void ShopController::Start() {
   settingText();
 }
 
-
 void ShopController::bind(const ShopPanel& p) {
   containerGO = p.container;
   _2Text = p.progress[0];
   _4Text = p.progress[1];
   _15Text = p.progress[2];
   _25Text = p.progress[3];
+  kit::onClick("ShopPanel", p.close.get(), "ShopController.hide", this, &ShopController::hide);
+  // The packs in the panel's order, each under its registered name.
+  const std::pair<const char*, void (ShopController::*)()> packs[] = {
+      {"ShopController._2DollarOffer", &ShopController::_2DollarOffer},
+      {"ShopController._4DollarOffer", &ShopController::_4DollarOffer},
+      {"ShopController._15DollarOffer", &ShopController::_15DollarOffer},
+      {"ShopController._25DollarOffer", &ShopController::_25DollarOffer}};
+  for (size_t i = 0; i < std::size(packs); ++i)
+    kit::onClick("ShopPanel", i < p.buttons.size() ? p.buttons[i].get() : nullptr, packs[i].first, this,
+                 packs[i].second);
 }
 
 void ShopController::settingText() {

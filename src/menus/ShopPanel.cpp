@@ -3,29 +3,28 @@
 #include "menus/MenuStyle.h"
 #include "menus/MenuWindow.h"
 #include "menus/OfferRow.h"
+#include "scenes/kit/Style.h"
 
 namespace velmora {
 
 ShopPanel ShopPanel::build() {
-  MenuWindow w = MenuWindow::build("ShopPanel", "Shop", {1000, 1440}, "ShopController.hide", MenuStyle::kPanelOrder);
+  MenuWindow w = MenuWindow::build("ShopPanel", "Shop", {1000, 1440}, {}, MenuStyle::kPanelOrder);
   ShopPanel p;
   p.root = w.root;
   p.container = w.container;
   p.close = w.close;
-  p.coins = MenuWindow::coinCounter(w.row("Balance", 90), "Coins", {0.5f, 0.5f}, {0, 0});
-  MenuWindow::label(w.row("Hint", 60), "Text", "Watch adverts, earn coin packs", {0.5f, 0.5f}, {0, 0}, {860, 60},
-                    MenuStyle::kSmallFont, MenuStyle::kInk);
+  p.coins = w.balanceRow();
+  w.textRow("Hint", 60, "Watch adverts, earn coin packs", kit::style().font.small);
   struct Pack {
     const char* name;
     const char* reward;
-    const char* action;
   };
-  const Pack packs[] = {{"Pack5000", "5,000 coins", "ShopController._2DollarOffer"},
-                        {"Pack15000", "15,000 coins", "ShopController._4DollarOffer"},
-                        {"Pack25000", "25,000 coins", "ShopController._15DollarOffer"},
-                        {"Pack40000", "40,000 coins", "ShopController._25DollarOffer"}};
+  const Pack packs[] = {{"Pack5000", "5,000 coins"},
+                        {"Pack15000", "15,000 coins"},
+                        {"Pack25000", "25,000 coins"},
+                        {"Pack40000", "40,000 coins"}};
   for (size_t i = 0; i < 4; ++i) {
-    OfferRow r = OfferRow::build(w.body, packs[i].name, "ui/icon_buy_coins", packs[i].reward, packs[i].action, {w.bodyWidth, 210});
+    OfferRow r = OfferRow::build(w.body, packs[i].name, "ui/icon_buy_coins", packs[i].reward, {w.bodyWidth, 210});
     p.progress.push_back(r.progress);
     p.buttons.push_back(r.button);
   }

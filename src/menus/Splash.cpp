@@ -10,13 +10,14 @@
 #include "match/LevelLibrary.h"
 #include "menus/BootComponents.h"
 #include "menus/MenuStyle.h"
+#include "scenes/kit/Style.h"
 #include "profile/Prefs.h"
 
 namespace velmora {
 
 std::vector<engine::SpriteRequest> Splash::menuOpeningSprites() {
   // The hub's and the first-time panel's big pictures, at the sizes their panels place them.
-  const float wideW = MenuStyle::kWideButton, wideH = MenuStyle::kButtonHeight;
+  const float wideW = MenuStyle::kWideButton, wideH = kit::style().size.button.y;
   return {{"scenes/menu_bg", 1080, 1920},
           {"ui/first_time_panel", 900, 1000},
           {"ui/btn_pill_green", 680, 190},

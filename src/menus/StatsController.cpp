@@ -3,21 +3,29 @@
 #include "engine/Inspector.h"
 #include "menus/MenuSound.h"
 #include "menus/StatsPanel.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
 void StatsController::Awake() { _instance = this; }
 
-
 void StatsController::bind(const StatsPanel& p) {
   containerGO = p.container;
   _levels = p.played;
-  __wins = p.won;
+  wins = p.won;
   _failed = p.lost;
   rewardsSlider = p.progress;
   rewardsAlerts.assign(p.alerts.begin(), p.alerts.end());
   lockImages.assign(p.milestones.begin(), p.milestones.end());
   lockBGImages.assign(p.milestoneBackgrounds.begin(), p.milestoneBackgrounds.end());
+  kit::onClick("StatsPanel", p.close.get(), "StatsController.hide", this, &StatsController::hide);
+  for (size_t m = 0; m < p.milestoneButtons.size(); ++m) {
+    const int milestone = static_cast<int>(m);
+    kit::onClick("StatsPanel", p.milestoneButtons[m].get(), "StatsController.showRewards", this,
+                 [milestone](StatsController& c) { c.showRewards(milestone); }, {milestone});
+  }
+  for (auto& ok : p.alertButtons)
+    kit::onClick("StatsPanel", ok.get(), "StatsController.HideRewardsAlerts", this, &StatsController::HideRewardsAlerts);
 }
 
 DataController* StatsController::store() {
@@ -45,7 +53,7 @@ void StatsController::display() {
   if (auto* g = containerGO.get()) g->SetActive(true);
   if (DataController* d = store()) {
     if (auto* t = _levels.get()) t->text = std::to_string(d->levels());
-    if (auto* t = __wins.get()) t->text = std::to_string(d->wins());
+    if (auto* t = wins.get()) t->text = std::to_string(d->wins());
     if (auto* t = _failed.get()) t->text = std::to_string(d->failed());
   }
 }
@@ -75,7 +83,7 @@ ENGINE_INSPECT(StatsController) {
       .field("containerGO", &StatsController::containerGO).required()
       .field("_dataController", &StatsController::_dataController)
       .field("_levels", &StatsController::_levels).required()
-      .field("__wins", &StatsController::__wins).required()
+      .field("__wins", &StatsController::wins).required()
       .field("_failed", &StatsController::_failed).required()
       .field("unlockSprite", &StatsController::unlockSprite)
       .field("unlockBGSprite", &StatsController::unlockBGSprite)

@@ -23,7 +23,8 @@ class StatsController : public engine::Behaviour<StatsController> {
   static StatsController* instance() { return _instance.get(); }
   engine::Weak<engine::GameObject> containerGO;
   engine::Weak<DataController> _dataController;
-  engine::Weak<engine::Text> _levels, __wins, _failed;
+  /// The three counts; the wins text is registered under its stored name, `__wins`.
+  engine::Weak<engine::Text> _levels, wins, _failed;
   std::string unlockSprite, unlockBGSprite;
   engine::Weak<engine::Slider> rewardsSlider;
   std::vector<engine::Weak<engine::GameObject>> rewardsAlerts;

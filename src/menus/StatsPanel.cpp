@@ -3,77 +3,75 @@
 #include "engine/ui/LayoutGroup.h"
 #include "menus/MenuStyle.h"
 #include "menus/MenuWindow.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 
 using namespace kit;
 
 namespace {
-// A caption on the left and its count on the right.
-engine::Text* countRow(MenuWindow& w, const std::string& name, const std::string& caption) {
+// A caption on the left and its count on the right, on a light card.
+engine::Text* countRow(const MenuWindow& w, const std::string& name, const std::string& caption) {
+  const Style& s = style();
+  const float valueWidth = 240;
   GameObject* row = w.row(name, 100);
   auto* bg = row->AddComponent<engine::Image>();
-  bg->sprite = "ui/panel_small";
+  bg->sprite = s.sprite.panelSmall;
   bg->raycastTarget = false;
-  MenuWindow::label(row, "Caption", caption, {0, 0.5f}, {40, 0}, {480, 80}, MenuStyle::kBodyFont, MenuStyle::kInk)
+  label(row, "Caption", Place::fill({s.gap.loose, 0, valueWidth + s.gap.loose, 0}), caption, s.font.body, s.color.ink)
       ->alignment = engine::Text::Align::Left;
-  engine::Text* value =
-      MenuWindow::label(row, "Value", "0", {1, 0.5f}, {-40, 0}, {240, 80}, MenuStyle::kTitleFont, MenuStyle::kAccent);
+  engine::Text* value = label(row, "Value", Place::fill({w.bodyWidth - valueWidth - s.gap.loose, 0, s.gap.loose, 0}),
+                              "0", s.font.title, s.color.accent);
   value->alignment = engine::Text::Align::Right;
   return value;
 }
 }  // namespace
 
 StatsPanel StatsPanel::build() {
-  MenuWindow w = MenuWindow::build("StatsPanel", "Statistics", {960, 1400}, "StatsController.hide",
+  const Style& s = style();
+  MenuWindow w = MenuWindow::build("StatsPanel", "Statistics", {960, 1400}, {},
                                    MenuStyle::kPanelOrder);
   StatsPanel p;
   p.root = w.root;
   p.container = w.container;
   p.close = w.close;
-  p.coins = MenuWindow::coinCounter(w.row("Balance", 90), "Coins", {0.5f, 0.5f}, {0, 0});
+  p.coins = w.balanceRow();
   p.played = countRow(w, "Played", "Matches played");
   p.won = countRow(w, "Won", "Matches won");
   p.lost = countRow(w, "Lost", "Matches lost");
 
-  MenuWindow::label(w.row("MilestonesTitle", 70), "Text", "Milestones", {0.5f, 0.5f}, {0, 0}, {700, 70},
-                    MenuStyle::kBodyFont, MenuStyle::kInk);
-  GameObject* track = w.row("Track", 330);
-  p.progress = kit::slider(track, "RewardsSlider", "ui/bar_bg", "ui/bar_fill", "", {0.5f, 0}, {0, 250}, {760, 50});
-  p.progress->minValue = 0;
-  p.progress->maxValue = 30;
-  p.progress->interactable = false;
+  w.textRow("MilestonesTitle", 70, "Milestones");
   // The milestones stand above the bar at 10, 20 and 30 matches; each opens its pop-up.
-  GameObject* marks = node(track, "Marks", {0.5f, 0}, {0, 0}, {780, 220});
-  auto* row = marks->AddComponent<engine::LayoutGroup>();
-  row->kind = engine::LayoutGroup::Kind::Horizontal;
-  row->spacing = 90;
-  row->paddingLeft = 15;
-  row->fitContent = false;
+  const Vec2 markSize{190, 220}, barSize{760, 50};
+  engine::LayoutGroup* track =
+      column(w.row("Track", 330), "Track", Place::fill(), {.spacing = s.gap.normal, .padding = {0, s.gap.tight, 0, 0}});
+  engine::LayoutGroup* marks =
+      row(track->gameObject(), "Marks", Place::sized({barSize.x + 20, markSize.y}),
+          {.spacing = (barSize.x + 20 - 3 * markSize.x) / 2, .main = engine::LayoutGroup::Align::Center});
+  for (int m = 0; m < 3; ++m) {
+    GameObject* mark = box(marks->gameObject(), "Milestone" + std::to_string(m), Place::sized(markSize));
+    p.milestoneBackgrounds.push_back(
+        picture(mark, "Background", Place::at(kTop, {180, 180}), s.sprite.roundWhite));
+    ButtonHandles open = spriteButton(mark, "Button", Place::at(kTop, {150, 150}, {0, 15}), "rewards/milestone_locked");
+    p.milestones.push_back(open.background);
+    p.milestoneButtons.push_back(open.button);
+    label(mark, "Count", Place::at(kBottom, {markSize.x, 44}), std::to_string((m + 1) * 10), s.font.small,
+          s.color.ink);
+  }
+  p.progress = progressBar(track->gameObject(), "RewardsSlider", Place::sized(barSize), {.max = 30});
+
   const char* pictures[] = {"rewards/level10", "rewards/level20", "rewards/level30"};
   for (int m = 0; m < 3; ++m) {
-    GameObject* mark = node(marks, "Milestone" + std::to_string(m), {0, 0}, {}, {190, 220});
-    mark->transform().pivot = {0.5f, 0};
-    p.milestoneBackgrounds.push_back(image(mark, "Background", "ui/btn_round_white", kTop, {0, 0}, {180, 180}));
-    engine::Button* open = button(mark, "Button", "rewards/milestone_locked", kTop, {0, 15}, {150, 150},
-                                  "StatsController.showRewards", {m});
-    p.milestones.push_back(open->gameObject()->GetComponent<engine::Image>());
-    MenuWindow::label(mark, "Count", std::to_string((m + 1) * 10), kBottom, {0, 0}, {190, 44}, MenuStyle::kSmallFont,
-                      MenuStyle::kInk);
-  }
-  for (int m = 0; m < 3; ++m) {
-    GameObject* alert = node(w.window, "RewardAlert" + std::to_string(m), kCenter, {0, 200}, {700, 600});
-    auto* bg = alert->AddComponent<engine::Image>();
-    bg->sprite = "ui/panel_small";
-    image(alert, "Picture", pictures[m], kTop, {0, 40}, {240, 240});
-    MenuWindow::label(alert, "Text", "Play " + std::to_string((m + 1) * 10) + " matches to claim this reward.", kTop,
-                      {0, 290}, {620, 120}, MenuStyle::kSmallFont, MenuStyle::kInk);
-    engine::Button* ok =
-        button(alert, "Ok", "ui/btn_round_pink", kBottom, {0, -30}, {130, 130}, "StatsController.HideRewardsAlerts");
-    image(ok->gameObject(), "Icon", "ui/check", kCenter, {0, 0}, {70, 70});
-    alert->SetActive(false);
-    p.alerts.push_back(alert);
+    engine::LayoutGroup* alert =
+        column(w.window, "RewardAlert" + std::to_string(m), Place::at(kCenter, {700, 600}, {0, 200}),
+               {.spacing = s.gap.tight, .padding = {0, s.gap.loose, 0, s.gap.normal}});
+    alert->gameObject()->AddComponent<engine::Image>()->sprite = s.sprite.panelSmall;
+    picture(alert->gameObject(), "Picture", Place::sized({240, 240}), pictures[m]);
+    label(alert->gameObject(), "Text", Place::sized({620, 120}),
+          "Play " + std::to_string((m + 1) * 10) + " matches to claim this reward.", s.font.small, s.color.ink);
+    p.alertButtons.push_back(iconButton(alert->gameObject(), "Ok", Place::sized(s.size.closeButton), s.sprite.tick).button);
+    alert->gameObject()->SetActive(false);
+    p.alerts.push_back(alert->gameObject());
   }
   return p;
 }

@@ -23,8 +23,12 @@ struct StatsPanel {
   std::vector<engine::Weak<engine::Image>> milestones;
   std::vector<engine::Weak<engine::Image>> milestoneBackgrounds;
   std::vector<engine::Weak<engine::GameObject>> alerts;
+  /// The three milestones' buttons and the pop-ups' Ok buttons, in milestone order.
+  std::vector<engine::Weak<engine::Button>> milestoneButtons;
+  std::vector<engine::Weak<engine::Button>> alertButtons;
   engine::Weak<engine::Button> close;
-  KIT_HANDLES(root, container, coins, played, won, lost, progress, milestones, milestoneBackgrounds, alerts, close)
+  KIT_HANDLES(root, container, coins, played, won, lost, progress, milestones, milestoneBackgrounds, alerts,
+              milestoneButtons, alertButtons, close)
   /// Builds the panel; the bar runs from 0 to 30 matches.
   static StatsPanel build();
 };

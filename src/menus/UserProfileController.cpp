@@ -1,12 +1,10 @@
 #include "menus/UserProfileController.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/Inspector.h"
 #include "menus/MenuSound.h"
 #include "menus/MenuText.h"
 #include "menus/ProfilePanel.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
@@ -23,13 +21,15 @@ void UserProfileController::OnEnable() {
 
 void UserProfileController::OnDisable() { DataController::userNameChanged.remove(this); }
 
-
 void UserProfileController::bind(const ProfilePanel& p) {
   containerGO = p.container;
   _userName = p.name;
   _userAge = p.age;
   if (auto* f = _userName.get()) f->characterLimit = kNameLimit;
   if (auto* f = _userAge.get()) f->characterLimit = kAgeLimit;
+  kit::onClick("ProfilePanel", p.close.get(), "UserProfileController.hide", this, &UserProfileController::hide);
+  kit::onClick("ProfilePanel", p.confirm.get(), "UserProfileController.closeUserSelectionPanel", this,
+               &UserProfileController::closeUserSelectionPanel);
 }
 
 DataController* UserProfileController::store() {
@@ -62,14 +62,6 @@ void UserProfileController::hide() {
   if (auto* g = containerGO.get()) g->SetActive(false);
 }
 
-void UserProfileController::ageChanged(const std::string& text) {
-  std::string digits;
-  std::copy_if(text.begin(), text.end(), std::back_inserter(digits),
-               [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
-  if (digits != text)
-    if (auto* f = _userAge.get()) f->setText(digits);
-}
-
 void UserProfileController::closeUserSelectionPanel() {
   playMenuSound(_menuSoundController, MenuAudioLibrary::ForwardButtonClick);
   const std::string name = _userName.get() ? _userName->text : std::string();
@@ -82,10 +74,8 @@ void UserProfileController::closeUserSelectionPanel() {
       return entry.empty() || engine::utf8Length(entry) > static_cast<size_t>(limit) ||
              (entry == shown && shown != stored);
     };
-    const bool ageDigits = std::all_of(age.begin(), age.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
-    const std::string storedAge = d->userAge();
     if (!keep(name, shownName_, d->userName(), kNameLimit)) d->setUserName(MenuText::display(name, kNameLimit));
-    if (ageDigits && !keep(age, shownAge_, storedAge, kAgeLimit)) d->setUserAge(age);
+    if (!keep(age, shownAge_, d->userAge(), kAgeLimit)) d->setUserAge(MenuText::display(age, kAgeLimit));
   }
   hide();
 }
@@ -102,6 +92,5 @@ ENGINE_INSPECT(UserProfileController) {
       .op("display", &UserProfileController::display)
       .op("hide", &UserProfileController::hide)
       .op("displayNameAndAge", &UserProfileController::displayNameAndAge)
-      .op("closeUserSelectionPanel", &UserProfileController::closeUserSelectionPanel)
-      .op("ageChanged", &UserProfileController::ageChanged);
+      .op("closeUserSelectionPanel", &UserProfileController::closeUserSelectionPanel);
 }

@@ -25,8 +25,8 @@ class UserProfileController : public engine::Behaviour<UserProfileController> {
 
   /// Most characters a name may have.
   static constexpr int kNameLimit = 16;
-  /// Most digits an age may have.
-  static constexpr int kAgeLimit = 3;
+  /// Most characters an age may have (it is free text, as the player writes it).
+  static constexpr int kAgeLimit = 12;
 
   /// Fills both fields from the profile store, then shows the panel.
   void display();
@@ -36,8 +36,6 @@ class UserProfileController : public engine::Behaviour<UserProfileController> {
   void displayNameAndAge();
   /// The confirm button: stores a non-empty name and a non-empty age of digits, then hides.
   void closeUserSelectionPanel();
-  /// The age field's change handler: keeps digits only.
-  void ageChanged(const std::string& text);
   /// Takes the panel's handles (through kit::bind, which checks them first).
   void bind(const ProfilePanel& panel);
 

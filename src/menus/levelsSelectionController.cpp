@@ -2,14 +2,15 @@
 
 #include "engine/Inspector.h"
 #include "engine/World.h"
-#include "menus/SceneMngmtController.h"
 #include "menus/LevelSelectionPanel.h"
 #include "menus/LoadingController.h"
 #include "menus/MenuSound.h"
 #include "menus/MenuText.h"
+#include "menus/SceneMngmtController.h"
 #include "menus/UserProfileController.h"
 #include "menus/cardsShuffling.h"
 #include "profile/DataController.h"
+#include "scenes/kit/Buttons.h"
 
 namespace velmora {
 
@@ -23,12 +24,15 @@ void levelsSelectionController::Start() {
   _sceneMngmtController = SceneMngmtController::instance();
 }
 
-
 void levelsSelectionController::bind(const LevelSelectionPanel& p) {
   containerGO = p.container;
   panelAnimator = p.panelAnimator;
   username = p.username;
   _cardsShuffling = p.shuffle;
+  kit::onClick("LevelSelectionPanel", p.close.get(), "levelsSelectionController.hide", this,
+               &levelsSelectionController::hide);
+  kit::onClick("LevelSelectionPanel", p.startButton.get(), "levelsSelectionController.StartGame", this,
+               &levelsSelectionController::StartGame);
 }
 
 void levelsSelectionController::display() {

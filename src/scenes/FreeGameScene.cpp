@@ -37,7 +37,7 @@
 #include "platform/SettingsStore.h"
 #include "profile/Prefs.h"
 #include "scenes/FreeBuild.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 

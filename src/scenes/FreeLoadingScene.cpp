@@ -3,7 +3,7 @@
 #include "freemode/FreeSplashPanel.h"
 #include "freemode/SplashScreen.h"
 #include "scenes/FreeBuild.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 

@@ -14,7 +14,7 @@
 #include "freemode/ToastPanel.h"
 #include "freemode/levelsManager.h"
 #include "scenes/FreeBuild.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 #include "freemode/StyleMatchGame.h"
 #include "freemode/StyleMatchPanel.h"
 #include "scenes/FreeBuild.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 

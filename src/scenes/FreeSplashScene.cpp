@@ -13,7 +13,7 @@
 #include "menus/UnlockAllGame.h"
 #include "profile/DataController.h"
 #include "scenes/FreeBuild.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 
@@ -29,7 +29,7 @@ std::shared_ptr<engine::AudioClip> firstClip(const std::string& name) {
 void authorSounds(soundManager& m) {
   GameObject* go = m.gameObject();
   auto src = [&](const char* name, bool loop = false, bool music = false) {
-    return engine::Weak<engine::AudioSource>(audioSource(go, name, firstClip(name), loop, 1.0f, music));
+    return engine::Weak<engine::AudioSource>(audioSource(go, name, firstClip(name), {.loop = loop, .music = music}));
   };
   m.mysteryBox = src("mysteryBox");
   m.mainMenuMusic = src("mainMenuMusic", true, true);

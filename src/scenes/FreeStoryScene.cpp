@@ -8,7 +8,7 @@
 #include "freemode/typing.h"
 #include "audio/SoundLibrary.h"
 #include "scenes/FreeBuild.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 
@@ -62,8 +62,8 @@ void buildFreeStoryScene(engine::Scene&) {
   animate(ui, "story");
 
   auto* sounds = GameObject::Create("StorySounds", ui);
-  auto* typingSound = audioSource(sounds, "typingSound", clip("typingSound"), true);
-  auto* planeSound = audioSource(sounds, "planeSound", clip("planeSound"), true);
+  auto* typingSound = audioSource(sounds, "typingSound", clip("typingSound"), {.loop = true});
+  auto* planeSound = audioSource(sounds, "planeSound", clip("planeSound"), {.loop = true});
   auto* unicorn = audioSource(sounds, "unicornSound", clip("chapterUnlock"));
   auto* menuSound = audioSource(sounds, "mainMenuSound", clip("forwardButtonClick"));
 

@@ -2,7 +2,6 @@
 // controller and the banner forwarder. Each panel is built by its own file and bound to its
 // controller in one checked call.
 #include "ads/AdsController.h"
-#include "scenes/kit/Bind.h"
 #include "menus/DailyOfferController.h"
 #include "menus/DailyOfferPanel.h"
 #include "menus/ExitController.h"
@@ -38,7 +37,7 @@
 #include "menus/levelsSelectionController.h"
 #include "looks/Lookbook.h"
 #include "profile/EnergySystem.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/SoundSetup.h"
 #include "scenes/VersusBuild.h"
 
@@ -103,11 +102,18 @@ void buildMainMenuScene(engine::Scene&) {
   levels->_loadingController = loading;
 
   mount<ExitController>(ExitPanel::build());
-  mount<UserProfileController>(ProfilePanel::build());
+  ProfilePanel profilePanel = ProfilePanel::build();
+  mount<UserProfileController>(profilePanel);
   // The profile's lookbook: its grid and, above it, a look's full-size view.
-  auto* book = mount<Lookbook>(LookbookPanel::build());
-  kit::bind(book, "LookDetailPanel", LookDetailPanel::build());
-  mount<SettingsController>(SettingsPanel::build());
+  LookbookPanel bookPanel = LookbookPanel::build();
+  auto* book = mount<Lookbook>(bookPanel);
+  LookDetailPanel detailPanel = LookDetailPanel::build();
+  kit::bind(book, "LookDetailPanel", detailPanel);
+  kit::onClick("ProfilePanel", profilePanel.lookbook.get(), "Lookbook.open", book, &Lookbook::open);
+  kit::onClick("LookbookPanel", bookPanel.close.get(), "Lookbook.close", book, &Lookbook::close);
+  kit::onClick("LookDetailPanel", detailPanel.back.get(), "Lookbook.hideDetail", book, &Lookbook::hideDetail);
+  kit::onClick("LookDetailPanel", detailPanel.save.get(), "Lookbook.savePhoto", book, &Lookbook::savePhoto);
+  auto* settings = mount<SettingsController>(SettingsPanel::build());
 
   PremiumOfferPanel premiumPanel = PremiumOfferPanel::build();
   mount<PremiumOfferController>(premiumPanel);
@@ -124,8 +130,13 @@ void buildMainMenuScene(engine::Scene&) {
   stats->unlockSprite = "rewards/milestone_reached";
   stats->unlockBGSprite = "ui/btn_round_pink";
 
-  mount<RateUsController>(RateUsPanel::build());
-  mount<LevelMenuController>(LevelMenuPanel::build(static_cast<int>(kThemeCards.size())));
+  RateUsPanel ratePanel = RateUsPanel::build();
+  auto* rate = mount<RateUsController>(ratePanel);
+  rate->bindStoreLink(ratePanel, settings);
+  auto* levelMenu = mount<LevelMenuController>(LevelMenuPanel::build(static_cast<int>(kThemeCards.size())));
+  // The hub's buttons that open the level menu and the rate-us panel.
+  kit::onClick("Hub", hubPanel.levels.get(), "LevelMenuController.display", levelMenu, &LevelMenuController::display);
+  kit::onClick("Hub", hubPanel.rateUs.get(), "RateUsController.display", rate, &RateUsController::display);
 
   // The coin counters of the offer and statistics panels are the hub's to refresh.
   hub->premiumcoins = premiumPanel.coins;
@@ -134,8 +145,12 @@ void buildMainMenuScene(engine::Scene&) {
   hub->statscoins = statsPanel.coins;
 
   // The top bar draws above the panels: the energy meter and the coins stay in view.
-  TopBarHandles top = buildTopBar(canvas("TopBarCanvas", MenuStyle::kTopBarOrder));
-  bindTopBar(top.energyMeter->AddComponent<EnergySystem>(), top);
+  TopBarHandles top = buildTopBar(screen("TopBarCanvas", MenuStyle::kTopBarOrder));
+  auto* energy = top.energyMeter->AddComponent<EnergySystem>();
+  bindTopBar(energy, top);
+  // Energy is spent as the match starts (after the start itself); it gates nothing.
+  kit::onClick("LevelSelectionPanel", levelPanel.startButton.get(), "EnergySystem.UseEnergy", energy,
+               &EnergySystem::UseEnergy);
   bindTopBar(top.coins.root->AddComponent<CoinsDisplay>(), top);
   hub->coins = top.coinAmount;
 }

@@ -1,7 +1,7 @@
 #include "scenes/SoundSetup.h"
 
 #include "audio/SoundLibrary.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora {
 namespace {
@@ -26,13 +26,13 @@ void authorPools(std::vector<Record>& pool, const char* group, int count) {
 }  // namespace
 
 void authorMenuSounds(MenuSoundController& c) {
-  c.menuMusicSource = kit::audioSource(c.gameObject(), "MenuMusic", nullptr, true, 0.8f, true);
+  c.menuMusicSource = kit::audioSource(c.gameObject(), "MenuMusic", nullptr, {.loop = true, .volume = 0.8f, .music = true});
   if (auto m = SoundLibrary::music("menu")) c.musicSounds.push_back(m);
   authorPools<MenuAudioLibrary>(c.pool, "MenuAudioLibrary", 6);
 }
 
 void authorGameplaySounds(GameplaySoundController& c) {
-  c.audioMusic = kit::audioSource(c.gameObject(), "MatchMusic", nullptr, true, 0.8f, true);
+  c.audioMusic = kit::audioSource(c.gameObject(), "MatchMusic", nullptr, {.loop = true, .volume = 0.8f, .music = true});
   if (auto m = SoundLibrary::music("match")) c.musicSounds.push_back(m);
   authorPools<GameplayAudioLibrary>(c.pool, "GameplayAudioLibrary", 9);
 }

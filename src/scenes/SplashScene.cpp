@@ -5,7 +5,7 @@
 #include "menus/BootComponents.h"
 #include "menus/Splash.h"
 #include "profile/DataController.h"
-#include "scenes/SceneKit.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/VersusBuild.h"
 
 namespace velmora {
@@ -25,17 +25,18 @@ void buildSplashScene(engine::Scene&) {
   GameObject::Create("LockAllGame")->AddComponent<LockAllGame>();
   GameObject::Create("ScreenResolution")->AddComponent<ScreenResolution>();
 
-  GameObject* ui = canvas("SplashCanvas");
-  fullImage(ui, "Background", "scenes/splash_bg");
-  image(ui, "Logo", "scenes/splash_logo", kCenter, {0, -330}, {560, 560});
-  text(ui, "Title", "Velmora", kCenter, {0, 40}, {900, 160}, 120);
-  text(ui, "Tagline", "Dress up. Face off. Shine.", kCenter, {0, 150}, {900, 80}, 48,
-       Color::rgba(255, 240, 250));
-  engine::Slider* bar = slider(ui, "LoadingBar", "ui/bar_bg", "ui/bar_fill", "", kBottom, {0, -330}, {760, 64});
-  bar->minValue = 0;
-  bar->maxValue = 100;
-  bar->interactable = false;
-  engine::Text* loading = text(ui, "LoadingText", "LOADING...", kBottom, {0, -240}, {760, 70}, 44);
+  const Style& s = style();
+  GameObject* ui = screen("SplashCanvas");
+  backdrop(ui, "Background", "scenes/splash_bg");
+  // Logo, name and tagline stand in a column above the centre; the bar and its caption sit low.
+  engine::LayoutGroup* brand = column(ui, "Brand", Place::at(kCenter, {900, 820}, {0, -200}), {.spacing = s.gap.tight});
+  picture(brand->gameObject(), "Logo", Place::sized({560, 560}), "scenes/splash_logo");
+  label(brand->gameObject(), "Title", Place::sized({900, 160}), "Velmora", s.font.hero);
+  label(brand->gameObject(), "Tagline", Place::sized({900, 80}), "Dress up. Face off. Shine.", s.font.lead,
+        s.color.tagline);
+  engine::Slider* bar = progressBar(ui, "LoadingBar", Place::at(kBottom, s.size.loadingBar, {0, -330}), {.max = 100});
+  engine::Text* loading =
+      label(ui, "LoadingText", Place::at(kBottom, {s.size.loadingBar.x, 70}, {0, -240}), "LOADING...", s.font.body);
 
   auto* splash = GameObject::Create("Splash", ui)->AddComponent<Splash>();
   splash->Slider = bar;

@@ -30,4 +30,11 @@ engine::Image* picture(engine::GameObject* parent, const std::string& name, cons
   return img;
 }
 
+engine::Image* backdrop(engine::GameObject* parent, const std::string& name, const std::string& sprite) {
+  auto* img = box(parent, name, Place::fill())->AddComponent<engine::Image>();
+  img->sprite = sprite;
+  img->raycastTarget = false;
+  return img;
+}
+
 }  // namespace velmora::kit

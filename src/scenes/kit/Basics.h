@@ -16,5 +16,7 @@ engine::Text* label(engine::GameObject* parent, const std::string& name, const P
 /// A sprite at a placement that keeps its proportions and lets presses through.
 engine::Image* picture(engine::GameObject* parent, const std::string& name, const Place& where,
                        const std::string& sprite);
+/// A sprite stretched over its whole parent (a screen's background art); lets presses through.
+engine::Image* backdrop(engine::GameObject* parent, const std::string& name, const std::string& sprite);
 
 }  // namespace velmora::kit

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Value.h"
 
 /// Lists the handles of a panel's handle struct, so a checked bind can visit them by name:
 /// `struct TopBarHandles { engine::Weak<engine::Text> energy; ... KIT_HANDLES(energy, ...) };`
@@ -33,6 +34,8 @@ struct BindFault {
   std::string controller;
   /// The path of the controller's object (empty without a controller).
   std::string object;
+  /// What is wrong, when it is not a missing handle ("action 'X.y': X has no operation y").
+  std::string problem{};
   /// "panel 'TopBar': handle 'energyText' is missing (bound by EnergySystem 'MenuCanvas/TopBar')".
   std::string message() const;
 };
@@ -53,6 +56,8 @@ namespace detail {
 std::string describe(const engine::Object* controller);
 /// The path of a controller's object ("" when it has none).
 std::string objectPath(const engine::Object* controller);
+/// Why `name` is not a registered `Class.operation` that takes these arguments ("" when it is).
+std::string operationProblem(const std::string& name, const std::vector<engine::Value>& args);
 
 template <class T>
 bool present(const engine::Weak<T>& h) {

@@ -27,6 +27,13 @@ void addAction(engine::Button* button, const Action& action) {
   if (!action.name.empty()) button->onClick.add(action.name, action.args, action.target);
 }
 
+ButtonHandles spriteButton(engine::GameObject* parent, const std::string& name, const Place& where,
+                           const std::string& sprite, const Action& onClick) {
+  ButtonHandles h = baseButton(parent, name, where, sprite, onClick);
+  h.background->preserveAspect = true;
+  return h;
+}
+
 ButtonHandles labelButton(engine::GameObject* parent, const std::string& name, const Place& where,
                           const std::string& label, const Action& onClick, const std::string& sprite) {
   const Style& s = style();

@@ -39,8 +39,12 @@ SliderRowHandles sliderRow(engine::GameObject* parent, const std::string& name, 
   auto* fill = box(fillArea, "Fill", Place::fill())->AddComponent<engine::Image>();
   fill->sprite = s.sprite.sliderFill;
   fill->raycastTarget = false;
-  // The knob is taller than the track; its area is the track, so it rides on the value.
-  engine::GameObject* knob = box(track, "Handle", Place::at(kLeft, {s.size.sliderKnob, s.size.sliderKnob}));
+  // The knob is taller than the track. It slides in the track less half a knob at each end, so at
+  // either end it stays on the track; a press maps through the same area, so the knob sits under
+  // the finger.
+  engine::GameObject* slideArea =
+      box(track, "Handle Slide Area", Place::fill({s.size.sliderKnob / 2, 0, s.size.sliderKnob / 2, 0}));
+  engine::GameObject* knob = box(slideArea, "Handle", Place::at(kLeft, {s.size.sliderKnob, s.size.sliderKnob}));
   knob->transform().pivot = {0.5f, 0.5f};
   knob->AddComponent<engine::Image>()->sprite = s.sprite.sliderKnob;
   auto* slider = track->AddComponent<engine::Slider>();

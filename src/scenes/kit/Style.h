@@ -44,6 +44,8 @@ struct Style {
     float sliderRowHeight = 130;
     engine::Vec2 sliderTrack{520, 48};
     float sliderKnob = 80;
+    /// The loading bar of a splash screen.
+    engine::Vec2 loadingBar{760, 64};
   } size;
 
   /// Gaps and insets.
@@ -64,7 +66,13 @@ struct Style {
     int body = 44;
     int counter = 50;
     int caption = 34;
+    /// Hints and captions in menu windows.
+    int small = 36;
     int badge = 32;
+    /// The game's name on the splash and the hub.
+    int hero = 120;
+    /// A line under a title (the splash's tagline).
+    int lead = 48;
   } font;
 
   /// Colours of texts and tints.
@@ -74,9 +82,15 @@ struct Style {
     /// Body text on the light panel.
     engine::Color body = engine::Color::rgba(110, 62, 150);
     engine::Color caption = engine::Color::rgba(255, 236, 160);
+    /// Text on the menu windows' light cards.
+    engine::Color ink = {0.35f, 0.16f, 0.33f, 1.0f};
+    /// Figures and headings that stand out (counts, the rival's caption).
+    engine::Color accent = {0.93f, 0.32f, 0.55f, 1.0f};
     engine::Color price = engine::Color::rgba(255, 255, 255);
     /// Dims the screen behind a modal panel.
     engine::Color shade = engine::Color::rgba(30, 10, 45, 150);
+    /// A light line on the splash art.
+    engine::Color tagline = engine::Color::rgba(255, 240, 250);
   } color;
 
   /// The UI kit's sprites (ids under assets/art).

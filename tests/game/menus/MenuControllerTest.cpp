@@ -85,6 +85,40 @@ TEST_F(MenuControllerTest, TheSplashGivesBackItsPicturesWhenTheMenuReplacesIt) {
   SDL_FreeSurface(target);
 }
 
+TEST_F(MenuControllerTest, EveryHubButtonOpensItsWindowUnderItsNameAndItsCloseButtonHidesIt) {
+  openMenu();
+  settings.SetString("prevPanel", "modelBtn");
+  struct Case {
+    const char* button;
+    const char* operation;
+    const char* panel;
+    engine::Component* controller;
+  };
+  const Case cases[] = {
+      {"ProfileButton", "MenuController.showUserProfilePanel", "profile", UserProfileController::instance()},
+      {"SettingsButton", "MenuController.showSettingPanel", "settings", SettingsController::instance()},
+      {"StatsButton", "MenuController.showStatsPanel", "stats", StatsController::instance()},
+      {"ShopButton", "MenuController.showShopOfferPanel", "shop", ShopController::instance()},
+      {"DailyButton", "MenuController.showDailyOfferPanel", "daily", DailyOfferController::instance()},
+      {"PremiumButton", "MenuController.showPremiumOfferPanel", "premium", PremiumOfferController::instance()},
+      {"ExitButton", "MenuController.showExitPanel", "exit", ExitController::instance()},
+  };
+  for (const Case& c : cases) {
+    engine::GameObject* go =
+        hub().gameObject()->Find(std::string("Hub/Column/Buttons/") + c.button + "Cell/" + c.button);
+    ASSERT_NE(go, nullptr) << c.button;
+    auto* button = go->GetComponent<engine::Button>();
+    EXPECT_TRUE(button->onClick.contains(c.operation)) << c.button;
+    press(button);
+    EXPECT_EQ(shown(), c.panel) << c.button;
+    engine::GameObject* close = c.controller->gameObject()->Find("Container/Frame/CloseButton");
+    ASSERT_NE(close, nullptr) << c.panel;
+    press(close->GetComponent<engine::Button>());
+    EXPECT_EQ(shown(), "") << c.panel;
+    frames(20);  // past the pools' minimum interval
+  }
+}
+
 TEST_F(MenuControllerTest, EveryOpeningShowsExactlyItsPanelAndSendsItsEvent) {
   openMenu();
   settings.SetString("prevPanel", "modelBtn");

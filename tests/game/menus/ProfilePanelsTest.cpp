@@ -40,16 +40,22 @@ TEST_F(ProfilePanelsTest, ConfirmStoresWhatWasEnteredAndKeepsWhatWasLeftEmpty) {
   EXPECT_FALSE(profile().containerGO->activeSelf());
 }
 
-TEST_F(ProfilePanelsTest, AgeTakesDigitsOnlyAndBothFieldsTheirLimit) {
+TEST_F(ProfilePanelsTest, AgeIsFreeTextAndBothFieldsKeepTheirLimit) {
   openMenu();
   profile().display();
-  profile()._userAge->setText("4a2!");
-  EXPECT_EQ(profile()._userAge->text, "42");
+  profile()._userAge->setText("forty-two!");
+  EXPECT_EQ(profile()._userAge->text, "forty-two!");
   profile()._userName->setText(std::string(40, 'x'));
   EXPECT_EQ(engine::utf8Length(profile()._userName->text), static_cast<size_t>(UserProfileController::kNameLimit));
   profile().closeUserSelectionPanel();
-  EXPECT_EQ(settings.GetString("userage"), "42");
+  EXPECT_EQ(settings.GetString("userage"), "forty-two!");
   EXPECT_EQ(settings.GetString("username"), std::string(UserProfileController::kNameLimit, 'x'));
+
+  profile().display();
+  profile()._userAge->setText(std::string(40, '9'));
+  EXPECT_EQ(engine::utf8Length(profile()._userAge->text), static_cast<size_t>(UserProfileController::kAgeLimit));
+  profile().closeUserSelectionPanel();
+  EXPECT_EQ(settings.GetString("userage"), std::string(UserProfileController::kAgeLimit, '9'));
 }
 
 TEST_F(ProfilePanelsTest, LongOrMalformedStoredNamesShowCutAndValidAndStayStored) {
@@ -92,7 +98,7 @@ TEST_F(ProfilePanelsTest, SettingsShowStoredVolumesAndTheEffectsSliderIsHeardAtO
     for (auto& src : sounds.pool[at].sources) EXPECT_FLOAT_EQ(src->volume, 0.5f);
 }
 
-TEST_F(ProfilePanelsTest, StoreLinksGoToTheDeviceAndAFailedOpenIsLogged) {
+TEST_F(ProfilePanelsTest, StoreLinksGoToTheDeviceAndAFailedOpenIsLoggedAndSaidOnThePanel) {
   openMenu();
   SettingsController& s = *SettingsController::instance();
   device.setURLOpeningEnabled(false);
@@ -101,9 +107,14 @@ TEST_F(ProfilePanelsTest, StoreLinksGoToTheDeviceAndAFailedOpenIsLogged) {
   ASSERT_EQ(device.requestedURLs().size(), 2u);
   EXPECT_EQ(device.requestedURLs()[0], s.rateUsUrl);
   EXPECT_EQ(device.requestedURLs()[1], s.moreGamesUrl);
+  EXPECT_EQ(s.notice->text, "");
+  // Refused by the device, the panel says so; shown again, the line is clear.
   s.rateUsUrl = "";
   s.RateUs();
   EXPECT_NE(log.find("settings: could not open"), std::string::npos) << log;
+  EXPECT_EQ(s.notice->text, SettingsController::kCouldNotOpen);
+  s.display();
+  EXPECT_EQ(s.notice->text, "");
 }
 
 TEST_F(ProfilePanelsTest, StatisticsMarkTheMilestonesReached) {
@@ -119,7 +130,7 @@ TEST_F(ProfilePanelsTest, StatisticsMarkTheMilestonesReached) {
   EXPECT_EQ(st.lockBGImages[1]->sprite, st.unlockBGSprite);
   st.display();
   EXPECT_EQ(st._levels->text, "25");
-  EXPECT_EQ(st.__wins->text, "15");
+  EXPECT_EQ(st.wins->text, "15");
   EXPECT_EQ(st._failed->text, "10");
   st.showRewards(1);
   EXPECT_TRUE(st.rewardsAlerts[1]->activeSelf());

@@ -1,7 +1,9 @@
-// The panel kit: item slot copies and states, the checked bind, panels, tab bars and scroll lists.
+// The panel kit: item slot copies and states, the checked bind and typed clicks, panels, tab bars,
+// scroll lists and progress bars.
 #include <gtest/gtest.h>
 
 #include "engine/ui/UiFixture.h"
+#include "menus/RateUsController.h"
 #include "scenes/kit/Kit.h"
 
 namespace {
@@ -102,6 +104,81 @@ TEST_F(KitTest, CheckedBindNamesPanelAndEveryMissingHandleAndStillBinds) {
   EXPECT_EQ(messages, (std::vector<std::string>{"Coins.icon", "Coins.amount", "Tabs.tabs", "Tabs.backgrounds",
                                                 "Tabs.icons"}));
   EXPECT_EQ(logged("panel 'Coins': handle 'icon' is missing"), 1u);
+}
+
+TEST_F(KitTest, TypedClicksKeepTheirRegisteredNameAreCheckedOnceAndStopWithTheirController) {
+  kit::ButtonHandles good, typo;
+  velmora::RateUsController* controller = nullptr;
+  load([&] {
+    GameObject* ui = kit::screen("Canvas");
+    good = kit::labelButton(ui, "Good", kit::Place::at(kit::kTop, {400, 140}), "Good");
+    typo = kit::labelButton(ui, "Typo", kit::Place::at(kit::kBottom, {400, 140}), "Typo");
+    controller = GameObject::Create("Rate", ui)->AddComponent<velmora::RateUsController>();
+  });
+  int calls = 0;
+  auto count = [&calls](velmora::RateUsController&) { ++calls; };
+  EXPECT_TRUE(kit::onClick("Rate", good.button.get(), "RateUsController.hide", controller, count));
+  EXPECT_TRUE(good.button->onClick.contains("RateUsController.hide"));
+  EXPECT_TRUE(kit::BindFaults::all().empty());
+
+  // A misspelt operation, one given arguments it does not take, and a missing button are named
+  // at bind time; the misspelt one is still bound, so the button works.
+  EXPECT_FALSE(kit::onClick("Rate", typo.button.get(), "RateUsController.hidee", controller, count));
+  EXPECT_FALSE(kit::onClick("Rate", typo.button.get(), "RateUsController.hide", controller, count, {engine::Value(1)}));
+  EXPECT_FALSE(kit::onClick("Rate", nullptr, "RateUsController.hide", controller, count));
+  std::vector<std::string> problems;
+  for (auto& f : kit::BindFaults::all()) problems.push_back(f.message());
+  ASSERT_EQ(problems.size(), 3u);
+  EXPECT_NE(problems[0].find("panel 'Rate': action 'RateUsController.hidee': RateUsController has no operation hidee"),
+            std::string::npos);
+  EXPECT_NE(problems[1].find("takes 0 argument(s), got 1"), std::string::npos);
+  EXPECT_NE(problems[2].find("button for 'RateUsController.hide' is missing"), std::string::npos);
+
+  engine::Rect r = good.button->gameObject()->transform().worldRect();
+  tap({r.x + r.w / 2, r.y + r.h / 2});
+  EXPECT_EQ(calls, 1);
+  world.Destroy(controller->gameObject());
+  frame();
+  tap({r.x + r.w / 2, r.y + r.h / 2});
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(KitTest, ProgressBarShowsItsRangeAndTakesNoPresses) {
+  engine::Slider* bar = nullptr;
+  load([&] {
+    GameObject* ui = kit::screen("Canvas");
+    bar = kit::progressBar(ui, "Bar", kit::Place::at(kit::kCenter, {760, 64}), {.max = 30, .value = 10});
+  });
+  EXPECT_FLOAT_EQ(bar->maxValue, 30);
+  EXPECT_FLOAT_EQ(bar->value, 10);
+  engine::Rect r = bar->gameObject()->transform().worldRect();
+  tap({r.x + r.w * 0.9f, r.y + r.h / 2});
+  EXPECT_FLOAT_EQ(bar->value, 10);
+  EXPECT_EQ(bar->handleRect.get(), nullptr);
+}
+
+TEST_F(KitTest, SliderKnobSitsUnderTheFingerAndStaysOnTheTrackAtBothEnds) {
+  kit::SliderRowHandles row;
+  load([&] {
+    GameObject* ui = kit::screen("Canvas");
+    row = kit::sliderRow(ui, "Volume", kit::Place::at(kit::kCenter, {}), {.icon = "ui/icon_music", .value = 0.5f});
+  });
+  frame();
+  engine::Rect track = row.slider->gameObject()->transform().worldRect();
+  auto knob = [&] { return row.slider->handleRect->transform().worldRect(); };
+  // Pressed at a quarter and at three quarters of the track, the knob's centre is where the finger is.
+  for (float share : {0.25f, 0.75f}) {
+    const float x = track.x + track.w * share;
+    tap({x, track.y + track.h / 2});
+    frame();
+    EXPECT_NEAR(knob().x + knob().w / 2, x, 2.0f) << share;
+  }
+  for (float value : {0.0f, 1.0f}) {
+    row.slider->setValue(value);
+    frame();
+    EXPECT_GE(knob().x, track.x - 0.5f) << value;
+    EXPECT_LE(knob().x + knob().w, track.x + track.w + 0.5f) << value;
+  }
 }
 
 TEST_F(KitTest, PanelClosesThroughItsButtonAndTabsShowTheSelectedOne) {
