@@ -9,7 +9,6 @@
 #include "freemode/starsScript.h"
 #include "game/support/GameFixture.h"
 #include "profile/DataController.h"
-#include "scenes/SceneKit.h"
 #include "scenes/kit/Kit.h"
 
 namespace velmora::freemode {
@@ -94,8 +93,7 @@ TEST_F(PreviewTest, StarsFromTheWornItems) {
 TEST_F(PreviewTest, ASubmitThatCannotBePaidPlaysNoFanfareAndLeavesTheWayBack) {
   auto* sounds = GameObject::Create("soundManager")->AddComponent<soundManager>();
   const std::string wav = std::string(VELMORA_ASSET_DIR) + "/sounds/levelComplete.wav";
-  sounds->levelComplete = kit::audioSource(sounds->gameObject(), "levelComplete", engine::AudioClip::load(wav), false, 1.0f,
-                                      false);
+  sounds->levelComplete = kit::audioSource(sounds->gameObject(), "levelComplete", engine::AudioClip::load(wav));
   look->backBtn = GameObject::Create("Back")->AddComponent<engine::Button>();
   auto completes = [] {
     int n = 0;
