@@ -282,7 +282,7 @@ def defaults():
         "top": (clothes.default_top(), "model"),
         "bottom": (clothes.default_bottom(), "model"),
         "hair": (HairPair(*hairstyles.hair("lob", "#6e4a34")), "model"),
-        "lensDefault": (makeup.lens("#6b4630"), "eye"),
+        "lensDefault": (makeup.clear_lens(), "eye"),
         "defaulteyebrowSprite": (models.eyebrows("#5a3a2a", 0), "model"),
         "defaultEyeLashes": (makeup.eyelash_item("default"), "eye"),
         "defaultLipstick": (makeup.default_lipstick(), "model"),
@@ -320,7 +320,7 @@ def build(root):
     w.svg("models/lips0", framed(models.lips(models.LOOKS["model0"]), "model"))
     w.svg("models/lips1", framed(models.lips(models.LOOKS["model3"], full=True), "model"))
     sets = {}
-    for name in models.SETS:
+    for name in models.SETS + list(models.RIVALS):
         L = layers_of(name)
         for ln in layer_names:
             write_drawing(w, "models/%s/%s" % (name, ln), L[ln], "model")
@@ -370,7 +370,11 @@ def build(root):
                            note="shows base models 0-3; authored with base model 0"),
             "dark": sets["dark"], "east": sets["east"], "indian": sets["indian"],
             "caucasian": sets["caucasian"],
+            **{name: sets[name] for name in models.RIVALS},
         },
+        "rivalsNote": "Each rival stylist by the name the game shows to her own model set: the opponent on stage "
+                      "is drawn with it, never with the player's model.",
+        "rivals": models.RIVAL_NAMES,
         "defaults": defs,
         "itemFrames": {cat: ("model" if f == "model" else "twoSided:" + cat) for cat, f in cat_frames.items()},
     })

@@ -72,6 +72,14 @@ def lens(iris, ring=None, pupil="#140c10", sparkle=False, pattern="plain", inner
     return d
 
 
+def clear_lens():
+    """No lens worn: the eye shows the model's own iris, under a wet catch-light."""
+    d = Drawing()
+    cx, cy = rig.IRIS_C
+    d.circle(cx + 6, cy - 6, 4.2, fill="#ffffff", op=0.35)
+    return d
+
+
 LENSES = ["#3d8fd6", "#2fa36b", "#a8793a", "#8a5cd0", "#b8c8d6", "#d89a2c"]
 LENS_PATTERNS = [("ring", None), ("twoTone", "#e0b040"), ("starburst", None), ("plain", None), ("icy", None),
                  ("flower", None)]

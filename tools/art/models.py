@@ -3,7 +3,7 @@
 import math
 
 import rig
-from svg import Drawing, mirror, mix, darker, lighter, outline_of, shift, smooth, sample_spline
+from svg import Drawing, mirror, mix, darker, lighter, outline_of, shift, smooth, sample_spline, circle_pts
 import hairstyles
 
 # Each look: skin tone, blush tint, lip colour, brow and hair colour, hair style, face details.
@@ -12,27 +12,52 @@ LOOKS = {
                    style="waves", nose=0, under="#f2b8c4", eye="#6b4630", freckles=False,
                    jaw="oval", lids="double", lipw=29, lipful=1.0),
     "model1": dict(skin="#e0a982", lip="#c8646c", brow="#2e1d17", hair="#3b2418",
-                   style="ponyLong", nose=1, under="#b9d6f2", eye="#3b2418", freckles=False,
+                   style="ponyLong", nose=1, under="#b9d6f2", eye="#7a6a2e", freckles=False,
                    jaw="heart", lids="hooded", lipw=28, lipful=1.1),
     "model2": dict(skin="#fbe0cf", lip="#e48a8e", brow="#b98a4c", hair="#e9c27a",
                    style="bob", nose=2, under="#cfe8d0", eye="#4d7fa8", freckles=True,
                    jaw="round", lids="double", lipw=27, lipful=0.9),
     "model3": dict(skin="#8d5a3b", lip="#9e4a4f", brow="#1e1310", hair="#2c1a14",
-                   style="curls", nose=1, under="#f7d27a", eye="#2a1810", freckles=False,
+                   style="curls", nose=1, under="#f7d27a", eye="#8a5420", freckles=False,
                    jaw="square", lids="double", lipw=31, lipful=1.3),
     "dark": dict(skin="#6e4330", lip="#8e3c44", brow="#140c0a", hair="#261814",
-                 style="braids", nose=4, under="#f0a4b4", eye="#23140c", freckles=False,
+                 style="braids", nose=4, under="#f0a4b4", eye="#4a2614", freckles=False,
                    jaw="long", lids="hooded", lipw=31, lipful=1.35),
     "east": dict(skin="#f3d2b4", lip="#e07b86", brow="#1d1614", hair="#1f1b26",
-                 style="straightLong", nose=2, under="#f6c6d6", eye="#2a1a12", freckles=False,
+                 style="straightLong", nose=2, under="#f6c6d6", eye="#3a2a26", freckles=False,
                    jaw="heart", lids="mono", lipw=26, lipful=0.95),
     "indian": dict(skin="#c98c62", lip="#b85a5e", brow="#1c120e", hair="#3a2216",
-                   style="centerLong", nose=3, under="#f4b07c", eye="#2e1b10", freckles=False,
+                   style="centerLong", nose=3, under="#f4b07c", eye="#6a4418", freckles=False,
                    jaw="oval", lids="double", lipw=29, lipful=1.15),
     "caucasian": dict(skin="#f9d9c6", lip="#e0858c", brow="#7a3e22", hair="#b8552a",
-                      style="updo", nose=3, under="#d9c8f0", eye="#5b8a4a", freckles=True,
+                      style="updo", nose=3, under="#d9c8f0", eye="#4f9a6a", freckles=True,
                    jaw="round", lids="hooded", lipw=28, lipful=1.0),
 }
+
+# The five rival stylists, each as her avatar shows her: skin, hair colour and cut, eye colour
+# and lips of her own portrait.
+RIVALS = {
+    "izebel": dict(skin="#f2c6a5", lip="#8e1f55", brow="#2a1238", hair="#3a1d4f",
+                   style="straightLong", nose=0, under="#d8b8f0", eye="#7a3cc0", freckles=False,
+                   jaw="oval", lids="double", lipw=29, lipful=1.1),
+    "snowWhite": dict(skin="#fde3d6", lip="#f0708f", brow="#b8a9c9", hair="#e9ecf7",
+                      style="bob", nose=2, under="#cfe0ff", eye="#4aa8e8", freckles=False,
+                      jaw="heart", lids="double", lipw=27, lipful=0.95),
+    "bella": dict(skin="#efb98f", lip="#ff5a5f", brow="#7a2d18", hair="#b5482a",
+                  style="waves", nose=1, under="#ffd0b8", eye="#3c9c58", freckles=True,
+                  jaw="round", lids="hooded", lipw=30, lipful=1.15),
+    "sophia": dict(skin="#8d5a3b", lip="#b0204f", brow="#1d0e08", hair="#2a1710",
+                   style="messyBun", nose=4, under="#f7c27a", eye="#b7792b", freckles=False,
+                   jaw="square", lids="double", lipw=31, lipful=1.3),
+    "jasmine": dict(skin="#c98a5f", lip="#c2185b", brow="#1f1218", hair="#1f1218",
+                    style="ponyHigh", nose=3, under="#ffb0d4", eye="#5a3418", freckles=False,
+                    jaw="long", lids="hooded", lipw=29, lipful=1.2),
+}
+LOOKS.update(RIVALS)
+
+# The rivals' names as the game shows them, to their model sets.
+RIVAL_NAMES = {"Izebel": "izebel", "Snow White": "snowWhite", "Bella": "bella", "Sophia": "sophia",
+               "Jasmine": "jasmine"}
 
 SETS = ["dark", "east", "indian", "caucasian"]
 
@@ -141,6 +166,30 @@ def _eye_abs(pts, left=True):
     return out if left else mirror(out)
 
 
+def iris(d, colour, left=True):
+    """The model's own iris in the model frame: every eye has one, with or without a worn lens,
+    so no state of the wardrobe leaves a blank white eye."""
+    import makeup  # the eye opening's clip lives with the lenses, which import this module
+    cx, cy = rig.IRIS_C
+    r = rig.IRIS_R
+    disc = _eye_abs(makeup.clip_to_eye(circle_pts(cx, cy, r, 48)), left)
+    g = d.radial([(0, lighter(colour, 0.4)), (55, colour), (100, darker(colour, 0.4))], 50, 62, 60)
+    d.shape(disc, fill=g, stroke=darker(colour, 0.55), sw=1.8, sharp=True)
+    for i in range(16):
+        a = 2 * math.pi * i / 16
+        p = makeup.clip_to_eye([(cx + math.cos(a) * 7.5, cy + math.sin(a) * 7.5),
+                                (cx + math.cos(a) * (r - 3), cy + math.sin(a) * (r - 3))])
+        d.line(_eye_abs(p, left), lighter(colour, 0.5), 0.9, op=0.5, smooth_it=False)
+    (px, py), = _eye_abs([(cx, cy)], left)
+    d.circle(px, py, 6.8, fill="#140c10")
+    lid = makeup.clip_to_eye([(x, y) for (x, y) in makeup._UP] + [(x, y + 7) for (x, y) in reversed(makeup._UP)],
+                             inset=0.2)
+    d.shape(_eye_abs(lid, left), fill="#3a2030", op=0.3, sharp=True)
+    for (x, y, rr, op) in [(cx + 6, cy - 6, 4.2, 0.95), (cx - 5.5, cy + 6, 2, 0.75)]:
+        (hx, hy), = _eye_abs([(x, y)], left)
+        d.circle(hx, hy, rr, fill="#ffffff", op=op)
+
+
 def face(look):
     d = Drawing()
     skin = look["skin"]
@@ -176,6 +225,7 @@ def face(look):
         wg = d.linear([(0, "#d8cfe0"), (40, "#ffffff"), (100, "#f6f2f6")], 0, 0, 0, 100)
         d.shape(opening, fill=wg, stroke=mix(skin, "#3a1418", 0.35), sw=1.8)
         d.shape(_eye_abs([(93, 45), (88, 41), (85, 46), (89, 50)], left), fill="#e89aa0", op=0.7)
+        iris(d, look["eye"], left)
         if lids == "double":
             crease = _eye_abs([(28, 27), (42, 14), (60, 10), (78, 13), (92, 26)], left)
             d.line(crease, line, 2.2, op=0.55)
@@ -355,6 +405,7 @@ def layers(name):
         "body": body(look),
         "face": face(look),
         "eyebrows": eyebrows(look["brow"], {"model1": 1, "model3": 1, "dark": 1, "east": 2,
-                                            "indian": 0, "model2": 3, "caucasian": 3}.get(name, 0)),
+                                            "indian": 0, "model2": 3, "caucasian": 3, "izebel": 2,
+                                            "snowWhite": 0, "bella": 0, "sophia": 1, "jasmine": 2}.get(name, 0)),
         "closedEye": closed_eye(look),
     }
