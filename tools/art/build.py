@@ -257,8 +257,8 @@ def catalogue_drawings():
         put("eyeShadow", "%02d" % i,
             lambda deep=deep, light=light, shimmer=shimmer, i=i: makeup.eyeshadow_item(
                 deep, light, shimmer, style=makeup.SHADOW_STYLES[i]))
-    for i, (c, shimmer) in enumerate(makeup.BLUSHES):
-        put("blush", "%02d" % i, lambda c=c, shimmer=shimmer: makeup.blush_item(c, shimmer))
+    for i, (c, shimmer, shape) in enumerate(makeup.BLUSHES):
+        put("blush", "%02d" % i, lambda c=c, shimmer=shimmer, shape=shape: makeup.blush_item(c, shimmer, shape))
     for i in range(4):
         # the icon frames the pin itself; a nath's chain runs on out of the tile
         put("nosePins", "%02d" % i, lambda i=i: focused(makeup.nosepin_item(i), (464, 268, 512, 316)))

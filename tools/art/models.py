@@ -363,10 +363,17 @@ def _lip_shape(d, c, full, opacity=1.0, with_line=True, gloss=0.55, w=None, full
                darker(c, 0.45), 2, op=opacity)
     lo_y = cy + 4 + 5 * fullness
     if finish == "gloss":
-        d.ellipse(cx + 4, lo_y, hw * 0.36, 3.4 * fullness, fill="#ffffff", op=0.8 * opacity)
-        d.ellipse(cx - hw * 0.4, lo_y - 1, 3, 1.6, fill="#ffffff", op=0.7 * opacity)
-        d.ellipse(cx - hw * 0.38, cy - 5 * fullness, 6, 1.8, fill="#ffffff", op=0.6 * opacity)
-        d.ellipse(cx + hw * 0.38, cy - 5 * fullness, 4, 1.4, fill="#ffffff", op=0.5 * opacity)
+        # wet light: a crescent streak along the full of the lower lip, fading at its ends, a
+        # sharp glint inside it, and a thin sheen on each peak of the upper lip
+        streak = [(cx - hw * 0.5, lo_y - 0.5, "c"), (cx - hw * 0.2, lo_y - 2.6 * fullness), (cx + hw * 0.25, lo_y - 2.4 * fullness),
+                  (cx + hw * 0.52, lo_y, "c"), (cx + hw * 0.2, lo_y + 1.2 * fullness), (cx - hw * 0.22, lo_y + 1.0 * fullness)]
+        d.shape(streak, fill=d.linear([(0, "#ffffff", 0.0), (35, "#ffffff", 0.85), (70, "#ffffff", 0.7),
+                                       (100, "#ffffff", 0.0)], 0, 0, 100, 0), op=opacity)
+        d.ellipse(cx + hw * 0.08, lo_y - 0.6, 2.6, 1.3, fill="#ffffff", op=0.95 * opacity)
+        for sgn in (-1, 1):
+            px = cx + sgn * hw * 0.3
+            d.line([(px - 4.5, cy - 5.2 * fullness), (px, cy - 6.4 * fullness), (px + 4.5, cy - 5.4 * fullness)],
+                   "#ffffff", 1.3, op=0.6 * opacity)
     elif finish != "matte":
         d.ellipse(cx + 6, lo_y, 8, 2.6, fill="#ffffff", op=gloss * opacity)
         d.ellipse(cx - 11, cy - 4, 5, 1.6, fill="#ffffff", op=gloss * 0.6 * opacity)
