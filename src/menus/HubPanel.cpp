@@ -91,7 +91,7 @@ HubPanel HubPanel::build() {
       {"PremiumButton", "Premium", "ui/icon_premium", "MenuController.showPremiumOfferPanel", {}},
       {"DecorButton", "Decor", "ui/icon_decor", "MenuController.showDecor", {}},
       {"EventsButton", "Events", "ui/icon_events", "MenuController.showEvents", {}},
-      {"LevelsButton", "Levels", "ui/icon_star", "LevelMenuController.display", {}},
+      {"LevelsButton", "Levels", "ui/icon_levels", "LevelMenuController.display", {}},
       {"RateButton", "Rate us", "ui/star_full", "RateUsController.display", {}},
       {"ExitButton", "Exit", "ui/icon_exit", "MenuController.showExitPanel", {}},
   };
