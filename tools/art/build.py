@@ -141,8 +141,12 @@ def icon_for(cat, drawing, size=256):
     x0, y0, x1, y1 = whole.focus or whole.bbox
     if cat == "nosePins":
         x0, y0, x1, y1 = min(x0, 466), min(y0, 262), max(x1, 514), max(y1, 310)
-    if cat in ("hair", "headAccessory"):
+    if cat == "hair":
         x0, y0, x1, y1 = min(x0, 380), min(y0, 80), max(x1, 620), max(y1, 370)
+    elif cat == "headAccessory":
+        # the piece fills the tile, over just enough of the hairdo to show where it sits
+        pad = max(14.0, 0.08 * max(x1 - x0, y1 - y0))
+        x0, y0, x1, y1 = x0 - pad, y0 - pad, x1 + pad, y1 + pad
     w, h = x1 - x0, y1 - y0
     # a tall item (a long gown) fills the tile with its upper part rather than standing in a sliver
     tall = cat in ("dress", "bottom", "scarf", "hair") and h > 1.4 * w
