@@ -197,11 +197,7 @@ void GameController::GameStart() {
   put(_lips, lipsSprite);
   put(_eyebrows, a[2]);
   put(_hairs, a[3]);
-  put(_bodyAI, a[0]);
-  put(_faceAI, a[1]);
-  put(_lipsAI, lipsSprite);
-  put(_eyebrowsAI, a[2]);
-  put(_hairsAI, a[3]);
+  // The opponent keeps the rival's own model (RivalModel), never the player's.
   put(_closedEye1, a[4]);
   put(_closedEye2, a[4]);
 }

@@ -11,6 +11,7 @@
 #include "match/LevelLibrary.h"
 #include "match/MatchStyle.h"
 #include "match/ModelBinding.h"
+#include "match/RivalModel.h"
 #include "match/WardrobePanel.h"
 #include "profile/DataController.h"
 #include "scenes/kit/Kit.h"
@@ -171,6 +172,8 @@ void prefetchMatchOpening(const RivalLook& rival) {
   if (!level) return;
   DataController* data = DataController::instance();
   cache.prefetchAhead(matchOpeningSprites(*level, modelSetFor(data ? data->modelCharacter() : 0)));
+  // The rival stands on stage in her own set: her layers are drawn on the first frame too.
+  cache.prefetchAhead(matchOpeningSprites(*level, RivalModel::currentSet()));
   cache.prefetchAhead(wardrobeIconSprites(*level));
 
   // The dressing screen as the match builds it, hidden: built under an inactive root nothing

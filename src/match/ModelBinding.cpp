@@ -1,5 +1,7 @@
 #include "match/ModelBinding.h"
 
+#include "engine/assets/AssetCache.h"
+
 namespace velmora {
 
 namespace {
@@ -18,6 +20,10 @@ std::map<std::string, std::string> modelSetSprites(const std::string& set, const
   s["defaultTop"] = lookup(rig.defaults, "top");
   s["defaultBottom"] = lookup(rig.defaults, "bottom");
   s["closedEye2"] = lookup(s, "closedEye");
+  // A derived layer's first picture, so what asks for a figure's art ahead asks for it too.
+  for (const auto& [layer, d] : rig.derivedLayers)
+    if (const std::string from = lookup(s, d.from); !from.empty() && !engine::AssetCache::get().spritePath(from + d.suffix).empty())
+      s[layer] = from + d.suffix;
   s["lipstick"] = lookup(rig.defaults, "defaultLipstick");
   for (const char* side : {"Left", "Right"}) {
     s[std::string("lens") + side] = lookup(rig.defaults, "lensDefault");

@@ -4,6 +4,7 @@
 #include "engine/fx/SparkleEmitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "match/DerivedLayerRenderer.h"
 
 namespace velmora {
 
@@ -95,9 +96,17 @@ ModelFigure ModelFigure::build(GameObject* parent, const Spec& spec, const Model
   f.root->transform().localScale = {scale, scale};
 
   int order = spec.orderBase;
+  std::vector<std::pair<DerivedLayerRenderer*, const ModelRig::Derived*>> derived;
   auto slot = [&](const std::string& name, Vec2 topLeft, Vec2 size, bool flip) {
     GameObject* g = place(f.root, name, topLeft, size);
-    auto* r = g->AddComponent<engine::SpriteRenderer>();
+    engine::SpriteRenderer* r = nullptr;
+    if (auto d = rig.derivedLayers.find(name); d != rig.derivedLayers.end()) {
+      auto* dr = g->AddComponent<DerivedLayerRenderer>();
+      derived.emplace_back(dr, &d->second);
+      r = dr;
+    } else {
+      r = g->AddComponent<engine::SpriteRenderer>();
+    }
     r->sprite = spriteOf(spec, name);
     r->order = order++;
     r->flipX = flip;
@@ -118,6 +127,19 @@ ModelFigure ModelFigure::build(GameObject* parent, const Spec& spec, const Model
       slot(layer, {0, 0}, rig.frame, false);
     }
     extras(layer, false);
+  }
+  // A derived layer follows its source and the extra slots drawn over it (the worn hairdo over
+  // the model's own hair), the topmost first, whatever the wardrobe shows or hides later.
+  for (auto& [dr, rule] : derived) {
+    dr->suffix = rule->suffix;
+    for (auto e = std::rbegin(kExtras); e != std::rend(kExtras); ++e)
+      if (rule->from == e->layer && !e->before)
+        if (engine::SpriteRenderer* s = f.renderer(e->name)) dr->sources.emplace_back(s);
+    if (engine::SpriteRenderer* s = f.renderer(rule->from)) dr->sources.emplace_back(s);
+    for (auto e = std::rbegin(kExtras); e != std::rend(kExtras); ++e)
+      if (rule->from == e->layer && e->before)
+        if (engine::SpriteRenderer* s = f.renderer(e->name)) dr->sources.emplace_back(s);
+    dr->resolve();
   }
   // The model blinks now and then; the closed eyes show only while it does. The blink fades
   // them in and out rather than switching their objects, which would wake and stop components.

@@ -82,6 +82,25 @@ ModelRig ModelRig::parse(const std::string& modelsJson, const std::string& rigJs
           if (l.value().is_string() && l.key() != "note") layers[l.key()] = l.value().get<std::string>();
       }
     }
+    if (const json& dl = models.value("derivedLayers", json::object()); dl.is_object()) {
+      for (auto it = dl.begin(); it != dl.end(); ++it) {
+        const json& v = it.value();
+        if (!v.is_object() || !v.value("from", json()).is_string() || !v.value("suffix", json()).is_string() ||
+            v["suffix"].get<std::string>().empty()) {
+          errors.push_back("models.json: derivedLayers." + it.key() + ": needs \"from\" and a non-empty \"suffix\"");
+          continue;
+        }
+        rig.derivedLayers[it.key()] = {v["from"].get<std::string>(), v["suffix"].get<std::string>()};
+      }
+    }
+    if (const json& rv = models.value("rivals", json::object()); rv.is_object()) {
+      for (auto it = rv.begin(); it != rv.end(); ++it) {
+        if (it.value().is_string() && rig.modelSets.count(it.value().get<std::string>()))
+          rig.rivals[it.key()] = it.value().get<std::string>();
+        else
+          errors.push_back("models.json: rivals." + it.key() + ": expected the name of a model set");
+      }
+    }
     if (const json& d = models.value("defaults", json::object()); d.is_object())
       for (auto it = d.begin(); it != d.end(); ++it)
         if (it.value().is_string()) rig.defaults[it.key()] = it.value().get<std::string>();
@@ -117,6 +136,11 @@ const ModelRig& ModelRig::get() {
     return r;
   }();
   return rig;
+}
+
+std::string ModelRig::rivalSet(const std::string& name) const {
+  if (auto it = rivals.find(name); it != rivals.end()) return it->second;
+  return rivals.empty() ? std::string() : rivals.begin()->second;
 }
 
 engine::Vec2 ModelRig::point(const std::string& name) const {

@@ -25,6 +25,14 @@ struct ModelRig {
   std::vector<std::string> modelLips;
   /// Model set name ("model1", "dark", ...) to its layers by layer name.
   std::map<std::string, std::map<std::string, std::string>> modelSets;
+  /// A layer drawn from another layer's picture: its id with a suffix ("items/hair/03_back").
+  struct Derived {
+    std::string from, suffix;
+  };
+  /// Derived layers by name ("hairBack" from "hair").
+  std::map<std::string, Derived> derivedLayers;
+  /// Each rival stylist's name as the game shows it ("Snow White") to her model set.
+  std::map<std::string, std::string> rivals;
   /// Default sprites by name ("top", "lensDefault", ...).
   std::map<std::string, std::string> defaults;
 
@@ -32,6 +40,10 @@ struct ModelRig {
   static const ModelRig& get();
   /// Reads a rig from the two manifests' texts; faults go to `errors` naming the file and field.
   static ModelRig parse(const std::string& modelsJson, const std::string& rigJson, std::vector<std::string>& errors);
+
+  /// The model set a rival is drawn with: her own, or for a name the rig does not know, the first
+  /// rival's (never the player's model); empty only when the rig has no rivals.
+  std::string rivalSet(const std::string& name) const;
 
   /// A point by name, or the frame centre when the rig has no such point.
   engine::Vec2 point(const std::string& name) const;

@@ -83,7 +83,7 @@ HubPanel HubPanel::build() {
       {"PremiumButton", "Premium", "ui/icon_premium", &HubPanel::premium},
       {"DecorButton", "Decor", "ui/icon_decor", &HubPanel::decor},
       {"EventsButton", "Events", "ui/icon_events", &HubPanel::events},
-      {"LevelsButton", "Levels", "ui/icon_star", &HubPanel::levels},
+      {"LevelsButton", "Levels", "ui/icon_levels", &HubPanel::levels},
       {"RateButton", "Rate us", "ui/star_full", &HubPanel::rateUs},
       {"ExitButton", "Exit", "ui/icon_exit", &HubPanel::exit},
   };

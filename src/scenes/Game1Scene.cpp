@@ -24,6 +24,7 @@
 #include "match/ModeController.h"
 #include "match/ModelBinding.h"
 #include "match/ModelFigure.h"
+#include "match/RivalModel.h"
 #include "match/ObjectiveController.h"
 #include "match/PauseController.h"
 #include "match/PausePanel.h"
@@ -127,8 +128,8 @@ void buildGame1Scene(engine::Scene&) {
   GameObject* aiModel = box(aiSlot, "AIModel", Place::at(kTop, {}));
   const float aiHeight = m.size.girlHeight * m.size.versusScale;
   glow(aiModel, aiHeight, kOpponentOrder - 1);
-  ModelFigure opponent =
-      ModelFigure::build(aiModel, {"AIFigure", modelSetSprites("model1"), kOpponentOrder, aiHeight, false, "BlinkSlow"});
+  ModelFigure opponent = ModelFigure::build(
+      aiModel, {"AIFigure", modelSetSprites(RivalModel::currentSet()), kOpponentOrder, aiHeight, false, "BlinkSlow"});
   auto* aiAnimator = aiModel->AddComponent<engine::Animator>();
   aiAnimator->controller = "match/AI";
   aiModel->SetActive(false);

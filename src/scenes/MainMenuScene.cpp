@@ -61,12 +61,13 @@ const std::vector<std::string> kThemeNames = {"Beach",      "Indian Glam",   "Cr
 const std::vector<std::string> kOpponents = {"avatars/izebel", "avatars/snow_white", "avatars/bella", "avatars/sophia",
                                              "avatars/jasmine"};
 
-// The four models as the model panel draws them: body, the default clothes, face and hair.
+// The four models as the model panel draws them: the back of the hair, body, the default
+// clothes, face and hair.
 std::vector<std::vector<std::string>> modelPictures() {
   std::vector<std::vector<std::string>> models;
   for (int m = 0; m < 4; ++m) {
     const std::string set = "models/model" + std::to_string(m) + "/";
-    models.push_back({set + "body", "models/defaults/bottom", "models/defaults/top", set + "face", set + "eyebrows",
+    models.push_back({set + "hair_back", set + "body", "models/defaults/bottom", "models/defaults/top", set + "face", set + "eyebrows",
                       set + "hair"});
   }
   return models;

@@ -108,9 +108,10 @@ def shoe_pumps(color="#e0203a"):
 
     def one(d, M):
         heel(d, M, darker(color, 0.2))
-        draw_piece(d, _dp(M(toe_box(2046, dip=22, soft=True, ease=2))), f)
+        # an almond toe under a gently curved vamp: a pump, not a point
+        draw_piece(d, _dp(M(toe_box(2050, dip=12, pointed=False, soft=True, ease=2))), f)
         # the sole's edge under the toe
-        d.line(M([(522, 2116), (536, 2134), (548, 2141), (556, 2132)]), darker(color, 0.5), 3)
+        d.line(M([(522, 2116), (532, 2128), (546, 2135), (558, 2126)]), darker(color, 0.5), 3)
         d.line(M([(524, 2060), (534, 2090), (544, 2120)]), lighter(color, 0.6), 4, op=0.7)
         _sole(d, M, darker(color, 0.45))
     both_feet(d, one)
@@ -122,20 +123,21 @@ def shoe_sneakers():
     f = Fabric("#fbfbfd", outline="#8a92a4", sheen=0.03, shade=0.08)
 
     def one(d, M):
-        upper = [(510, 1962, "c"), (562, 1960, "c"), (570, 2010), (578, 2070), (578, 2112), (562, 2130),
-                 (530, 2130), (510, 2112), (506, 2050)]
+        # the upper hugs the foot: no wider than the ankle above it
+        upper = [(513, 1964, "c"), (559, 1962, "c"), (564, 2010), (570, 2070), (570, 2110), (558, 2128),
+                 (530, 2128), (514, 2110), (511, 2050)]
         draw_piece(d, _dp(M(upper)), f)
-        sole = [(503, 2100, "c"), (581, 2100, "c"), (582, 2134), (568, 2146), (518, 2146), (503, 2134)]
+        sole = [(509, 2100, "c"), (574, 2100, "c"), (575, 2132), (564, 2144), (520, 2144), (509, 2132)]
         d.shape(M(sole), fill="#eef0f4", stroke="#8a92a4", sw=2)
-        d.line(M([(505, 2116), (580, 2116)]), "#ff6f91", 3.5)
-        toe = [(516, 2084, "c"), (566, 2084, "c"), (570, 2100, "c"), (512, 2100, "c")]
+        d.line(M([(511, 2116), (573, 2116)]), "#ff6f91", 3.5)
+        toe = [(518, 2084, "c"), (563, 2084, "c"), (566, 2100, "c"), (516, 2100, "c")]
         d.shape(M(toe), fill="#f2f3f7", stroke="#a8aebe", sw=1.5)
         for k in range(5):
             y = 1982 + k * 17
             d.line(M([(524, y), (552, y + 9)]), "#c4c8d4", 3.4)
             d.line(M([(552, y), (524, y + 9)]), "#d8dbe4", 3.4)
-        d.shape(M([(562, 2014), (574, 2044), (572, 2078), (560, 2056)]), fill="#7ab8ff", stroke="#4a88d0", sw=1.5)
-        d.line(M([(512, 1964), (560, 1962)]), "#ff6f91", 5)
+        d.shape(M([(557, 2016), (566, 2044), (565, 2076), (555, 2056)]), fill="#7ab8ff", stroke="#4a88d0", sw=1.5)
+        d.line(M([(515, 1966), (557, 1964)]), "#ff6f91", 5)
     both_feet(d, one)
     return d
 

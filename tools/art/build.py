@@ -141,8 +141,12 @@ def icon_for(cat, drawing, size=256):
     x0, y0, x1, y1 = whole.focus or whole.bbox
     if cat == "nosePins":
         x0, y0, x1, y1 = min(x0, 466), min(y0, 262), max(x1, 514), max(y1, 310)
-    if cat in ("hair", "headAccessory"):
+    if cat == "hair":
         x0, y0, x1, y1 = min(x0, 380), min(y0, 80), max(x1, 620), max(y1, 370)
+    elif cat == "headAccessory":
+        # the piece fills the tile, over just enough of the hairdo to show where it sits
+        pad = max(14.0, 0.08 * max(x1 - x0, y1 - y0))
+        x0, y0, x1, y1 = x0 - pad, y0 - pad, x1 + pad, y1 + pad
     w, h = x1 - x0, y1 - y0
     # a tall item (a long gown) fills the tile with its upper part rather than standing in a sliver
     tall = cat in ("dress", "bottom", "scarf", "hair") and h > 1.4 * w
@@ -257,8 +261,8 @@ def catalogue_drawings():
         put("eyeShadow", "%02d" % i,
             lambda deep=deep, light=light, shimmer=shimmer, i=i: makeup.eyeshadow_item(
                 deep, light, shimmer, style=makeup.SHADOW_STYLES[i]))
-    for i, (c, shimmer) in enumerate(makeup.BLUSHES):
-        put("blush", "%02d" % i, lambda c=c, shimmer=shimmer: makeup.blush_item(c, shimmer))
+    for i, (c, shimmer, shape) in enumerate(makeup.BLUSHES):
+        put("blush", "%02d" % i, lambda c=c, shimmer=shimmer, shape=shape: makeup.blush_item(c, shimmer, shape))
     for i in range(4):
         # the icon frames the pin itself; a nath's chain runs on out of the tile
         put("nosePins", "%02d" % i, lambda i=i: focused(makeup.nosepin_item(i), (464, 268, 512, 316)))
@@ -282,7 +286,7 @@ def defaults():
         "top": (clothes.default_top(), "model"),
         "bottom": (clothes.default_bottom(), "model"),
         "hair": (HairPair(*hairstyles.hair("lob", "#6e4a34")), "model"),
-        "lensDefault": (makeup.lens("#6b4630"), "eye"),
+        "lensDefault": (makeup.clear_lens(), "eye"),
         "defaulteyebrowSprite": (models.eyebrows("#5a3a2a", 0), "model"),
         "defaultEyeLashes": (makeup.eyelash_item("default"), "eye"),
         "defaultLipstick": (makeup.default_lipstick(), "model"),
@@ -320,7 +324,7 @@ def build(root):
     w.svg("models/lips0", framed(models.lips(models.LOOKS["model0"]), "model"))
     w.svg("models/lips1", framed(models.lips(models.LOOKS["model3"], full=True), "model"))
     sets = {}
-    for name in models.SETS:
+    for name in models.SETS + list(models.RIVALS):
         L = layers_of(name)
         for ln in layer_names:
             write_drawing(w, "models/%s/%s" % (name, ln), L[ln], "model")
@@ -370,7 +374,11 @@ def build(root):
                            note="shows base models 0-3; authored with base model 0"),
             "dark": sets["dark"], "east": sets["east"], "indian": sets["indian"],
             "caucasian": sets["caucasian"],
+            **{name: sets[name] for name in models.RIVALS},
         },
+        "rivalsNote": "Each rival stylist by the name the game shows to her own model set: the opponent on stage "
+                      "is drawn with it, never with the player's model.",
+        "rivals": models.RIVAL_NAMES,
         "defaults": defs,
         "itemFrames": {cat: ("model" if f == "model" else "twoSided:" + cat) for cat, f in cat_frames.items()},
     })

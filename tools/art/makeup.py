@@ -72,6 +72,14 @@ def lens(iris, ring=None, pupil="#140c10", sparkle=False, pattern="plain", inner
     return d
 
 
+def clear_lens():
+    """No lens worn: the eye shows the model's own iris, under a wet catch-light."""
+    d = Drawing()
+    cx, cy = rig.IRIS_C
+    d.circle(cx + 6, cy - 6, 4.2, fill="#ffffff", op=0.35)
+    return d
+
+
 LENSES = ["#3d8fd6", "#2fa36b", "#a8793a", "#8a5cd0", "#b8c8d6", "#d89a2c"]
 LENS_PATTERNS = [("ring", None), ("twoTone", "#e0b040"), ("starburst", None), ("plain", None), ("icy", None),
                  ("flower", None)]
@@ -233,24 +241,51 @@ def eyeshadow_item(deep, light, shimmer=False, strength=0.9, smoky=False, style=
 
 # ---------------------------------------------------------------- blush
 
-BLUSHES = [("#f6a07c", False), ("#f27a9a", False), ("#ff7a5c", True), ("#c8406a", False),
-           ("#f8a860", True)]
+# Colour, shimmer and shape of each blush: "apple" a round flush on the apple of the cheek,
+# "sweep" a long stroke lifted towards the temple, "draped" a crescent from the temple round the
+# cheekbone, "heart" a playful little heart, "soft" the classic tilted oval.
+BLUSHES = [("#f6a07c", False, "apple"), ("#f27a9a", False, "sweep"), ("#ff7a5c", True, "draped"),
+           ("#c8406a", False, "heart"), ("#f8a860", True, "soft")]
 
 
-def blush_item(color, shimmer=False):
-    d = Drawing()
-    cx, cy = 60, 45
+def _oval(cx, cy, rx, ry, tilt, n=32):
     pts = []
-    tilt = -0.22
-    for i in range(32):
-        a = 2 * math.pi * i / 32
-        x, y = 36 * math.cos(a), 20 * math.sin(a)
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        x, y = rx * math.cos(a), ry * math.sin(a)
         pts.append((cx + x * math.cos(tilt) - y * math.sin(tilt), cy + x * math.sin(tilt) + y * math.cos(tilt)))
-    g = d.radial([(0, color, 0.62), (55, color, 0.38), (100, color, 0.0)])
-    d.shape(pts, fill=g, sharp=True)
+    return pts
+
+
+def blush_item(color, shimmer=False, shape="soft"):
+    d = Drawing()
+    g = d.radial([(0, color, 0.66), (55, color, 0.4), (100, color, 0.0)])
+    if shape == "apple":
+        d.shape(_oval(64, 47, 27, 21, 0.0), fill=g, sharp=True)
+    elif shape == "sweep":
+        # the piece's left edge is the outer cheek: the stroke rises towards it
+        d.shape(_oval(56, 42, 44, 13, 0.42), fill=g, sharp=True)
+    elif shape == "draped":
+        arc = [(28 + 44 * math.sin(t), 18 + 26 * (1 - math.cos(t))) for t in [math.pi * k / 14 for k in range(15)]]
+        band = arc + [(x - 14 * math.sin(math.pi * i / 14) + 4, y - 10 * math.sin(math.pi * i / 14))
+                      for i, (x, y) in reversed(list(enumerate(arc)))]
+        d.shape(band, fill=d.radial([(0, color, 0.6), (60, color, 0.36), (100, color, 0.0)], 40, 55, 60),
+                tension=0.8)
+    elif shape == "heart":
+        heart = []
+        for i in range(40):
+            t = 2 * math.pi * i / 40
+            x = 16 * math.sin(t) ** 3
+            y = -(13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t))
+            heart.append((62 + x * 1.35, 44 + y * 1.35))
+        d.shape(heart, fill=d.radial([(0, color, 0.7), (60, color, 0.46), (100, color, 0.12)]), sharp=True)
+    else:
+        d.shape(_oval(60, 45, 36, 20, -0.22), fill=g, sharp=True)
     if shimmer:
-        for (x, y, r) in [(52, 40, 1.5), (64, 46, 1.2), (72, 38, 1.0), (58, 52, 1.0), (46, 48, 0.9)]:
-            d.circle(x, y, r, fill="#ffffff", op=0.8)
+        # shimmer: a pearly sheen over the colour and four-point glints that catch the light
+        d.shape(_oval(60, 42, 22, 9, -0.2), fill=d.radial([(0, "#ffffff", 0.45), (100, "#ffffff", 0.0)]), sharp=True)
+        for (x, y, r) in [(50, 38, 3.6), (68, 46, 3.0), (76, 36, 2.4), (58, 52, 2.2), (42, 46, 2.0), (64, 32, 1.8)]:
+            d.shape(star_pts(x, y, r, r * 0.28, 4, 0), fill="#ffffff", op=0.9, sharp=True)
     return d
 
 

@@ -3,36 +3,61 @@
 import math
 
 import rig
-from svg import Drawing, mirror, mix, darker, lighter, outline_of, shift, smooth, sample_spline
+from svg import Drawing, mirror, mix, darker, lighter, outline_of, shift, smooth, sample_spline, circle_pts
 import hairstyles
 
 # Each look: skin tone, blush tint, lip colour, brow and hair colour, hair style, face details.
 LOOKS = {
-    "model0": dict(skin="#f6cdb0", lip="#d9737a", brow="#5a3a2a", hair="#7a4a2c",
+    "model0": dict(lips="soft", eyes="almond", skin="#f6cdb0", lip="#d9737a", brow="#5a3a2a", hair="#7a4a2c",
                    style="waves", nose=0, under="#f2b8c4", eye="#6b4630", freckles=False,
                    jaw="oval", lids="double", lipw=29, lipful=1.0),
-    "model1": dict(skin="#e0a982", lip="#c8646c", brow="#2e1d17", hair="#3b2418",
-                   style="ponyLong", nose=1, under="#b9d6f2", eye="#3b2418", freckles=False,
+    "model1": dict(lips="heart", eyes="upturned", skin="#e0a982", lip="#c8646c", brow="#2e1d17", hair="#3b2418",
+                   style="ponyLong", nose=1, under="#b9d6f2", eye="#7a6a2e", freckles=False,
                    jaw="heart", lids="hooded", lipw=28, lipful=1.1),
-    "model2": dict(skin="#fbe0cf", lip="#e48a8e", brow="#b98a4c", hair="#e9c27a",
+    "model2": dict(lips="bow", eyes="round", skin="#fbe0cf", lip="#e48a8e", brow="#b98a4c", hair="#e9c27a",
                    style="bob", nose=2, under="#cfe8d0", eye="#4d7fa8", freckles=True,
                    jaw="round", lids="double", lipw=27, lipful=0.9),
-    "model3": dict(skin="#8d5a3b", lip="#9e4a4f", brow="#1e1310", hair="#2c1a14",
-                   style="curls", nose=1, under="#f7d27a", eye="#2a1810", freckles=False,
+    "model3": dict(lips="pout", eyes="almond", skin="#8d5a3b", lip="#9e4a4f", brow="#1e1310", hair="#2c1a14",
+                   style="curls", nose=1, under="#f7d27a", eye="#8a5420", freckles=False,
                    jaw="square", lids="double", lipw=31, lipful=1.3),
-    "dark": dict(skin="#6e4330", lip="#8e3c44", brow="#140c0a", hair="#261814",
-                 style="braids", nose=4, under="#f0a4b4", eye="#23140c", freckles=False,
+    "dark": dict(lips="wide", eyes="downturned", skin="#6e4330", lip="#8e3c44", brow="#140c0a", hair="#261814",
+                 style="braids", nose=4, under="#f0a4b4", eye="#4a2614", freckles=False,
                    jaw="long", lids="hooded", lipw=31, lipful=1.35),
-    "east": dict(skin="#f3d2b4", lip="#e07b86", brow="#1d1614", hair="#1f1b26",
-                 style="straightLong", nose=2, under="#f6c6d6", eye="#2a1a12", freckles=False,
+    "east": dict(lips="bow", eyes="upturned", skin="#f3d2b4", lip="#e07b86", brow="#1d1614", hair="#1f1b26",
+                 style="straightLong", nose=2, under="#f6c6d6", eye="#3a2a26", freckles=False,
                    jaw="heart", lids="mono", lipw=26, lipful=0.95),
-    "indian": dict(skin="#c98c62", lip="#b85a5e", brow="#1c120e", hair="#3a2216",
-                   style="centerLong", nose=3, under="#f4b07c", eye="#2e1b10", freckles=False,
+    "indian": dict(lips="heart", eyes="almond", skin="#c98c62", lip="#b85a5e", brow="#1c120e", hair="#3a2216",
+                   style="centerLong", nose=3, under="#f4b07c", eye="#6a4418", freckles=False,
                    jaw="oval", lids="double", lipw=29, lipful=1.15),
-    "caucasian": dict(skin="#f9d9c6", lip="#e0858c", brow="#7a3e22", hair="#b8552a",
-                      style="updo", nose=3, under="#d9c8f0", eye="#5b8a4a", freckles=True,
+    "caucasian": dict(lips="wide", eyes="round", skin="#f9d9c6", lip="#e0858c", brow="#7a3e22", hair="#b8552a",
+                      style="updo", nose=3, under="#d9c8f0", eye="#4f9a6a", freckles=True,
                    jaw="round", lids="hooded", lipw=28, lipful=1.0),
 }
+
+# The five rival stylists, each as her avatar shows her: skin, hair colour and cut, eye colour
+# and lips of her own portrait.
+RIVALS = {
+    "izebel": dict(lips="heart", eyes="upturned", skin="#f2c6a5", lip="#8e1f55", brow="#2a1238", hair="#3a1d4f",
+                   style="straightLong", nose=0, under="#d8b8f0", eye="#7a3cc0", freckles=False,
+                   jaw="oval", lids="double", lipw=29, lipful=1.1),
+    "snowWhite": dict(lips="bow", eyes="round", skin="#fde3d6", lip="#f0708f", brow="#b8a9c9", hair="#e9ecf7",
+                      style="bob", nose=2, under="#cfe0ff", eye="#4aa8e8", freckles=False,
+                      jaw="heart", lids="double", lipw=27, lipful=0.95),
+    "bella": dict(lips="wide", eyes="almond", skin="#efb98f", lip="#ff5a5f", brow="#7a2d18", hair="#b5482a",
+                  style="waves", nose=1, under="#ffd0b8", eye="#3c9c58", freckles=True,
+                  jaw="round", lids="hooded", lipw=30, lipful=1.15),
+    "sophia": dict(lips="pout", eyes="downturned", skin="#8d5a3b", lip="#b0204f", brow="#1d0e08", hair="#2a1710",
+                   style="messyBun", nose=4, under="#f7c27a", eye="#b7792b", freckles=False,
+                   jaw="square", lids="double", lipw=31, lipful=1.3),
+    "jasmine": dict(lips="heart", eyes="upturned", skin="#c98a5f", lip="#c2185b", brow="#1f1218", hair="#1f1218",
+                    style="ponyHigh", nose=3, under="#ffb0d4", eye="#5a3418", freckles=False,
+                    jaw="long", lids="hooded", lipw=29, lipful=1.2),
+}
+LOOKS.update(RIVALS)
+
+# The rivals' names as the game shows them, to their model sets.
+RIVAL_NAMES = {"Izebel": "izebel", "Snow White": "snowWhite", "Bella": "bella", "Sophia": "sophia",
+               "Jasmine": "jasmine"}
 
 SETS = ["dark", "east", "indian", "caucasian"]
 
@@ -141,6 +166,47 @@ def _eye_abs(pts, left=True):
     return out if left else mirror(out)
 
 
+def iris(d, colour, left=True):
+    """The model's own iris in the model frame: every eye has one, with or without a worn lens,
+    so no state of the wardrobe leaves a blank white eye."""
+    import makeup  # the eye opening's clip lives with the lenses, which import this module
+    cx, cy = rig.IRIS_C
+    r = rig.IRIS_R
+    disc = _eye_abs(makeup.clip_to_eye(circle_pts(cx, cy, r, 48)), left)
+    g = d.radial([(0, lighter(colour, 0.4)), (55, colour), (100, darker(colour, 0.4))], 50, 62, 60)
+    d.shape(disc, fill=g, stroke=darker(colour, 0.55), sw=1.8, sharp=True)
+    for i in range(16):
+        a = 2 * math.pi * i / 16
+        p = makeup.clip_to_eye([(cx + math.cos(a) * 7.5, cy + math.sin(a) * 7.5),
+                                (cx + math.cos(a) * (r - 3), cy + math.sin(a) * (r - 3))])
+        d.line(_eye_abs(p, left), lighter(colour, 0.5), 0.9, op=0.5, smooth_it=False)
+    (px, py), = _eye_abs([(cx, cy)], left)
+    d.circle(px, py, 6.8, fill="#140c10")
+    lid = makeup.clip_to_eye([(x, y) for (x, y) in makeup._UP] + [(x, y + 7) for (x, y) in reversed(makeup._UP)],
+                             inset=0.2)
+    d.shape(_eye_abs(lid, left), fill="#3a2030", op=0.3, sharp=True)
+    for (x, y, rr, op) in [(cx + 6, cy - 6, 4.2, 0.95), (cx - 5.5, cy + 6, 2, 0.75)]:
+        (hx, hy), = _eye_abs([(x, y)], left)
+        d.circle(hx, hy, rr, fill="#ffffff", op=op)
+
+
+# Where each eye shape's upper lash line runs out past the outer corner (eye-frame pixels).
+EYE_TIPS = {"almond": (18, 35), "upturned": (13, 26), "round": (22, 40), "downturned": (17, 46)}
+
+
+def lash_line(d, shape, skin, left=True):
+    """The upper lash line that gives each eye its shape: almond, upturned (a lifted flick),
+    round (a fuller line and a marked lower lid) or downturned (the outer corner drooping)."""
+    ink = "#2a1a1e"
+    tip = EYE_TIPS.get(shape, EYE_TIPS["almond"])
+    upper = list(rig.EYE_UPPER)
+    d.line(_eye_abs([tip] + upper, left), ink, 3.4 if shape == "round" else 2.6, op=0.85)
+    if shape == "round":
+        d.line(_eye_abs([(32, 50), (46, 57), (64, 59), (82, 54)], left), mix(skin, ink, 0.6), 2.0, op=0.6)
+    elif shape == "downturned":
+        d.line(_eye_abs([(20, 44), (30, 50), (44, 55)], left), mix(skin, ink, 0.5), 1.8, op=0.5)
+
+
 def face(look):
     d = Drawing()
     skin = look["skin"]
@@ -176,6 +242,8 @@ def face(look):
         wg = d.linear([(0, "#d8cfe0"), (40, "#ffffff"), (100, "#f6f2f6")], 0, 0, 0, 100)
         d.shape(opening, fill=wg, stroke=mix(skin, "#3a1418", 0.35), sw=1.8)
         d.shape(_eye_abs([(93, 45), (88, 41), (85, 46), (89, 50)], left), fill="#e89aa0", op=0.7)
+        iris(d, look["eye"], left)
+        lash_line(d, look.get("eyes", "almond"), skin, left)
         if lids == "double":
             crease = _eye_abs([(28, 27), (42, 14), (60, 10), (78, 13), (92, 26)], left)
             d.line(crease, line, 2.2, op=0.55)
@@ -221,36 +289,53 @@ def lips(look, full=False):
     d = Drawing()
     c = look["lip"]
     # a model's own lips stay inside the worn lipstick's outline (LIPSTICK_FULL)
-    _lip_shape(d, c, False, opacity=1.0, with_line=True, w=look.get("lipw"), fullness=look.get("lipful", 1.0))
+    _lip_shape(d, c, False, opacity=1.0, with_line=True, w=look.get("lipw"), fullness=look.get("lipful", 1.0),
+               shape=look.get("lips", "soft"))
     return d
 
 
 LIPSTICK_FULL = 1.25
 
 
-def lip_outline(full=False, w=None, fullness=1.0):
+# Lip shapes, as (peak height, peak spread, bow dip, corner lift, lower fullness, lower spread):
+# "soft" the friendly default, "heart" a deep cupid's bow over a narrow lower lip, "wide" long
+# and level, "pout" a small upper lip over a full round lower one, "bow" small, round and upturned.
+LIP_SHAPES = {
+    "soft": (1.0, 0.22, 0.55, -2.5, 1.0, 0.62),
+    "heart": (1.12, 0.2, 0.32, -2.0, 0.9, 0.5),
+    "wide": (0.82, 0.3, 0.62, -1.0, 0.86, 0.72),
+    "pout": (0.86, 0.24, 0.6, -2.0, 1.18, 0.56),
+    "bow": (0.96, 0.3, 0.72, -4.0, 1.04, 0.52),
+}
+
+
+def lip_outline(full=False, w=None, fullness=1.0, shape="soft"):
     """Upper and lower lip contours in the model frame; w is the half width, fullness scales the
-    height (the worn lipstick is the full outline, which covers every model's own lips)."""
+    height (the worn lipstick is the full outline, which covers every model's own lips), shape
+    is one of LIP_SHAPES."""
     cx, cy = rig.LIPS
     w = w or (33 if full else 30)
-    up = (11 if full else 10) * fullness
-    lo = (14 if full else 12) * fullness
-    # the corners sit a little higher than the middle: a soft, friendly smile
-    k = -2.5
-    upper = [(cx - w, cy + k, "c"), (cx - w * 0.62, cy - up * 0.7), (cx - w * 0.22, cy - up),
-             (cx, cy - up * 0.55), (cx + w * 0.22, cy - up), (cx + w * 0.62, cy - up * 0.7),
+    ph, spread, dip, k, lf, ls = LIP_SHAPES[shape]
+    # a model's own lips stay inside the worn lipstick's full outline, whatever their shape
+    up = (11 if full else 10) * fullness * ph
+    lo = (14 if full else 12) * fullness * lf
+    if not full:
+        up, lo = min(up, 11 * LIPSTICK_FULL - 0.6), min(lo, 14 * LIPSTICK_FULL - 0.6)
+    upper = [(cx - w, cy + k, "c"), (cx - w * 0.62, cy - up * 0.7), (cx - w * spread, cy - up),
+             (cx, cy - up * dip), (cx + w * spread, cy - up), (cx + w * 0.62, cy - up * 0.7),
              (cx + w, cy + k, "c"), (cx + w * 0.5, cy + 1.5), (cx, cy + 2.8), (cx - w * 0.5, cy + 1.5)]
     lower = [(cx - w, cy + k, "c"), (cx - w * 0.5, cy + 2), (cx, cy + 3.2), (cx + w * 0.5, cy + 2),
-             (cx + w, cy + k, "c"), (cx + w * 0.62, cy + lo * 0.8), (cx, cy + lo + 1),
-             (cx - w * 0.62, cy + lo * 0.8)]
+             (cx + w, cy + k, "c"), (cx + w * ls, cy + lo * 0.8), (cx, cy + lo + 1),
+             (cx - w * ls, cy + lo * 0.8)]
     return upper, lower
 
 
-def _lip_shape(d, c, full, opacity=1.0, with_line=True, gloss=0.55, w=None, fullness=1.0, finish="satin"):
+def _lip_shape(d, c, full, opacity=1.0, with_line=True, gloss=0.55, w=None, fullness=1.0, finish="satin",
+               shape="soft"):
     """Lips in a colour. finish: "satin" (soft sheen), "matte" (flat, no shine), "gloss" (wet
     highlights), "ombre" (deep edges melting into a light centre) or "lined" (a soft colour
     inside a deep liner)."""
-    upper, lower = lip_outline(full, w, fullness)
+    upper, lower = lip_outline(full, w, fullness, shape)
     hw = upper[6][0] - rig.LIPS[0]
     ol = outline_of(c)
     if finish == "ombre":
@@ -278,10 +363,17 @@ def _lip_shape(d, c, full, opacity=1.0, with_line=True, gloss=0.55, w=None, full
                darker(c, 0.45), 2, op=opacity)
     lo_y = cy + 4 + 5 * fullness
     if finish == "gloss":
-        d.ellipse(cx + 4, lo_y, hw * 0.36, 3.4 * fullness, fill="#ffffff", op=0.8 * opacity)
-        d.ellipse(cx - hw * 0.4, lo_y - 1, 3, 1.6, fill="#ffffff", op=0.7 * opacity)
-        d.ellipse(cx - hw * 0.38, cy - 5 * fullness, 6, 1.8, fill="#ffffff", op=0.6 * opacity)
-        d.ellipse(cx + hw * 0.38, cy - 5 * fullness, 4, 1.4, fill="#ffffff", op=0.5 * opacity)
+        # wet light: a crescent streak along the full of the lower lip, fading at its ends, a
+        # sharp glint inside it, and a thin sheen on each peak of the upper lip
+        streak = [(cx - hw * 0.5, lo_y - 0.5, "c"), (cx - hw * 0.2, lo_y - 2.6 * fullness), (cx + hw * 0.25, lo_y - 2.4 * fullness),
+                  (cx + hw * 0.52, lo_y, "c"), (cx + hw * 0.2, lo_y + 1.2 * fullness), (cx - hw * 0.22, lo_y + 1.0 * fullness)]
+        d.shape(streak, fill=d.linear([(0, "#ffffff", 0.0), (35, "#ffffff", 0.85), (70, "#ffffff", 0.7),
+                                       (100, "#ffffff", 0.0)], 0, 0, 100, 0), op=opacity)
+        d.ellipse(cx + hw * 0.08, lo_y - 0.6, 2.6, 1.3, fill="#ffffff", op=0.95 * opacity)
+        for sgn in (-1, 1):
+            px = cx + sgn * hw * 0.3
+            d.line([(px - 4.5, cy - 5.2 * fullness), (px, cy - 6.4 * fullness), (px + 4.5, cy - 5.4 * fullness)],
+                   "#ffffff", 1.3, op=0.6 * opacity)
     elif finish != "matte":
         d.ellipse(cx + 6, lo_y, 8, 2.6, fill="#ffffff", op=gloss * opacity)
         d.ellipse(cx - 11, cy - 4, 5, 1.6, fill="#ffffff", op=gloss * 0.6 * opacity)
@@ -355,6 +447,7 @@ def layers(name):
         "body": body(look),
         "face": face(look),
         "eyebrows": eyebrows(look["brow"], {"model1": 1, "model3": 1, "dark": 1, "east": 2,
-                                            "indian": 0, "model2": 3, "caucasian": 3}.get(name, 0)),
+                                            "indian": 0, "model2": 3, "caucasian": 3, "izebel": 2,
+                                            "snowWhite": 0, "bella": 0, "sophia": 1, "jasmine": 2}.get(name, 0)),
         "closedEye": closed_eye(look),
     }

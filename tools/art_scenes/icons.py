@@ -196,12 +196,20 @@ def icon_parts(name):
                 shine(46, 30, 5, 3)]
     if name == "lock":
         return lock_parts()
+    if name == "levels":
+        # three level tiles stepping up to a flag: the way through the levels, not a star
+        return [part("rect", 8, 62, 26, 26, 7, fill=SKY), part("rect", 37, 44, 26, 26, 7, fill=PINK),
+                part("rect", 66, 26, 26, 26, 7, fill=GOLD),
+                part("stroke", "M79 27 V4", w=5),
+                part("path", P((80, 4), (96, 10), (80, 17)), fill=HOT, round_=3),
+                detail("circle", 21, 75, 5, fill="#ffffff"), detail("circle", 50, 57, 5, fill="#ffffff"),
+                detail("circle", 79, 39, 5, fill="#ffffff")]
     raise KeyError(name)
 
 
 ICONS = ["play", "model", "profile", "settings", "statistics", "shop", "daily", "premium", "exit", "decor",
          "events", "pause", "resume", "restart", "home", "undo", "reset", "preview", "back", "submit", "next",
-         "close", "buy_coins", "watch_ad", "music", "sfx", "star", "coin", "energy", "lock"]
+         "close", "buy_coins", "watch_ad", "music", "sfx", "star", "coin", "energy", "lock", "levels"]
 
 ICON_PURPOSE = {
     "play": "play button (open the model panel and start a match)",
@@ -234,6 +242,7 @@ ICON_PURPOSE = {
     "coin": "coin",
     "energy": "energy (lightning)",
     "lock": "locked (padlock)",
+    "levels": "the levels (tiles stepping up to a flag)",
 }
 
 

@@ -8,6 +8,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -358,6 +360,46 @@ class ContentChecker {
         std::string err;
         if (!engine::readWavInfo(file.string(), info, err))
           faults_.push_back(source + ": " + path + ": sound file " + shown(file) + ": " + err);
+        else
+          soundLevel(file, info, musicFiles_.count(name) > 0);
+      }
+    }
+  }
+
+  // The peak of a 16-bit clip, kept by file for the level checks (a file listed twice counts once).
+  struct SoundLevel {
+    int peak = 0;
+    double seconds = 0;
+    bool music = false;
+  };
+  void soundLevel(const fs::path& file, const engine::WavInfo& info, bool music) {
+    if (info.encoding != 1 || info.bitsPerSample != 16 || soundLevels_.count(file.string())) return;
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(info.dataOffset));
+    std::vector<int16_t> samples(static_cast<size_t>(info.dataBytes / 2));
+    in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+    SoundLevel l{0, info.seconds, music};
+    for (int16_t v : samples) l.peak = std::max(l.peak, std::abs(static_cast<int>(v)));
+    soundLevels_[file.string()] = l;
+  }
+
+  // Every clip's level the same: no sample at full scale, the effects' peaks within 3 dB of each
+  // other and the music loops' too, and every loop at least a minute long.
+  void checkSoundLevels() {
+    for (const bool music : {false, true}) {
+      double loudest = -1000;
+      for (const auto& [file, l] : soundLevels_)
+        if (l.music == music) loudest = std::max(loudest, 20 * std::log10(std::max(1, l.peak) / 32767.0));
+      for (const auto& [file, l] : soundLevels_) {
+        if (l.music != music) continue;
+        const double db = 20 * std::log10(std::max(1, l.peak) / 32767.0);
+        if (l.peak >= 32767) faults_.push_back(shown(fs::path(file)) + ": clips (a sample at full scale)");
+        if (loudest - db > 3.0)
+          faults_.push_back(shown(fs::path(file)) + ": peak " + std::to_string(db).substr(0, 6) + " dBFS is more than 3 dB under the " +
+                            (music ? "loudest loop's " : "loudest effect's ") + std::to_string(loudest).substr(0, 6));
+        if (music && l.seconds < 60.0)
+          faults_.push_back(shown(fs::path(file)) + ": a music loop of " + std::to_string(l.seconds).substr(0, 5) +
+                            " s; loops last at least 60 s");
       }
     }
   }
@@ -365,8 +407,17 @@ class ContentChecker {
   void checkSounds() {
     const fs::path file = assets_ / "sounds" / "sounds.json";
     if (!fs::exists(file)) return;
-    if (const auto doc = readJson(file)) walkSounds(*doc, "", shown(file));
+    if (const auto doc = readJson(file)) {
+      // A loop is music wherever else it is listed (the free mode names both loops too).
+      if (doc->contains("music") && (*doc)["music"].is_object())
+        for (const auto& [key, v] : (*doc)["music"].items())
+          if (v.is_string()) musicFiles_.insert(v.get<std::string>());
+      walkSounds(*doc, "", shown(file));
+    }
+    checkSoundLevels();
   }
+  std::map<std::string, SoundLevel> soundLevels_;
+  std::set<std::string> musicFiles_;
 
   fs::path assets_;
   fs::path art_;

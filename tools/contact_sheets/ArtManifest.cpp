@@ -38,119 +38,39 @@ std::string stringAt(const ojson& obj, const char* key) {
   return it->get<std::string>();
 }
 
-bool numberAt(const ojson& obj, const char* key, double& out) {
-  auto it = obj.find(key);
-  if (it == obj.end() || !it->is_number()) return false;
-  out = it->get<double>();
-  return true;
+std::string textOf(const fs::path& file, std::vector<std::string>& errors) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    errors.push_back(file.string() + ": cannot open");
+    return {};
+  }
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
 }
 
-bool readRig(const fs::path& file, ArtManifest& m, std::string& err) {
-  ojson j;
-  if (!readJson(file, j, err)) return false;
-  if (j.contains("frame") && j["frame"].is_object()) {
-    double w = 0, h = 0;
-    if (numberAt(j["frame"], "w", w) && numberAt(j["frame"], "h", h)) {
-      m.frameW = static_cast<int>(w);
-      m.frameH = static_cast<int>(h);
-    }
-  }
-  auto ts = j.find("twoSided");
-  if (ts == j.end() || !ts->is_object()) {
-    err = file.string() + ": field 'twoSided' is missing or not an object";
-    return false;
-  }
-  for (auto& [cat, v] : ts->items()) {
-    PiecePlacement p;
-    double fw = 0, fh = 0;
-    bool ok = v.is_object() && v.contains("frame") && v.contains("left") && v.contains("right") &&
-              numberAt(v["frame"], "w", fw) && numberAt(v["frame"], "h", fh) &&
-              numberAt(v["left"], "x", p.leftX) && numberAt(v["left"], "y", p.leftY) &&
-              numberAt(v["right"], "x", p.rightX) && numberAt(v["right"], "y", p.rightY);
-    if (!ok) {
-      err = file.string() + ": twoSided." + cat + " needs frame.w/h, left.x/y and right.x/y numbers";
-      return false;
-    }
-    p.frameW = static_cast<int>(fw);
-    p.frameH = static_cast<int>(fh);
-    m.twoSided[cat] = p;
-  }
-  return true;
-}
-
-bool readModels(const fs::path& file, ArtManifest& m, std::string& err) {
-  ojson j;
-  if (!readJson(file, j, err)) return false;
-  auto order = j.find("layerOrder");
-  if (order == j.end() || !order->is_array()) {
-    err = file.string() + ": field 'layerOrder' is missing or not an array";
-    return false;
-  }
-  for (auto& v : *order)
-    if (v.is_string()) m.layerOrder.push_back(v.get<std::string>());
-
-  if (auto derived = j.find("derivedLayers"); derived != j.end() && derived->is_object()) {
-    for (auto& [layer, v] : derived->items()) {
-      DerivedLayer d;
-      if (v.is_object()) {
-        d.from = stringAt(v, "from");
-        d.suffix = stringAt(v, "suffix");
-      }
-      if (d.from.empty() || d.suffix.empty()) {
-        err = file.string() + ": derivedLayers." + layer + " needs text fields 'from' and 'suffix'";
-        return false;
-      }
-      m.derived[layer] = d;
-    }
-  }
-
-  auto base = j.find("baseModels");
-  if (base == j.end() || !base->is_object()) {
-    err = file.string() + ": field 'baseModels' is missing or not an object";
-    return false;
-  }
-  std::vector<std::string> index;
-  if (base->contains("arrayIndex"))
-    for (auto& v : (*base)["arrayIndex"])
-      if (v.is_string()) index.push_back(v.get<std::string>());
-  if (index.empty()) index = {"body", "face", "eyebrows", "hair", "closedEye"};
-  std::vector<std::string> lipsAI;
-  if (base->contains("ModelLipsAI"))
-    for (auto& v : (*base)["ModelLipsAI"])
-      if (v.is_string()) lipsAI.push_back(v.get<std::string>());
+// The models the sheets show, as the game's rig gives them: base models 0 to 3 with their
+// lips, then each model set that is not a base model's repeat.
+void looksOf(const ModelRig& rig, ArtManifest& m) {
+  static const char* kIndex[] = {"body", "face", "eyebrows", "hair", "closedEye"};
   for (int k = 0; k < 4; ++k) {
-    std::string key = "Model" + std::to_string(k);
-    auto arr = base->find(key);
-    if (arr == base->end() || !arr->is_array()) {
-      err = file.string() + ": baseModels." + key + " is missing or not an array";
-      return false;
-    }
+    auto base = rig.baseModels.find("Model" + std::to_string(k));
+    if (base == rig.baseModels.end()) continue;
     ModelLook look;
     look.name = "model" + std::to_string(k);
-    for (std::size_t i = 0; i < arr->size() && i < index.size(); ++i)
-      if ((*arr)[i].is_string()) look.layers[index[i]] = (*arr)[i].get<std::string>();
-    // base models 0 to 2 share the first lips sprite, model 3 has the second
-    std::size_t lipIndex = k == 3 ? 1 : 0;
-    if (lipIndex < lipsAI.size()) look.layers["lips"] = lipsAI[lipIndex];
+    for (std::size_t i = 0; i < base->second.size() && i < std::size(kIndex); ++i) look.layers[kIndex[i]] = base->second[i];
+    // base models 0 to 2 share the first lips sprite, model 3 has the second, as the match does
+    const std::size_t lips = k == 3 ? 1 : 0;
+    if (lips < rig.modelLips.size()) look.layers["lips"] = rig.modelLips[lips];
     m.looks.push_back(look);
   }
-  if (auto sets = j.find("modelSets"); sets != j.end() && sets->is_object()) {
-    for (auto& [name, v] : sets->items()) {
-      if (!v.is_object() || !v.contains("body")) continue;
-      ModelLook look;
-      look.name = name;
-      for (auto& [layer, id] : v.items())
-        if (id.is_string() && layer != "note") look.layers[layer] = id.get<std::string>();
-      // a set authored with a base model's own sprites would only repeat that model
-      bool repeat = std::any_of(m.looks.begin(), m.looks.end(),
-                                [&](const ModelLook& o) { return o.layers == look.layers; });
-      if (!repeat) m.looks.push_back(look);
-    }
+  for (const auto& [name, layers] : rig.modelSets) {
+    if (!layers.count("body")) continue;
+    ModelLook look{name, layers};
+    const bool repeat = std::any_of(m.looks.begin(), m.looks.end(),
+                                    [&](const ModelLook& o) { return o.layers == look.layers; });
+    if (!repeat) m.looks.push_back(look);
   }
-  if (auto defs = j.find("defaults"); defs != j.end() && defs->is_object())
-    for (auto& [k, v] : defs->items())
-      if (v.is_string()) m.defaults[k] = v.get<std::string>();
-  return true;
 }
 
 bool readCatalogue(const fs::path& file, ArtManifest& m, std::string& err) {
@@ -206,8 +126,21 @@ bool loadManifest(const fs::path& assetsDir, ArtManifest& out, std::string& err)
   fs::path art = assetsDir / "art";
   if (!fs::exists(art / "rig.json") && fs::exists(assetsDir / "rig.json")) art = assetsDir;
   out.artRoot = art;
-  return readRig(art / "rig.json", out, err) && readModels(art / "models.json", out, err) &&
-         readCatalogue(art / "catalogue.json", out, err);
+  std::vector<std::string> errors;
+  const std::string models = textOf(art / "models.json", errors), rigText = textOf(art / "rig.json", errors);
+  if (!errors.empty()) {
+    err = errors.front();
+    return false;
+  }
+  // The rig's faults name the manifest ("models.json: layerOrder: ..."): the folder goes before it.
+  out.rig = ModelRig::parse(models, rigText, errors);
+  if (!errors.empty()) {
+    err = (art / errors.front()).string();
+    return false;
+  }
+  looksOf(out.rig, out);
+  out.defaults = out.rig.defaults;
+  return readCatalogue(art / "catalogue.json", out, err);
 }
 
 std::vector<LevelItems> loadLevels(const fs::path& assetsDir, std::vector<std::string>& errors) {

@@ -5,17 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "match/ModelRig.h"
+
 namespace velmora::sheets {
 
 /// A rectangle in model-frame pixels (or sheet pixels, where stated).
 struct Rect {
   double x = 0, y = 0, w = 0, h = 0;
-};
-
-/// Where the two pieces of a two-sided item go: the left piece's frame and both top-left corners.
-struct PiecePlacement {
-  int frameW = 0, frameH = 0;
-  double leftX = 0, leftY = 0, rightX = 0, rightY = 0;
 };
 
 /// One model's own layers (body, face, eyebrows, hair, closedEye, lips) by layer name.
@@ -37,26 +33,19 @@ struct LevelItems {
   std::vector<std::string> sprites;
 };
 
-/// A layer that shows the sprite of another layer with a suffix added to its id.
-struct DerivedLayer {
-  std::string from, suffix;
-};
-
-/// Everything the sheets need from rig.json, models.json and catalogue.json.
+/// What the sheets draw from: the game's own rig (read by the game's code), the models it gives
+/// and the wardrobe catalogue.
 struct ArtManifest {
   std::filesystem::path artRoot;
-  int frameW = 1000, frameH = 2200;
-  std::vector<std::string> layerOrder;
-  std::map<std::string, DerivedLayer> derived;
-  std::map<std::string, PiecePlacement> twoSided;
+  ModelRig rig;
   std::vector<ModelLook> looks;
   std::map<std::string, std::string> defaults;
   std::vector<std::string> categories;
   std::map<std::string, std::vector<CatalogueEntry>> catalogue;
 };
 
-/// Finds the art folder under assetsDir (assetsDir/art, or assetsDir itself) and reads the three
-/// manifests; on failure returns false and sets err to a message naming the file and the fault.
+/// Finds the art folder under assetsDir (assetsDir/art, or assetsDir itself), reads the rig with
+/// the game's reader and the catalogue; on failure returns false and sets err to a message naming the file and the fault.
 bool loadManifest(const std::filesystem::path& assetsDir, ArtManifest& out, std::string& err);
 
 /// Reads every assetsDir/levels/*.json in file-name order; unreadable files are reported in errors.

@@ -8,6 +8,8 @@
 
 #include <SDL_image.h>
 
+#include "engine/assets/AssetCache.h"
+
 namespace velmora::sheets {
 
 namespace fs = std::filesystem;
@@ -155,8 +157,8 @@ SDL_Surface* SpriteCache::rasterize(const std::string& id, const Rect* crop, int
   return nullptr;
 }
 
-Sheet::Sheet(int width, int height, SpriteCache& cache, const ArtManifest& art, TTF_Font* font, TTF_Font* small)
-    : _cache(cache), _art(art), _font(font), _small(small) {
+Sheet::Sheet(int width, int height, SpriteCache& cache, FigurePainter& painter, TTF_Font* font, TTF_Font* small)
+    : _cache(cache), _painter(painter), _font(font), _small(small) {
   _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!_surface) return;
   _renderer = SDL_CreateSoftwareRenderer(_surface);
@@ -189,45 +191,24 @@ void Sheet::missing(const SDL_Rect& dst) {
 }
 
 void Sheet::drawLook(const Look& look, const SDL_Rect& dst, const Rect& crop) {
-  double s = dst.w / crop.w;
-  SDL_RenderSetClipRect(_renderer, &dst);
-  for (const auto& layer : _art.layerOrder) {
-    std::string id;
-    if (auto it = look.find(layer); it != look.end()) id = it->second;
-    if (auto d = _art.derived.find(layer); id.empty() && d != _art.derived.end()) {
-      // a derived layer follows its source layer, and only where the derived sprite exists
-      auto src = look.find(d->second.from);
-      if (src != look.end() && !src->second.empty() &&
-          std::filesystem::exists(_art.artRoot / (src->second + d->second.suffix + ".svg")))
-        id = src->second + d->second.suffix;
+  bool lost = false;
+  for (const auto& [layer, id] : look)
+    if (!id.empty() && engine::AssetCache::get().spritePath(id).empty()) {
+      _cache.fail(id, "file not found (no .svg or .png of this id), worn as " + layer);
+      lost = true;
     }
-    if (id.empty()) continue;
-    auto piece = _art.twoSided.find(layer);
-    if (piece != _art.twoSided.end()) {
-      const PiecePlacement& p = piece->second;
-      int pw = static_cast<int>(std::lround(p.frameW * s)), ph = static_cast<int>(std::lround(p.frameH * s));
-      SDL_Surface* surf = _cache.get(id, nullptr, pw, ph);
-      SDL_Rect l{dst.x + static_cast<int>(std::lround((p.leftX - crop.x) * s)),
-                 dst.y + static_cast<int>(std::lround((p.leftY - crop.y) * s)), pw, ph};
-      SDL_Rect r{dst.x + static_cast<int>(std::lround((p.rightX - crop.x) * s)),
-                 dst.y + static_cast<int>(std::lround((p.rightY - crop.y) * s)), pw, ph};
-      if (!surf) {
-        missing(l);
-        missing(r);
-        continue;
-      }
-      blit(surf, l, false);
-      blit(surf, r, true);
-      continue;
-    }
-    SDL_Surface* surf = _cache.get(id, &crop, dst.w, dst.h);
-    if (!surf) {
-      missing(dst);
-      continue;
-    }
-    blit(surf, dst, false);
+  std::string err;
+  const SDL_FRect c{static_cast<float>(crop.x), static_cast<float>(crop.y), static_cast<float>(crop.w),
+                    static_cast<float>(crop.h)};
+  SDL_Surface* picture = _painter.paint(look, c, dst.w, dst.h, {255, 255, 255, 255}, err);
+  if (!picture) {
+    _cache.fail("look", err);
+    missing(dst);
+    return;
   }
-  SDL_RenderSetClipRect(_renderer, nullptr);
+  blit(picture, dst, false);
+  SDL_FreeSurface(picture);
+  if (lost) missing(dst);
 }
 
 void Sheet::drawSprite(const std::string& id, const SDL_Rect& dst) {

@@ -11,6 +11,7 @@
 #include <SDL_ttf.h>
 
 #include "ArtManifest.h"
+#include "FigurePainter.h"
 
 namespace velmora::sheets {
 
@@ -27,12 +28,14 @@ class SpriteCache {
   /// sprite's pixel units); a null crop means the whole frame. Returns null when it fails.
   SDL_Surface* get(const std::string& id, const Rect* crop, int outW, int outH);
 
+  /// Records a sprite that failed elsewhere (a model layer the game's renderer could not find).
+  void fail(const std::string& id, const std::string& why);
+
   /// One line per sprite that failed: the file and the reason.
   const std::vector<std::string>& failures() const { return _failures; }
 
  private:
   SDL_Surface* rasterize(const std::string& id, const Rect* crop, int outW, int outH);
-  void fail(const std::string& id, const std::string& why);
 
   std::filesystem::path _root;
   std::map<std::string, SDL_Surface*> _surfaces;
@@ -48,7 +51,7 @@ using Look = std::map<std::string, std::string>;
 class Sheet {
  public:
   /// A sheet of the given pixel size, cleared to the background colour.
-  Sheet(int width, int height, SpriteCache& cache, const ArtManifest& art, TTF_Font* font, TTF_Font* small);
+  Sheet(int width, int height, SpriteCache& cache, FigurePainter& painter, TTF_Font* font, TTF_Font* small);
   ~Sheet();
   Sheet(const Sheet&) = delete;
   Sheet& operator=(const Sheet&) = delete;
@@ -56,7 +59,8 @@ class Sheet {
   /// True when the surface and its renderer were created.
   bool ok() const { return _renderer != nullptr; }
 
-  /// Draws a look into the sheet rectangle dst, showing the model-frame region crop.
+  /// Draws a look into the sheet rectangle dst, showing the model-frame region crop, through the
+  /// game's figure and renderer; the picture's background is the panel colour under it.
   void drawLook(const Look& look, const SDL_Rect& dst, const Rect& crop);
 
   /// Draws a square sprite (an icon) into dst.
@@ -78,7 +82,7 @@ class Sheet {
   SDL_Surface* _surface = nullptr;
   SDL_Renderer* _renderer = nullptr;
   SpriteCache& _cache;
-  const ArtManifest& _art;
+  FigurePainter& _painter;
   TTF_Font* _font;
   TTF_Font* _small;
 };

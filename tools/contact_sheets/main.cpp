@@ -20,6 +20,7 @@
 
 #include "ArtManifest.h"
 #include "SheetRenderer.h"
+#include "engine/assets/AssetCache.h"
 
 namespace fs = std::filesystem;
 using namespace velmora::sheets;
@@ -181,6 +182,7 @@ constexpr SDL_Color kHeader{255, 232, 242, 255};
 struct Context {
   const ArtManifest& art;
   SpriteCache& cache;
+  FigurePainter& painter;
   TTF_Font* font;
   TTF_Font* small;
   fs::path out;
@@ -209,7 +211,7 @@ void modelsSheet(Context& c) {
   int rowH[] = {fc.h + 40, hc.h + 40, hc.h + 40, fc.h + 40};
   int height = 60;
   for (int h : rowH) height += h;
-  Sheet sheet(width, height, c.cache, c.art, c.font, c.small);
+  Sheet sheet(width, height, c.cache, c.painter, c.font, c.small);
   if (!sheet.ok()) {
     c.errors.push_back("cannot create the models sheet surface");
     return;
@@ -264,7 +266,7 @@ void closeupsSheet(Context& c) {
   const int cw = std::max(fc.w, nc.w) + 20, width = cols * cw + 20;
   const int rowH[] = {fc.h + 40, fc.h + 40, nc.h + 40};
   const char* captions[] = {"face", "nude lipstick", "neck"};
-  Sheet sheet(width, 60 + rowH[0] + rowH[1] + rowH[2], c.cache, c.art, c.font, c.small);
+  Sheet sheet(width, 60 + rowH[0] + rowH[1] + rowH[2], c.cache, c.painter, c.font, c.small);
   if (!sheet.ok()) {
     c.errors.push_back("cannot create the close-ups sheet surface");
     return;
@@ -322,7 +324,7 @@ void itemGrid(Context& c, const std::string& title, const std::vector<std::strin
   }
   int width = 20;
   for (auto& s : sections) width = std::max(width, s.cols * s.cw + 20);
-  Sheet sheet(width, height + 10, c.cache, c.art, c.font, c.small);
+  Sheet sheet(width, height + 10, c.cache, c.painter, c.font, c.small);
   if (!sheet.ok()) {
     c.errors.push_back("cannot create the surface of " + file);
     return;
@@ -400,7 +402,10 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     SpriteCache cache(art.artRoot);
-    Context c{art, cache, font, small, opt.out, {}, {}};
+    // The models are drawn by the game's own figure and renderer, from the same asset folder.
+    engine::AssetCache::setRoot(art.artRoot.parent_path().string());
+    FigurePainter painter(art.rig);
+    Context c{art, cache, painter, font, small, opt.out, {}, {}};
     auto wants = [&](const std::string& file) { return wanted(opt, file); };
     if (art.looks.empty()) {
       c.errors.push_back((art.artRoot / "models.json").string() + ": no model looks");

@@ -4,11 +4,12 @@
     python3 tools/sounds/check.py [--dir FOLDER]
 
 A problem is reported as "<file>: <reason>" and makes the exit status 1. Checked: the manifest
-names every sound of the three sound sets in order and both music loops; every listed file exists
+names every sound of the three sound sets in order and the five music loops (menu, match,
+calm, glam, festive); every listed file exists
 and is 16-bit mono PCM WAV at the expected rate; no sample reaches full scale; effects peak near
--3 dBFS and start and end silent; music loops are 20 to 40 seconds long, start near silence,
+-3 dBFS and start and end silent; music loops are 60 to 90 seconds long, start near silence,
 join without a jump at the loop point, and are quieter than the effects; no unlisted WAV lies in
-the folder; no two names differ only in case; the folder stays under 12 MB.
+the folder; no two names differ only in case; the folder stays under 20 MB.
 """
 
 import argparse
@@ -33,12 +34,12 @@ EXPECTED = {
                   "SelectedButton", "PremiumOfferBought", "Shuffling", "ShuffleCompleted",
                   "PlayButtonClick"],
 }
-MUSIC_KEYS = ("menu", "match")
+MUSIC_KEYS = ("menu", "match", "calm", "glam", "festive")
 
 EFFECT_RATE = 44100
 MUSIC_RATES = (22050, 44100)
 FULL_SCALE = 32767
-MAX_TOTAL_BYTES = 12 * 1024 * 1024
+MAX_TOTAL_BYTES = 20 * 1024 * 1024
 
 # Length limits (seconds) for sounds whose use fixes their length.
 DURATION = {
@@ -193,8 +194,8 @@ def check(folder, verbose=True):
         if abs(mean) > FULL_SCALE * 0.005:
             problems.append("%s: DC offset of %.2f%% of full scale" % (f, 100.0 * mean / FULL_SCALE))
         if is_music:
-            if not 20.0 <= clip.duration <= 40.0:
-                problems.append("%s: a music loop should last 20 to 40 s, not %.2f s" % (f, clip.duration))
+            if not 60.0 <= clip.duration <= 90.0:
+                problems.append("%s: a music loop should last 60 to 90 s, not %.2f s" % (f, clip.duration))
             if clip.seam_jump() > 1.0:
                 problems.append("%s: jumps by %d at the loop point" % (f, abs(clip.samples[0] - clip.samples[-1])))
             if abs(clip.samples[0]) > FULL_SCALE * 0.005:

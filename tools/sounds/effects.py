@@ -439,3 +439,111 @@ def preview_clip(k):
     dry = _place(1.0, parts)
     return _room(dry, wet=0.2, tail=0.5)
 
+
+
+# ---------------------------------------------------------------------------------------------
+# The moments: coins, purchases, unlocks, the tally, applause, the chest, energy, panels
+
+
+def _coin(t_freq=1975.5, gain=1.0):
+    """One coin: a bright bell ping with a second, higher ring a moment later."""
+    a = _bell(t_freq, 0.2, tau=0.05, ratio=2.4, index=1.0, gain=0.5 * gain)
+    b = _bell(t_freq * 1.335, 0.4, tau=0.12, ratio=2.4, index=1.0, gain=0.5 * gain)
+    return _place(0.4, [(0.0, a, 1.0), (0.04, b, 1.0)])
+
+
+def coins_paid():
+    """Coins leave the purse: three pings stepping down."""
+    parts = [(0.075 * i, _coin(2349.3 - 180 * i, 1.0 - 0.15 * i), 1.0) for i in range(3)]
+    return _room(_place(0.6, parts), wet=0.16, tail=0.5)
+
+
+def purchase():
+    """A purchase: a coin, a soft register bell and a bright major third."""
+    parts = [(0.0, _coin(2093.0), 1.0), (0.12, _chime(midi(84), 0.7, tau=0.3, gain=0.35), 1.0),
+             (0.2, _chime(midi(88), 0.7, tau=0.3, gain=0.3), 1.0)]
+    return _room(_place(0.9, parts), wet=0.2, tail=0.7)
+
+
+def unlock():
+    """Something opens: a latch clicks, then a quick rising chime pair."""
+    rng = seeded("unlock")
+    clack = add(_noise_burst(rng, 0.03, 2800.0, q=3.0, tau=0.006), scale(_woodblock(2000.0, 0.04, 0.006), 0.6))
+    parts = [(0.0, clack, 0.7), (0.1, _chime(midi(79), 0.8, tau=0.35, gain=0.3), 1.0),
+             (0.18, _chime(midi(86), 0.9, tau=0.4, gain=0.3), 1.0)]
+    return _room(_place(1.0, parts), wet=0.22, tail=0.8)
+
+
+def not_enough_coins():
+    """Not enough coins: two soft, low woodblock knocks falling a tone, never a harsh buzz."""
+    n = samples(RATE, 0.28)
+    parts = []
+    for i, m in enumerate((62, 58)):
+        body = mul(osc(RATE, n, midi(m), "triangle"), env_perc(RATE, n, 0.003, 0.08, 0.04))
+        parts.append((0.16 * i, add(body, scale(_woodblock(midi(m + 24), 0.05, 0.01), 0.3)), 0.8))
+    return _room(lowpass(_place(0.5, parts), RATE, 2400.0), wet=0.12, tail=0.4)
+
+
+def save_photo():
+    """A camera shutter: two quick mechanical clicks and a breath of air between them."""
+    rng = seeded("savePhoto")
+    a = add(_noise_burst(rng, 0.025, 4200.0, q=2.0, tau=0.004), scale(_woodblock(3000.0, 0.03, 0.004), 0.5))
+    b = add(_noise_burst(rng, 0.03, 3000.0, q=2.0, tau=0.006), scale(_woodblock(2200.0, 0.04, 0.006), 0.5))
+    air = scale(_swish(rng, 0.09, 2000.0, 5000.0, 0.5), 0.25)
+    return _room(_place(0.25, [(0.0, a, 1.0), (0.02, air, 1.0), (0.09, b, 0.8)]), wet=0.1, tail=0.3)
+
+
+def tally_tick():
+    """One step of the score counting up: a tiny bright tick with a touch of bell."""
+    return add(_woodblock(2600.0, 0.05, 0.006), scale(_bell(3520.0, 0.08, tau=0.02, gain=0.5), 0.4))
+
+
+def applause():
+    """Applause: many short band-passed claps, dense in the middle, thinning out, two seconds."""
+    rng = seeded("applause")
+    total = 2.2
+    parts = []
+    t = 0.0
+    while t < total - 0.1:
+        # the crowd's density swells in and dies away
+        u = t / total
+        density = 0.25 + 3.2 * math.sin(math.pi * min(1.0, u * 1.3)) ** 2
+        centre = 1400.0 + 1600.0 * rng.random()
+        parts.append((t, _noise_burst(rng, 0.035, centre, q=1.5, attack=0.0006, tau=0.008), 0.5 + 0.5 * rng.random()))
+        t += 0.012 / density + 0.004 * rng.random()
+    return _room(_place(total, parts), wet=0.3, tail=0.7)
+
+
+def chest_open():
+    """A milestone chest: a wooden lid creaks up, a low thump, then a shower of coins and a chord."""
+    rng = seeded("chestOpen")
+    n = samples(RATE, 0.3)
+    creak = mul(osc(RATE, n, 180.0, "triangle", to=320.0, glide=0.25), env_swell(RATE, n, 0.7, 1.4))
+    n2 = samples(RATE, 0.4)
+    thump = mul(osc(RATE, n2, 110.0, "sine", to=60.0, glide=0.06), env_perc(RATE, n2, 0.002, 0.1, 0.05))
+    parts = [(0.0, scale(creak, 0.25), 1.0), (0.28, thump, 0.6)]
+    for i in range(7):
+        parts.append((0.32 + 0.06 * i + 0.01 * rng.random(), _coin(1975.5 + 110 * (i % 4)), 0.6))
+    for m in (72, 76, 79, 84):
+        parts.append((0.4, _chime(midi(m), 1.1, tau=0.45, gain=0.14), 1.0))
+    return _room(_place(1.6, parts), wet=0.24, tail=0.8)
+
+
+def energy_refill():
+    """Energy refills: a soft tone sweeping up an octave into a bright little sparkle."""
+    n = samples(RATE, 0.55)
+    rise = mul(osc(RATE, n, midi(64), "triangle", to=midi(76), glide=0.45), env_adsr(RATE, n, 0.02, 0.1, 0.8, 0.12))
+    parts = [(0.0, scale(rise, 0.6), 1.0)]
+    for i, m in enumerate((88, 91, 96)):
+        parts.append((0.45 + 0.05 * i, _bell(midi(m), 0.5, tau=0.15, gain=0.2), 1.0))
+    return _room(_place(1.0, parts), wet=0.22, tail=0.6)
+
+
+def panel_open():
+    """A panel opens: a short soft whoosh up with a gentle pluck where it lands."""
+    rng = seeded("panelOpen")
+    whoosh = scale(_swish(rng, 0.16, 700.0, 2600.0, 0.75), 0.5)
+    n = samples(RATE, 0.25)
+    pluck = mul(lowpass_sweep(osc(RATE, n, midi(79), "triangle"), RATE, 5000.0, 1500.0, 0.15),
+                env_perc(RATE, n, 0.002, 0.08, 0.03))
+    return _room(_place(0.4, [(0.0, whoosh, 1.0), (0.13, pluck, 0.5)]), wet=0.16, tail=0.4)

@@ -1,4 +1,4 @@
-"""The two music loops: the main menu's and the match's.
+"""The music loops: the main menu's, the match's and the match moods (calm, glam, festive).
 
 Each loop is a whole number of bars rendered onto a circular buffer: a note that rings past the
 end of the loop continues at its start, and the recursive effects (reverb, filters) run over the
@@ -173,32 +173,61 @@ MENU_TUNE = [
 ]
 
 
-def menu_music():
-    rng = seeded("music_menu")
-    loop = Loop(96, len(MENU_CHORDS), ("pad", "pluck", "keys", "bass", "drums"))
+def _menu_like(seed, bpm, passes, calm=False):
+    """The menu's progression played `passes` times round; from the second pass on the tune is
+    answered an octave up by the plucks and the arpeggio opens out, so a long loop still moves.
+    calm: no kick or snare, a slower shaker and a softer arpeggio."""
+    rng = seeded(seed)
+    bars = len(MENU_CHORDS) * passes
+    loop = Loop(bpm, bars, ("pad", "pluck", "keys", "bass", "drums"))
     bar_s = loop.beat * 4
     k, sn, sh = kick(), snare(rng), shaker(rng)
-    arp = (0, 1, 2, 3, 2, 1, 3, 2)
-    for bar, (root, chord) in enumerate(MENU_CHORDS):
+    arps = [(0, 1, 2, 3, 2, 1, 3, 2), (0, 2, 3, 1, 3, 2, 1, 3)]
+    for bar in range(bars):
+        root, chord = MENU_CHORDS[bar % len(MENU_CHORDS)]
+        second = bar >= len(MENU_CHORDS)
+        arp = arps[1 if second else 0]
         for m in chord:
-            loop.put("pad", bar, 0, pad_note(midi(m), bar_s + 0.6, 1300.0), 1.0)
+            loop.put("pad", bar, 0, pad_note(midi(m), bar_s + 0.6, 1100.0 if calm else 1300.0), 1.0)
         for step, idx in enumerate(arp):
+            if calm and step % 2:
+                continue
             accent = 1.0 if step % 2 == 0 else 0.7
-            loop.put("pluck", bar, step * 0.5, pluck_note(midi(chord[idx] + 12), 0.5, 3000.0, "triangle"), accent)
+            loop.put("pluck", bar, step * 0.5, pluck_note(midi(chord[idx] + 12), 0.5, 2400.0 if calm else 3000.0,
+                                                          "triangle"), accent * (0.7 if calm else 1.0))
         for beat, m, dur in ((0, root, 1.2), (1.5, root, 0.4), (2, root + 7, 0.9), (3.5, root, 0.4)):
+            if calm and beat in (1.5, 3.5):
+                continue
             loop.put("bass", bar, beat, bass_note(midi(m), dur * loop.beat, "triangle", 700.0), 1.0)
-        for beat in (0, 2):
-            loop.put("drums", bar, beat, k, 0.9)
-        loop.put("drums", bar, 3, sn, 0.25)
+        if not calm:
+            for beat in (0, 2):
+                loop.put("drums", bar, beat, k, 0.9)
+            loop.put("drums", bar, 3, sn, 0.25)
         for step in range(8):
+            if calm and step % 2:
+                continue
             loop.put("drums", bar, step * 0.5, sh, 0.22 if step % 2 else 0.12)
-        for beat, m, dur in MENU_TUNE[bar]:
+        for beat, m, dur in MENU_TUNE[bar % len(MENU_TUNE)]:
             loop.put("keys", bar, beat, epiano_note(midi(m), dur * loop.beat + 0.9), 1.0)
-    duck = _duck(loop, (0, 2), 0.25)
+            if second:
+                loop.put("pluck", bar, beat + 0.5, pluck_note(midi(m + 12), 0.4, 3400.0, "triangle"), 0.35)
+    duck = _duck(loop, (0, 2), 0.1 if calm else 0.25)
     return _mixdown(loop,
-                    {"pad": 0.05, "pluck": 0.2, "keys": 0.2, "bass": 0.17, "drums": 0.45},
-                    {"pad": 0.5, "pluck": 0.45, "keys": 0.4, "drums": 0.08},
+                    {"pad": 0.06 if calm else 0.05, "pluck": 0.2, "keys": 0.2, "bass": 0.15 if calm else 0.17,
+                     "drums": 0.3 if calm else 0.45},
+                    {"pad": 0.5, "pluck": 0.45, "keys": 0.45 if calm else 0.4, "drums": 0.08},
                     duck)
+
+
+def menu_music():
+    """The menu: F major, 96 beats a minute, the twelve bars twice round (60 seconds)."""
+    return _menu_like("music_menu", 96, 2)
+
+
+def calm_music():
+    """Calm levels: the menu's progression at 80 beats a minute without the kit's kick and
+    snare, twice round (72 seconds)."""
+    return _menu_like("music_calm", 80, 2, calm=True)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -243,35 +272,62 @@ MATCH_TUNE = [
 ]
 
 
-def match_music():
-    rng = seeded("music_match")
-    loop = Loop(120, len(MATCH_CHORDS), ("pad", "pluck", "lead", "bass", "drums"))
+def _match_like(seed, bpm, passes, glam=False, festive=False):
+    """The match's progression `passes` times round. glam: four on the floor, an open hat on
+    the off-beats and a darker, bigger pad; festive: claps on two and four, a brighter square
+    lead an octave up on the second pass and a busier bass."""
+    rng = seeded(seed)
+    bars = len(MATCH_CHORDS) * passes
+    loop = Loop(bpm, bars, ("pad", "pluck", "lead", "bass", "drums"))
     bar_s = loop.beat * 4
     k, sn = kick(), snare(rng)
-    hats = [hat(rng, 0.02), hat(rng, 0.03)]
+    hats = [hat(rng, 0.02), hat(rng, 0.03), hat(rng, 0.09)]
     arp = (0, 2, 1, 3, 2, 1, 3, 2)
-    for bar, (root, chord) in enumerate(MATCH_CHORDS):
-        for m in chord[1:]:
-            loop.put("pad", bar, 0, pad_note(midi(m), bar_s + 0.5, 1600.0), 1.0)
+    for bar in range(bars):
+        root, chord = MATCH_CHORDS[bar % len(MATCH_CHORDS)]
+        second = bar >= len(MATCH_CHORDS)
+        for m in (chord if glam else chord[1:]):
+            loop.put("pad", bar, 0, pad_note(midi(m), bar_s + 0.5, 1200.0 if glam else 1600.0), 1.0)
         for step, idx in enumerate(arp):
             accent = 1.0 if step % 2 == 0 else 0.65
             loop.put("pluck", bar, step * 0.5, pluck_note(midi(chord[idx] + 12), 0.35, 4200.0, "square"), accent)
         # Chip-style bass: eighth notes bouncing between the root and its octave.
         for step in range(8):
-            m = root + (12 if step in (2, 6) else 0)
+            m = root + (12 if step in ((1, 2, 5, 6) if festive else (2, 6)) else 0)
             loop.put("bass", bar, step * 0.5, bass_note(midi(m), 0.42 * loop.beat, "square", 650.0),
                      1.0 if step % 2 == 0 else 0.75)
-        for beat in (0, 2, 2.5):
+        for beat in ((0, 1, 2, 3) if glam else (0, 2, 2.5)):
             loop.put("drums", bar, beat, k, 0.85 if beat != 2.5 else 0.5)
         for beat in (1, 3):
-            loop.put("drums", bar, beat, sn, 0.3)
+            loop.put("drums", bar, beat, sn, 0.4 if festive else 0.3)
+            if festive:
+                loop.put("drums", bar, beat + 0.02, sn, 0.22)
         for step in range(8):
-            loop.put("drums", bar, step * 0.5, hats[step % 2], 0.14 if step % 2 else 0.08)
-        for beat, m, dur in MATCH_TUNE[bar]:
-            loop.put("lead", bar, beat, lead_note(midi(m), dur * loop.beat * 0.92), 1.0)
+            h = hats[2] if glam and step % 2 else hats[step % 2]
+            loop.put("drums", bar, step * 0.5, h, 0.14 if step % 2 else 0.08)
+        for beat, m, dur in MATCH_TUNE[bar % len(MATCH_TUNE)]:
+            up = 12 if festive and second else 0
+            loop.put("lead", bar, beat, lead_note(midi(m + up), dur * loop.beat * 0.92), 1.0)
             loop.put("pluck", bar, beat, epiano_note(midi(m + 12), 0.5), 0.18)
-    duck = _duck(loop, (0, 2), 0.3)
+    duck = _duck(loop, (0, 1, 2, 3) if glam else (0, 2), 0.3)
     return _mixdown(loop,
-                    {"pad": 0.045, "pluck": 0.13, "lead": 0.15, "bass": 0.12, "drums": 0.45},
-                    {"pad": 0.5, "pluck": 0.4, "lead": 0.35, "drums": 0.06},
+                    {"pad": 0.05 if glam else 0.045, "pluck": 0.13, "lead": 0.15, "bass": 0.12, "drums": 0.45},
+                    {"pad": 0.55 if glam else 0.5, "pluck": 0.4, "lead": 0.35, "drums": 0.06},
                     duck)
+
+
+def match_music():
+    """The match: C major, 120 beats a minute, the sixteen bars twice round (64 seconds)."""
+    return _match_like("music_match", 120, 2)
+
+
+def glam_music():
+    """Glam levels: the match's progression at 112 beats a minute on a four-on-the-floor kit
+    (about 69 seconds)."""
+    return _match_like("music_glam", 112, 2, glam=True)
+
+
+def festive_music():
+    """Festive levels: the match's progression at 128 beats a minute with claps and a lead that
+    climbs an octave on the second round (60 seconds)."""
+    return _match_like("music_festive", 128, 2, festive=True)

@@ -78,8 +78,21 @@ CLIPS = {
     "typingSound": _fx(effects.typing_sound, trim=False),
     "planeSound": _fx(effects.plane_sound, trim=False),
     **{"preview_%d" % k: _fx(effects.preview_clip, k) for k in range(7)},
+    "coinsPaid": _fx(effects.coins_paid),
+    "purchase": _fx(effects.purchase),
+    "unlock": _fx(effects.unlock),
+    "notEnoughCoins": _fx(effects.not_enough_coins),
+    "savePhoto": _fx(effects.save_photo),
+    "tallyTick": _fx(effects.tally_tick),
+    "applause": _fx(effects.applause),
+    "chestOpen": _fx(effects.chest_open),
+    "energyRefill": _fx(effects.energy_refill),
+    "panelOpen": _fx(effects.panel_open),
     "music_menu": _loop(music.menu_music),
     "music_match": _loop(music.match_music),
+    "music_calm": _loop(music.calm_music),
+    "music_glam": _loop(music.glam_music),
+    "music_festive": _loop(music.festive_music),
 }
 
 
@@ -137,7 +150,22 @@ MANIFEST = {
         "planeSound": _files("planeSound"),
         "previewClips": _files(*("preview_%d" % k for k in range(7))),
     },
-    "music": {"menu": "music_menu.wav", "match": "music_match.wav"},
+    # The moments of a match and the menus that have a sound of their own.
+    "moments": {
+        "coinsPaid": _files("coinsPaid"),
+        "purchase": _files("purchase"),
+        "unlock": _files("unlock"),
+        "notEnoughCoins": _files("notEnoughCoins"),
+        "savePhoto": _files("savePhoto"),
+        "tallyTick": _files("tallyTick"),
+        "applause": _files("applause"),
+        "chestOpen": _files("chestOpen"),
+        "energyRefill": _files("energyRefill"),
+        "panelOpen": _files("panelOpen"),
+    },
+    # The loops by mood: "menu" and "match" as before, and the moods a level can ask for.
+    "music": {"menu": "music_menu.wav", "match": "music_match.wav", "calm": "music_calm.wav",
+              "glam": "music_glam.wav", "festive": "music_festive.wav"},
 }
 
 
@@ -244,7 +272,7 @@ def main(argv):
                 os.remove(os.path.join(OUT_DIR, f))
                 print("removed stale %s" % f)
 
-    # The two music loops take longest; start them first so they overlap the effects.
+    # The music loops take longest; start them first so they overlap the effects.
     names.sort(key=lambda n: CLIPS[n][0] != "music")
     with ProcessPoolExecutor(max_workers=max(1, min(args.jobs, 8))) as pool:
         for name, seconds in pool.map(render, names):

@@ -27,7 +27,7 @@ def _effect(n=2000, peak=0.708):
     return [peak * math.sin(math.tau * 1000.0 * i / 44100.0) * math.sin(math.pi * i / n) for i in range(n)]
 
 
-def _music(seconds=20.0):
+def _music(seconds=60.0):
     # 110.25 Hz has a period of exactly 200 samples, so a whole number of periods loops cleanly.
     n = int(MUSIC_RATE * seconds)
     return [0.05 * math.sin(math.tau * i / 200.0) for i in range(n)]
@@ -41,7 +41,7 @@ class CheckFixture(unittest.TestCase):
         # The two sounds whose use fixes their length get clips of a fitting length.
         manifest["GameplayAudioLibrary"]["timer"] = ["timer.wav"]
         manifest["MenuAudioLibrary"]["themeSelectionSpin"] = ["spin.wav"]
-        manifest["music"] = {"menu": "loop.wav", "match": "loop.wav"}
+        manifest["music"] = {k: "loop.wav" for k in ("menu", "match", "calm", "glam", "festive")}
         self.write_manifest(manifest)
         synth.write_wav(self.path("fx.wav"), 44100, _effect())
         synth.write_wav(self.path("timer.wav"), 44100, _effect(44100 * 7 // 2))
@@ -105,7 +105,7 @@ class CheckFixture(unittest.TestCase):
             ("peak far from -3 dB", "fx.wav", 44100, quiet, "expected about -3 dBFS"),
             ("effect at 22050 Hz", "fx.wav", 22050, _effect(), "unexpected sample rate 22050"),
             ("timer too short", "timer.wav", 44100, _effect(44100), "outside 3.0 to 4.5 s for timer"),
-            ("music too short", "loop.wav", MUSIC_RATE, _music(5.0), "should last 20 to 40 s"),
+            ("music too short", "loop.wav", MUSIC_RATE, _music(5.0), "should last 60 to 90 s"),
             ("music seam", "loop.wav", MUSIC_RATE, _music()[50:] + [0.0] * 50, "jumps by"),
             ("music louder than effects", "loop.wav", MUSIC_RATE, [v * 18.0 for v in _music()], "is not below"),
         ]

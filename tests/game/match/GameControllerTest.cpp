@@ -28,7 +28,8 @@ struct BaseModelCase {
   int model;
   const char* body;
   const char* lips;
-  /// The opponent shares the player's base model (0 to 3) or keeps her own authored look.
+  /// The opponent is the rival stylist of the match (Izebel unless one was chosen), whatever
+  /// the player's model.
   const char* opponentBody;
 };
 /// Names the case in gtest's output, not its bytes.
@@ -50,14 +51,14 @@ TEST_P(BaseModelTest, BothModelsWearTheChosenBaseModel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Models, BaseModelTest,
-    ::testing::Values(BaseModelCase{0, "models/model0/body", "models/lips0", "models/model0/body"},
-                      BaseModelCase{2, "models/model2/body", "models/lips0", "models/model2/body"},
-                      BaseModelCase{3, "models/model3/body", "models/lips1", "models/model3/body"},
+    ::testing::Values(BaseModelCase{0, "models/model0/body", "models/lips0", "models/izebel/body"},
+                      BaseModelCase{2, "models/model2/body", "models/lips0", "models/izebel/body"},
+                      BaseModelCase{3, "models/model3/body", "models/lips1", "models/izebel/body"},
                       // The other sets keep the look they were authored with.
-                      BaseModelCase{4, "models/dark/body", "models/dark/lips", "models/model0/body"},
-                      BaseModelCase{7, "models/caucasian/body", "models/caucasian/lips", "models/model0/body"},
-                      BaseModelCase{12, "models/model0/body", "models/lips0", "models/model0/body"},
-                      BaseModelCase{-1, "models/model0/body", "models/lips0", "models/model0/body"}),
+                      BaseModelCase{4, "models/dark/body", "models/dark/lips", "models/izebel/body"},
+                      BaseModelCase{7, "models/caucasian/body", "models/caucasian/lips", "models/izebel/body"},
+                      BaseModelCase{12, "models/model0/body", "models/lips0", "models/izebel/body"},
+                      BaseModelCase{-1, "models/model0/body", "models/lips0", "models/izebel/body"}),
     [](const ::testing::TestParamInfo<BaseModelCase>& info) {
       return info.param.model < 0 ? std::string("unset") : "model" + std::to_string(info.param.model);
     });
