@@ -13,7 +13,11 @@ namespace velmora {
 
 struct LevelMenuPanel;
 
-/// The numbered level menu: a level button is open exactly when its "Unlocked" key exists.
+/// The numbered level menu. The first button leads to the tutorial level; button n after it is
+/// open when the key "Unlocked" + (n - 1) exists (finishing the tutorial level writes
+/// "Unlocked0", a win on the level behind button n writes "Unlocked" + n). A locked button
+/// shows its padlock and a tap on it says what opens it; an open one starts a match on its
+/// level through the versus panel.
 class LevelMenuController : public engine::Behaviour<LevelMenuController> {
  public:
   static inline engine::ClassInstance<LevelMenuController> _instance;
@@ -24,14 +28,29 @@ class LevelMenuController : public engine::Behaviour<LevelMenuController> {
   int i = 0;
   int levelButtonsLength = 0;
   std::vector<engine::Weak<engine::Text>> LevelText;
-  std::string Tooltip = "Level buttons open by the keys \"Unlocked0\", \"Unlocked1\", ...; the first is always open.";
+  /// The line that answers a tap on a locked level.
+  engine::Weak<engine::Text> hintText;
+  std::string Tooltip =
+      "Level buttons open by the keys \"Unlocked0\", \"Unlocked1\", ...; the first is always open. Finishing the "
+      "tutorial level writes \"Unlocked0\"; a win on the level behind button n writes \"Unlocked\" + n.";
 
   /// Shows the menu (opacity 1, and it takes presses).
   void display();
   /// Hides the menu (opacity 0, presses pass through).
   void hide();
-  /// Opens each button after the first whose key "Unlocked" + (n - 1) exists.
+  /// Shows the padlock of each button after the first whose key "Unlocked" + (n - 1) is missing.
   void UnlockingLevel();
+  /// Whether button n is open.
+  bool isOpen(int n) const;
+  /// A tap on button n: the tutorial level for the first, a match on its level when open, else
+  /// a line saying which win opens it.
+  void OpenLevel(int n);
+  /// The key a win on the level at this index of the level list writes: it opens the next button.
+  static std::string unlockKeyForWin(int levelIndex) { return "Unlocked" + std::to_string(levelIndex + 1); }
+  /// The key finishing the tutorial level writes: it opens the second button.
+  static constexpr const char* kTutorialDoneKey = "Unlocked0";
+  /// The index in the level list of the level behind button n (n >= 1).
+  static int levelIndexOf(int button) { return button - 1; }
   /// Authoring aid: numbers the level texts.
   void NameLevelText();
   /// Takes the panel's handles (through kit::bind, which checks them first).

@@ -22,9 +22,9 @@ LevelMenuPanel LevelMenuPanel::build(int count) {
   p.group = w.container->AddComponent<engine::CanvasGroup>();
   p.group->alpha = 0;
   p.group->interactable = p.group->blocksRaycasts = false;
-  auto* selector = w.root->AddComponent<MainMenuUI>();
+  w.root->AddComponent<MainMenuUI>();
 
-  w.textRow("Hint", 90, "Level 1 is the guided first match.", s.font.small);
+  p.hint = w.textRow("Hint", 90, kIntroHint, s.font.small);
   const Vec2 tile{190, 190};
   engine::LayoutGroup* cells = grid(w.body, "Grid", Place::sized({w.bodyWidth, 760}), tile, 4,
                                     {.spacing = s.gap.normal, .padding = {s.gap.tight, 0, 0, 0}});
@@ -32,13 +32,12 @@ LevelMenuPanel LevelMenuPanel::build(int count) {
     engine::Button* b = spriteButton(cells->gameObject(), "Level" + std::to_string(n), Place::sized(tile),
                                      s.sprite.square)
                             .button.get();
-    onClick("LevelMenuPanel", b, "MainMenuUI.SelectLevel", selector, [n](MainMenuUI& ui) { ui.SelectLevel(n); }, {n});
     p.levelTexts.push_back(label(b->gameObject(), "Number", Place::fill({20, 34, 20, 46}), std::to_string(n + 1),
                                  s.font.title, s.color.ink));
-    // Shown on the levels whose key is present: the level is ready to play.
-    GameObject* mark = picture(b->gameObject(), "Open", Place::at(kTopRight, {56, 56}, {-6, 6}), s.sprite.tick)
+    // Shown on the levels that are still locked; the controller sets them from the stored keys.
+    GameObject* mark = picture(b->gameObject(), "Lock", Place::at(kTopRight, {64, 64}, {-6, 6}), s.sprite.lock)
                            ->gameObject();
-    mark->SetActive(n == 0);
+    mark->SetActive(n != 0);
     p.levelButtons.push_back(b);
     p.lockMarks.push_back(mark);
   }

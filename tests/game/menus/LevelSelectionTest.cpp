@@ -136,14 +136,16 @@ TEST_F(PlayFlowTest, LoadingPanelFallsBackToTheFirstOpponentForAStoredIndexOutOf
   EXPECT_EQ(LoadingController::instance()->AvatarName->text, "Izebel");
 }
 
-TEST_F(PlayFlowTest, LevelMenuOpensExactlyTheLevelsWhoseKeyExists) {
+TEST_F(PlayFlowTest, LevelMenuLocksTheLevelsWhoseKeyIsMissingAndEveryTapAnswers) {
   settings.SetInt("Unlocked1", 1);
   openMenu();
   LevelMenuController* menu = LevelMenuController::instance();
   ASSERT_EQ(menu->levelButtons.size(), 10u);
+  // Button 2 is open ("Unlocked1"); every other after the first shows its padlock, and all of
+  // them take taps.
   for (size_t n = 1; n < menu->levelButtons.size(); ++n) {
-    EXPECT_EQ(menu->levelButtons[n]->interactable, n == 2) << n;
-    EXPECT_EQ(menu->lockButtons[n]->activeSelf(), n == 2) << n;
+    EXPECT_TRUE(menu->levelButtons[n]->interactable) << n;
+    EXPECT_EQ(menu->lockButtons[n]->activeSelf(), n != 2) << n;
   }
   EXPECT_TRUE(menu->levelButtons[0]->interactable);
   // Hidden, the menu lets presses through; shown, it takes them.
@@ -151,6 +153,35 @@ TEST_F(PlayFlowTest, LevelMenuOpensExactlyTheLevelsWhoseKeyExists) {
   menu->display();
   EXPECT_EQ(menu->containerGO->alpha, 1);
   EXPECT_TRUE(menu->containerGO->blocksRaycasts);
+
+  // A locked level says which win opens it and goes nowhere.
+  press(menu->levelButtons[4].get());
+  EXPECT_EQ(menu->hintText->text, "Level 5 opens when you win level 4.");
+  press(menu->levelButtons[1].get());
+  EXPECT_EQ(menu->hintText->text, "Level 2 opens when you finish level 1, the guided match.");
+  seconds(4);
+  EXPECT_EQ(world.activeSceneName(), "MainMenu");
+
+  // An open one starts a match on its level through the versus panel, spending energy.
+  press(menu->levelButtons[2].get());
+  EXPECT_EQ(settings.GetInt("selectedLevel", -1), 1);
+  EXPECT_EQ(EnergySystem::_instance->totalEnergy, 9);
+  EXPECT_TRUE(LoadingController::instance()->containerGO->activeSelf());
+  EXPECT_EQ(menu->containerGO->alpha, 0);
+  const int k = settings.GetInt("selectedAIavatar", -1);
+  ASSERT_GE(k, 0);
+  EXPECT_EQ(LoadingController::instance()->AvatarName->text, levelsSelectionController::instance()->_cardsShuffling->avatarNames[static_cast<size_t>(k)]);
+  seconds(3.7);
+  EXPECT_EQ(world.activeSceneName(), "Game1");
+}
+
+TEST(LevelMenuKeys, AWinOnALevelOpensTheButtonAfterItsOwn) {
+  // Button n plays the level at n - 1 of the list; winning it writes the key that opens n + 1.
+  for (int button = 1; button < 10; ++button) {
+    const int level = LevelMenuController::levelIndexOf(button);
+    EXPECT_EQ(LevelMenuController::unlockKeyForWin(level), "Unlocked" + std::to_string(button)) << button;
+  }
+  EXPECT_STREQ(LevelMenuController::kTutorialDoneKey, "Unlocked0");
 }
 
 }  // namespace
