@@ -10,6 +10,7 @@
 #include "menus/levelsSelectionController.h"
 #include "profile/DataController.h"
 #include "profile/EnergySystem.h"
+#include "profile/LevelUnlocks.h"
 #include "profile/Prefs.h"
 #include "scenes/kit/Buttons.h"
 
@@ -49,7 +50,7 @@ void LevelMenuController::hide() {
 }
 
 bool LevelMenuController::isOpen(int n) const {
-  return n == 0 || (n > 0 && prefs().HasKey("Unlocked" + std::to_string(n - 1)));
+  return n == 0 || (n > 0 && prefs().HasKey(LevelUnlocks::keyOpening(n)));
 }
 
 void LevelMenuController::UnlockingLevel() {
@@ -89,7 +90,7 @@ void LevelMenuController::OpenLevel(int n) {
   levelsSelectionController* start = levelsSelectionController::instance();
   DataController* data = DataController::instance();
   if (data) {
-    data->setSelectedLevels(levelIndexOf(n));
+    data->setSelectedLevels(LevelUnlocks::levelOf(n));
     // The rival is drawn from the shuffle's roster, as the shuffle would.
     // (the shuffle sits in its hidden panel, so its controller holds it).
     cardsShuffling* shuffle = start ? start->_cardsShuffling.get() : cardsShuffling::instance();

@@ -45,12 +45,6 @@ class LevelMenuController : public engine::Behaviour<LevelMenuController> {
   /// A tap on button n: the tutorial level for the first, a match on its level when open, else
   /// a line saying which win opens it.
   void OpenLevel(int n);
-  /// The key a win on the level at this index of the level list writes: it opens the next button.
-  static std::string unlockKeyForWin(int levelIndex) { return "Unlocked" + std::to_string(levelIndex + 1); }
-  /// The key finishing the tutorial level writes: it opens the second button.
-  static constexpr const char* kTutorialDoneKey = "Unlocked0";
-  /// The index in the level list of the level behind button n (n >= 1).
-  static int levelIndexOf(int button) { return button - 1; }
   /// Authoring aid: numbers the level texts.
   void NameLevelText();
   /// Takes the panel's handles (through kit::bind, which checks them first).

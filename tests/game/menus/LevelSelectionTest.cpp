@@ -10,6 +10,7 @@
 #include "menus/levelsSelectionController.h"
 #include "profile/DataController.h"
 #include "profile/EnergySystem.h"
+#include "profile/LevelUnlocks.h"
 #include "game/menus/MenuFixture.h"
 
 using namespace velmora;
@@ -175,13 +176,15 @@ TEST_F(PlayFlowTest, LevelMenuLocksTheLevelsWhoseKeyIsMissingAndEveryTapAnswers)
   EXPECT_EQ(world.activeSceneName(), "Game1");
 }
 
-TEST(LevelMenuKeys, AWinOnALevelOpensTheButtonAfterItsOwn) {
+TEST(LevelUnlocks, AWinOnALevelOpensTheButtonAfterItsOwn) {
   // Button n plays the level at n - 1 of the list; winning it writes the key that opens n + 1.
   for (int button = 1; button < 10; ++button) {
-    const int level = LevelMenuController::levelIndexOf(button);
-    EXPECT_EQ(LevelMenuController::unlockKeyForWin(level), "Unlocked" + std::to_string(button)) << button;
+    const int level = LevelUnlocks::levelOf(button);
+    EXPECT_EQ(LevelUnlocks::buttonOf(level), button);
+    EXPECT_EQ(LevelUnlocks::keyForWin(level), LevelUnlocks::keyOpening(button + 1)) << button;
+    EXPECT_EQ(LevelUnlocks::keyForWin(level), "Unlocked" + std::to_string(button)) << button;
   }
-  EXPECT_STREQ(LevelMenuController::kTutorialDoneKey, "Unlocked0");
+  EXPECT_EQ(LevelUnlocks::keyOpening(1), LevelUnlocks::kTutorialDone);
 }
 
 }  // namespace
