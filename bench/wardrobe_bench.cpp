@@ -11,12 +11,12 @@
 
 #include "AllocCounter.h"
 #include "SurfaceRenderer.h"
+#include "catalog/LevelLibrary.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
 #include "match/InGameplayUIManager.h"
-#include "match/LevelLibrary.h"
 #include "match/MatchPrefetch.h"
 #include "scenes/VersusBuild.h"
 
@@ -37,9 +37,9 @@ struct Match {
     auto& levels = LevelLibrary::get().levels();
     if (!levels.empty()) {
       auto& bags = levels[0].purse;
-      std::vector<ClassPurse> grown;
+      std::vector<ItemRecord> grown;
       for (int i = 0; i < kItems && !bags.empty(); ++i) {
-        ClassPurse r = bags[static_cast<size_t>(i) % bags.size()];
+        ItemRecord r = bags[static_cast<size_t>(i) % bags.size()];
         r.locked = i % 3 == 0;
         grown.push_back(r);
       }

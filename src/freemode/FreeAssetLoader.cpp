@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "catalog/LevelJson.h"
 #include "engine/assets/AssetCache.h"
 #include "freemode/ChaptersModel.h"
 #include "freemode/LevelsModel.h"
-#include "match/LevelJson.h"
 
 namespace velmora::freemode {
 namespace fs = std::filesystem;

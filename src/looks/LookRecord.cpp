@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <limits>
 
+#include "catalog/CategoryTraits.h"
+#include "catalog/LevelFields.h"
+#include "catalog/LevelLibrary.h"
 #include "match/AIController.h"
 #include "match/InGameplayUIManager.h"
-#include "match/LevelFields.h"
-#include "match/LevelLibrary.h"
 #include "match/LevelWin_FailScript.h"
 #include "match/References.h"
 #include "profile/DataController.h"
 #include "profile/Prefs.h"
-#include "wardrobe/WardrobeCategory.h"
 
 namespace velmora {
 
@@ -34,9 +34,9 @@ struct SpriteCollector {
   size_t wanted;
   std::vector<std::string>* out;
   template <class R>
-  void list(const ItemListInfo& info, std::vector<R>& records) {
-    if (&info != &kItemLists[wanted]) return;
-    for (R& r : records) out->push_back(ItemSprites<R>::item(r));
+  void list(const CategoryTraits& info, std::vector<R>& records) {
+    if (info.list != wanted) return;
+    for (R& r : records) out->push_back(r.item);
   }
 };
 
@@ -76,14 +76,14 @@ std::optional<LookRecord> currentLook() {
   for (size_t i = 0; i < kCategoryCount; ++i) {
     engine::SpriteRenderer* layer = (refs->*kWornLayer[i]).get();
     if (!layer || layer->sprite.empty()) continue;
-    const WardrobeCategory& info = kWardrobeCategories[i];
+    const CategoryTraits& info = kCategoryTable[i];
     SpriteCollector collect{info.list, nullptr};
     std::vector<std::string> sprites;
     collect.out = &sprites;
     visitItemLists(*level, collect);
     // The layer shows an item of the list, or a default (the model's own look): only items count.
     auto it = std::find(sprites.begin(), sprites.end(), layer->sprite);
-    if (it != sprites.end()) look.items.push_back({std::string(info.key()), static_cast<int>(it - sprites.begin())});
+    if (it != sprites.end()) look.items.push_back({std::string(info.key), static_cast<int>(it - sprites.begin())});
   }
 
   // The same sum the score is: the points keys, saturating like LevelWin_FailScript.

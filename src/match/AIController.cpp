@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "catalog/LevelFields.h"
+#include "catalog/LevelLibrary.h"
 #include "engine/Inspector.h"
 #include "engine/Random.h"
-#include "match/LevelFields.h"
-#include "match/LevelLibrary.h"
 #include "match/NamedCalls.h"
 #include "profile/DataController.h"
 
@@ -17,7 +17,7 @@ template <class R>
 void widen(const std::vector<R>& records, std::vector<std::string>& pool) {
   for (const R& r : records) {
     if (r.locked) continue;
-    const std::string& picture = ItemSprites<R>::item(r);
+    const std::string& picture = r.item;
     // A picture the level names but the content lacks would dress the opponent in nothing.
     if (LevelLibrary::get().spriteMissing(picture)) continue;
     if (std::find(pool.begin(), pool.end(), picture) == pool.end()) pool.push_back(picture);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "audio/SoundControllers.h"
+#include "catalog/LevelData.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "match/LevelData.h"
 #include "match/References.h"
 #include "menus/BootComponents.h"
 #include "profile/DataController.h"

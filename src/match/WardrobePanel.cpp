@@ -239,9 +239,9 @@ WardrobePanelHandles WardrobePanelHandles::build(GameObject* mount) {
   GameObject* templates = box(mount, "ItemTemplates", Place::fill());
   templates->SetActive(false);
   for (size_t i = 0; i < kCategoryCount; ++i) {
-    const WardrobeCategory& info = kWardrobeCategories[i];
+    const CategoryTraits& info = kCategoryTable[i];
     const TemplateSpec& t = templateSpecs()[i];
-    ItemSlotHandles slot = itemSlot(templates, std::string(info.key()) + "Btn", Place::sized(s.size.itemSlot));
+    ItemSlotHandles slot = itemSlot(templates, std::string(info.key) + "Btn", Place::sized(s.size.itemSlot));
     engine::Component* handler = t.addHandler(slot.button->gameObject());
     // The item sound (and closing another item's buy panel), then the category's tap.
     slot.button->onClick.add("GameController.ItemsSelectionCLick");

@@ -5,6 +5,7 @@
 #include "ads/AdsController.h"
 #include "ads/Analyticsmanager.h"
 #include "ads/RewardDispatch.h"
+#include "catalog/LevelFields.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/ui/Image.h"
@@ -36,18 +37,6 @@ bool allUnlocked() {
   return flag && flag->testBuild;
 }
 
-// Writes the lock state into the level's own record of an item.
-struct LockWriter {
-  std::string_view listName;
-  int32_t index;
-  bool value;
-  template <class R>
-  void list(const ItemListInfo& info, std::vector<R>& records) {
-    if (info.listName != listName || index < 0 || static_cast<size_t>(index) >= records.size()) return;
-    records[static_cast<size_t>(index)].locked = value;
-  }
-};
-
 }  // namespace
 
 void ItemHandler::Start() {
@@ -67,7 +56,7 @@ void ItemHandler::LateUpdate() {
 engine::Button* ItemHandler::button() const { return gameObject() ? gameObject()->GetComponent<engine::Button>() : nullptr; }
 
 void ItemHandler::GetReferences() {
-  ItemView it = item();
+  ItemRecord& it = item();
   // An icon the content does not have shows a placeholder, so the item can still be worn.
   const std::string& icon = it.icon;
   // Lipsticks show their icon too: the content draws item sprites in the model's frame, where a lip
@@ -94,15 +83,16 @@ std::string ItemHandler::ownershipKey() {
 std::string ItemHandler::stampKey() { return std::string(categoryInfo(category()).stampPrefix) + std::to_string(item().index); }
 
 void ItemHandler::CheckIfItemBoughtOrNot() {
-  ItemView it = item();
+  ItemRecord& it = item();
   auto& store = prefs();
   const auto setLocked = [&](bool v) {
     it.locked = v;
     // The level's own record changes too, so later matches of the run see the lock state.
     if (auto* panel = InGameplayUIManager::instance.get()) {
       if (LevelsSO* lvl = panel->currentLevel()) {
-        LockWriter writer{categoryInfo(category()).listInfo().listName, it.index, v};
-        visitItemLists(*lvl, writer);
+        std::vector<ItemRecord>& records = itemsOf(*lvl, category());
+        if (it.index >= 0 && static_cast<size_t>(it.index) < records.size())
+          records[static_cast<size_t>(it.index)].locked = v;
       }
     }
   };
@@ -238,14 +228,14 @@ void ItemHandler::AddItemToAiWhenUnlocked() {
   auto* panel = InGameplayUIManager::instance.get();
   LevelsSO* lvl = panel ? panel->currentLevel() : nullptr;
   if (!lvl) return;
-  std::vector<std::string>* pool = poolByName(lvl->AiItemsassign, categoryInfo(category()).poolName());
+  std::vector<std::string>* pool = poolByName(lvl->AiItemsassign, categoryInfo(category()).poolName);
   const std::string& sprite = item().item;
   if (!pool || sprite.empty()) return;
   if (std::find(pool->begin(), pool->end(), sprite) == pool->end()) pool->push_back(sprite);
 }
 
 void ItemHandler::ShowBuyingOptionsIfItemLocked() {
-  ItemView it = item();
+  ItemRecord& it = item();
   if (!it.locked) return;
   if (buyPanelWaitsForLaunch() && firstLaunch()) return;
   engine::Component* controller = SceneLinks::controller();
@@ -284,7 +274,7 @@ void ItemHandler::ShowBuyingOptionsIfItemLocked() {
 }
 
 void ItemHandler::BuyWithCoins() {
-  ItemView it = item();
+  ItemRecord& it = item();
   DataController* data = DataController::instance();
   engine::Component* controller = SceneLinks::controller();
   // A negative authored price must never pay the player for buying.
@@ -341,6 +331,29 @@ void ItemHandler::ResetItemIfNotBought() {
   enableButtons(category());
 }
 
+bool ItemHandler::readRecordField(const std::string& name, std::string& value) {
+  struct Reader {
+    const std::string& wanted;
+    std::string& out;
+    bool found = false;
+    void field(const char* n, int32_t& v) { hit(n, std::to_string(v)); }
+    void field(const char* n, bool& v) { hit(n, v ? "true" : "false"); }
+    void sprite(const char* n, std::string& v, SpriteRule) { hit(n, v); }
+    void record(const char* n, DailyPack& p) {
+      hit(std::string(n) + ".Pack1", p.Pack1 ? "true" : "false");
+      hit(std::string(n) + ".Pack2", p.Pack2 ? "true" : "false");
+    }
+    void hit(const std::string& n, const std::string& v) {
+      if (n == wanted) {
+        out = v;
+        found = true;
+      }
+    }
+  } reader{name, value};
+  visitFields(item(), categoryInfo(category()), reader);
+  return reader.found;
+}
+
 bool ItemHandler::badgeShown() const {
   GameObject* g = gameObject();
   GameObject* badge = g ? g->child(kBadgeChild) : nullptr;
@@ -355,7 +368,7 @@ void ItemHandler::showBadge(bool on) {
 void ItemHandler::refreshPriceLabel() {
   GameObject* g = gameObject();
   if (!g) return;
-  ItemView it = item();
+  ItemRecord& it = item();
   kit::ItemSlotState state;
   state.icon = iconMissing_ ? std::string(kPlaceholderIcon) : it.icon;
   state.locked = it.locked && !allUnlocked();

@@ -1,17 +1,17 @@
 #pragma once
+#include "catalog/LevelData.h"
 #include "engine/Instance.h"
-#include "match/LevelData.h"
 #include "wardrobe/MakeupHandler.h"
 
 namespace velmora {
 
 /// The eyelashes category item handler (applied with the mascara brush).
-class OnClickEyeLashes : public engine::Behaviour<OnClickEyeLashes, MakeupHandler<ClassEyeLashes>> {
+class OnClickEyeLashes : public engine::Behaviour<OnClickEyeLashes, MakeupHandler> {
  public:
   /// The class's request marker for a rewarded advert: the handler that asked last.
   static inline engine::ClassInstance<OnClickEyeLashes> instance;
 
-  ClassEyeLashes eyelashes;
+  ItemRecord eyelashes;
   /// The match controller.
   engine::Weak<engine::Component> __gameController;
   /// The scene bindings.
@@ -23,7 +23,7 @@ class OnClickEyeLashes : public engine::Behaviour<OnClickEyeLashes, MakeupHandle
   void CloseBuyPanel() override;
 
   Category category() const override { return Category::Eyelashes; }
-  ClassEyeLashes& record() override { return eyelashes; }
+  ItemRecord& item() override { return eyelashes; }
 
  protected:
   std::array<std::string_view, 2> layerNames() const override { return {"eyelashes1Reference", "eyelashes2Reference"}; }

@@ -1,17 +1,17 @@
 #pragma once
+#include "catalog/LevelData.h"
 #include "engine/Instance.h"
-#include "match/LevelData.h"
 #include "wardrobe/MakeupHandler.h"
 
 namespace velmora {
 
 /// The eye shadows category item handler (applied with the eye-shadow brush).
-class OnClickEyeShadow : public engine::Behaviour<OnClickEyeShadow, MakeupHandler<ClassEyeShadow>> {
+class OnClickEyeShadow : public engine::Behaviour<OnClickEyeShadow, MakeupHandler> {
  public:
   /// The class's request marker for a rewarded advert: the handler that asked last.
   static inline engine::ClassInstance<OnClickEyeShadow> instance;
 
-  ClassEyeShadow EyeShadow;
+  ItemRecord EyeShadow;
   /// The match controller.
   engine::Weak<engine::Component> __gameController;
   /// The scene bindings.
@@ -23,7 +23,7 @@ class OnClickEyeShadow : public engine::Behaviour<OnClickEyeShadow, MakeupHandle
   void CloseBuyPanel() override;
 
   Category category() const override { return Category::EyeShadow; }
-  ClassEyeShadow& record() override { return EyeShadow; }
+  ItemRecord& item() override { return EyeShadow; }
 
  protected:
   std::array<std::string_view, 2> layerNames() const override { return {"eyeshadow1Reference", "eyeshadow2Reference"}; }

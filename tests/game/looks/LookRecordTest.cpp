@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/wardrobe/WardrobeFixture.h"
 #include "match/AIController.h"
 #include "menus/CheckIfTestBuild.h"
-#include "game/wardrobe/WardrobeFixture.h"
 
 using namespace velmora;
 
@@ -60,7 +60,7 @@ TEST_F(LookRecordTest, ItemSpritesOfALevelListByCategoryName) {
   startMatch();
   std::vector<std::string> tops = levelItemSprites(0, "top");
   ASSERT_EQ(tops.size(), level.tops.size());
-  EXPECT_EQ(tops.front(), level.tops.front().topsItem);
+  EXPECT_EQ(tops.front(), level.tops.front().item);
   EXPECT_TRUE(levelItemSprites(0, "cape").empty());
   EXPECT_TRUE(levelItemSprites(7, "top").empty());
   EXPECT_TRUE(levelItemSprites(-1, "top").empty());

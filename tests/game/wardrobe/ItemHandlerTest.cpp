@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/wardrobe/WardrobeFixture.h"
 #include "engine/support/LogCapture.h"
 #include "engine/ui/Image.h"
+#include "game/wardrobe/WardrobeFixture.h"
 #include "match/AIController.h"
 #include "match/References.h"
 #include "wardrobe/OnClickBracelet.h"
@@ -17,35 +17,20 @@ using namespace velmora;
 
 namespace {
 
-template <class F>
-struct ListEditor {
-  std::string_view name;
-  F& fn;
-  template <class R>
-  void list(const ItemListInfo& info, std::vector<R>& records) {
-    if (info.listName == name) fn(records);
-  }
-};
-template <class F>
-void editList(LevelsSO& level, Category c, F fn) {
-  ListEditor<F> editor{categoryInfo(c).listInfo().listName, fn};
-  visitItemLists(level, editor);
-}
 
 // Position 0 free, position 1 locked with a coin price and one advert, position 2 free.
 void shapeList(LevelsSO& level, Category c, int price = 100, int adverts = 1) {
-  editList(level, c, [&](auto& records) {
-    ASSERT_GE(records.size(), 3u);
-    records.resize(3);
-    for (auto& r : records) {
-      r.locked = false;
-      r.levelCompletionReward = false;
-      if constexpr (requires { r.dailyPack; }) r.dailyPack = {};
-    }
-    records[1].locked = true;
-    records[1].priceInCoins = price;
-    records[1].adCount = adverts;
-  });
+  std::vector<ItemRecord>& records = itemsOf(level, c);
+  ASSERT_GE(records.size(), 3u);
+  records.resize(3);
+  for (auto& r : records) {
+    r.locked = false;
+    r.levelCompletionReward = false;
+    r.dailyPack = {};
+  }
+  records[1].locked = true;
+  records[1].priceInCoins = price;
+  records[1].adCount = adverts;
 }
 
 std::string binding(const char* field) { return SceneLinks::text(SceneLinks::references(), field); }
@@ -206,7 +191,7 @@ TEST_F(WardrobeFixture, TheAllUnlockedFlagOpensEveryItemAndLeavesTheKeysAlone) {
 // the opponent's pool of the level it was unlocked on, and only there, in this match and the next.
 TEST_F(WardrobeFixture, AnItemUnlockedInAMatchIsInTheOpponentsPoolOfThatLevel) {
   shapeList(level, Category::Top);
-  const std::string sprite = level.tops[1].topsItem;
+  const std::string sprite = level.tops[1].item;
   std::erase(level.AiItemsassign.top, sprite);
   settings.SetInt("selectedLevel", 1);
   startMatch({level});
@@ -233,10 +218,9 @@ TEST_F(WardrobeFixture, AnItemUnlockedInAMatchIsInTheOpponentsPoolOfThatLevel) {
 
 TEST_F(WardrobeFixture, AnItemNeedsItsAdvertCountWithinTheMatchAndZeroNeverUnlocks) {
   shapeList(level, Category::Top, 0, 3);
-  editList(level, Category::Top, [](auto& records) {
-    records[2].locked = true;
-    records[2].adCount = 0;
-  });
+  std::vector<ItemRecord>& tops = itemsOf(level, Category::Top);
+  tops[2].locked = true;
+  tops[2].adCount = 0;
   startMatch();
   ItemHandler* three = handler(Category::Top, 1);
   for (int i = 0; i < 2; ++i) three->BuyItemAfterAds();
@@ -375,7 +359,7 @@ namespace {
 
 TEST_F(WardrobeFixture, AnItemWhoseIconIsMissingGetsAPlaceholderAndALogLine) {
   LogCapture log;
-  level.tops[1].topsIcon = "icons/top/no_such_icon";
+  level.tops[1].icon = "icons/top/no_such_icon";
   startMatch();
   ItemHandler* h = handler(Category::Top, 1);
   ASSERT_NE(h, nullptr);
