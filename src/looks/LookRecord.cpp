@@ -86,11 +86,8 @@ std::optional<LookRecord> currentLook() {
     if (it != sprites.end()) look.items.push_back({std::string(info.key), static_cast<int>(it - sprites.begin())});
   }
 
-  // The same sum the score is: the points keys, saturating like LevelWin_FailScript.
-  int64_t sum = 0;
-  for (std::string_view key : LevelWin_FailScript::kPointsKeys) sum += prefs().GetInt(std::string(key), 0);
-  look.playerScore = static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                          std::numeric_limits<int32_t>::max()));
+  // The same sum the score is.
+  look.playerScore = LevelWin_FailScript::storedScore();
   if (AIController* ai = AIController::instance.get()) look.opponentScore = ai->AIScore;
   look.won = look.playerScore >= look.opponentScore;
   return look;

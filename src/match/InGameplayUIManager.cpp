@@ -5,6 +5,7 @@
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "match/References.h"
+#include "menus/CheckIfTestBuild.h"
 #include "profile/Prefs.h"
 #include "scenes/kit/Style.h"
 #include "wardrobe/DisableButtonsWithZeroItems.h"
@@ -151,6 +152,9 @@ void InGameplayUIManager::buildCategory(Category c) {
   if (!lvl || !templ || !parent) return;
   const int finished = _dataController.get() ? _dataController->levels() : 0;
 
+  // One lookup of the all-unlocked flag serves every button of the build.
+  const CheckIfTestBuild* flag = CheckIfTestBuild::instance();
+  const bool allUnlocked = flag && flag->testBuild;
   std::vector<ItemRecord>& records = itemsOf(*lvl, c);
   for (size_t i = 0; i < records.size(); ++i) {
     ItemRecord& r = records[i];
@@ -159,7 +163,10 @@ void InGameplayUIManager::buildCategory(Category c) {
     r.itemPoints = info.itemPoints;
     engine::GameObject* button = engine::Instantiate(templ, parent);
     button->name = std::string(info.key) + "_" + std::to_string(i);
-    if (auto* handler = button->GetComponent<ItemHandler>()) handler->setRecord(r);
+    if (auto* handler = button->GetComponent<ItemHandler>()) {
+      handler->setRecord(r);
+      handler->takeAllUnlocked(allUnlocked);
+    }
     button->SetActive(true);
     built.push_back(button);
     totalButtons.push_back(button);

@@ -85,7 +85,6 @@ void ScoreCard::showLines(const ScoreCardHandles& h, const std::vector<Line>& li
 void ScoreCard::Refresh() {
   References* refs = References::instance.get();
   lines_.clear();
-  int64_t sum = 0;
   for (size_t i = 0; i < LevelWin_FailScript::kPointsKeys.size(); ++i) {
     const Category& c = kCategories[i];
     Line l;
@@ -93,13 +92,12 @@ void ScoreCard::Refresh() {
     l.category = c.label;
     // The same reading as the score: the key's int, 0 when absent.
     l.points = prefs().GetInt(l.key, 0);
-    sum += l.points;
     if (refs)
       if (engine::SpriteRenderer* r = (refs->*c.layer).get()) l.icon = iconOf(r->sprite);
     lines_.push_back(std::move(l));
   }
   showLines(handles_, lines_);
-  total_ = static_cast<int32_t>(sum);
+  total_ = LevelWin_FailScript::storedScore();
   setText(handles_.girlTotal, std::to_string(total_));
 
   aiTotal_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/assets/AssetCache.h"
 #include "engine/ui/Image.h"
 #include "match/InGameplayUIManager.h"
+#include "match/WornLook.h"
 #include "menus/CheckIfTestBuild.h"
 #include "platform/LocalDateTime.h"
 #include "profile/DataController.h"
@@ -32,7 +33,7 @@ constexpr std::string_view kPlaceholderIcon = "ui/icon_decor";
 
 constexpr int64_t kAdvertUnlockSeconds = 24 * 60 * 60;
 
-bool allUnlocked() {
+bool readAllUnlocked() {
   CheckIfTestBuild* flag = CheckIfTestBuild::instance();
   return flag && flag->testBuild;
 }
@@ -136,14 +137,31 @@ void ItemHandler::CheckIfItemBoughtOrNot() {
   refreshPriceLabel();
 }
 
+void ItemHandler::takeAllUnlocked(bool on) {
+  allUnlocked_ = on;
+  allUnlockedKnown_ = true;
+}
+
+bool ItemHandler::allUnlocked() {
+  // The flag's lookup walks the scenes; a category build reads it once for all its buttons.
+  if (!allUnlockedKnown_) takeAllUnlocked(readAllUnlocked());
+  return allUnlocked_;
+}
+
 bool ItemHandler::firstLaunch() { return prefs().GetInt("GameLaunch", 1) == 1; }
 
 void ItemHandler::Switch() {
+  // A tap reads the flag afresh, so a change made since the list was built counts.
+  allUnlockedKnown_ = false;
   if (!passLaunchGate()) return;
   if (tapChecksOwnership()) CheckIfItemBoughtOrNot();
   playVariation();
-  wear();
-  afterWear();
+  {
+    // Whatever the tap takes off (the same item, or a top and bottom under a dress) scores no more.
+    WornLook::Change change;
+    wear();
+    afterWear();
+  }
   ShowBuyingOptionsIfItemLocked();
   afterBuyingOptions();
   sendTapEvent();
@@ -327,7 +345,10 @@ void ItemHandler::ResetItemIfNotBought() {
   // A purchase closes the panel before the ownership check clears `locked`: what was just
   // bought stays on the model.
   if (prefs().HasKey(ownershipKey())) return;
-  resetLayers();
+  {
+    WornLook::Change change;
+    resetLayers();
+  }
   enableButtons(category());
 }
 

@@ -47,6 +47,8 @@ class ItemHandler : public engine::Component {
   virtual ItemRecord& item() = 0;
   /// Reads a field of the record by its name in the level file, for the console; false when unknown.
   bool readRecordField(const std::string& name, std::string& value);
+  /// Gives the handler the all-unlocked flag as its category build read it.
+  void takeAllUnlocked(bool on);
   /// Gives the handler its record (the wardrobe panel does so when it makes the button).
   void setRecord(const ItemRecord& r) { item() = r; }
 
@@ -148,10 +150,14 @@ class ItemHandler : public engine::Component {
   void refreshPriceLabel();
   /// Undo of the panel's current category.
   static void undoCurrent();
+  /// The all-unlocked flag, read once and kept until the next tap.
+  bool allUnlocked();
 
   std::array<engine::Weak<engine::SpriteRenderer>, 2> layers_;
   std::array<engine::Weak<engine::GameObject>, 2> effects_;
   bool shownWorn_ = false;
+  bool allUnlocked_ = false;
+  bool allUnlockedKnown_ = false;
   bool iconMissing_ = false;
 };
 

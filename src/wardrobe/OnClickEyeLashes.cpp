@@ -1,6 +1,7 @@
 #include "wardrobe/OnClickEyeLashes.h"
 
 #include "engine/Inspector.h"
+#include "match/WornLook.h"
 #include "profile/Prefs.h"
 #include "wardrobe/SceneLinks.h"
 
@@ -18,6 +19,8 @@ void OnClickEyeLashes::ShowBuyingOptionsIfItemLocked() {
 }
 
 void OnClickEyeLashes::CloseBuyPanel() {
+  // The default goes back before the panel closes: the change that takes the try-on off starts here.
+  WornLook::Change change;
   // An item just bought stays on the model; only an unbought try-on goes back to the default.
   const bool owned = prefs().HasKey(ownershipKey());
   if (!owned) setLayers(bindingSprite("defaultEyeLashes"));

@@ -1,6 +1,7 @@
 #include "wardrobe/Reset.h"
 
 #include "engine/Inspector.h"
+#include "match/WornLook.h"
 #include "wardrobe/SceneLinks.h"
 
 namespace velmora {
@@ -54,6 +55,7 @@ void Reset::Start() {
 }
 
 void Reset::ResetCharacterState() {
+  WornLook::Change change;
   set(top, "");
   show(defaultTop, true);
   set(bottom, "");

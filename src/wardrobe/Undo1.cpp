@@ -2,6 +2,7 @@
 
 #include "engine/Inspector.h"
 #include "match/InGameplayUIManager.h"
+#include "match/WornLook.h"
 #include "wardrobe/SceneLinks.h"
 
 namespace velmora {
@@ -79,6 +80,7 @@ void Undo1::enableButtonsAfterUndo(Category c) {
 void Undo1::undo() {
   auto* panel = InGameplayUIManager::instance.get();
   if (!panel) return;
+  WornLook::Change change;
   playerState = panel->playerState;
   switch (playerState) {
     case PlayerState::Top: UnDoTop(); break;

@@ -6,12 +6,15 @@
 #include "engine/ui/Image.h"
 #include "game/wardrobe/WardrobeFixture.h"
 #include "match/AIController.h"
+#include "match/LevelWin_FailScript.h"
 #include "match/References.h"
 #include "wardrobe/OnClickBracelet.h"
 #include "wardrobe/OnClickEarrings.h"
 #include "wardrobe/OnClickHeadAccessory.h"
 #include "wardrobe/OnClickTop.h"
+#include "wardrobe/Reset.h"
 #include "wardrobe/SceneLinks.h"
+#include "wardrobe/Undo1.h"
 
 using namespace velmora;
 
@@ -61,6 +64,8 @@ TEST_P(TapTest, WearsTakesOffAndResetsAsItsCategorySays) {
   EXPECT_FALSE(free->BuyPanel.get() && free->BuyPanel->activeSelf()) << c.name << ": a free item opens no panel";
   free->Switch();
   EXPECT_EQ(free->isWorn(), !c.secondTapTakesOff) << c.name;
+  EXPECT_EQ(settings.GetInt(pointsKey, -1), c.secondTapTakesOff ? 0 : categoryInfo(c.category).itemPoints)
+      << c.name << ": an item taken off scores nothing";
 
   // A locked item is tried on with its points, and taken off again when the panel closes unbought.
   ItemHandler* locked = handler(c.category, 1);
@@ -73,13 +78,14 @@ TEST_P(TapTest, WearsTakesOffAndResetsAsItsCategorySays) {
   EXPECT_FALSE(locked->BuyPanel->activeSelf()) << c.name;
   EXPECT_FALSE(locked->isWorn()) << c.name;
   EXPECT_EQ(locked->layer(0)->sprite, *c.resetTo ? binding(c.resetTo) : std::string()) << c.name;
-  EXPECT_EQ(settings.GetInt(pointsKey, -1), categoryInfo(c.category).itemPoints) << c.name << ": points stay";
+  EXPECT_EQ(settings.GetInt(pointsKey, -1), 0) << c.name << ": a try-on taken off with the panel scores nothing";
   for (auto& b : panel().buttonsOf(c.category)) EXPECT_TRUE(b->GetComponent<engine::Button>()->interactable) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     TableB, TapTest,
-    ::testing::Values(TapCase{"top", Category::Top, true, ""}, TapCase{"dress", Category::Dress, false, ""},
+    ::testing::Values(TapCase{"top", Category::Top, true, ""}, TapCase{"bottom", Category::Bottom, true, ""},
+                      TapCase{"dress", Category::Dress, false, ""},
                       TapCase{"shoes", Category::Shoes, true, ""}, TapCase{"purse", Category::Purse, true, ""},
                       TapCase{"bracelet", Category::Bracelet, true, ""},
                       TapCase{"headAccessory", Category::HeadAccessory, true, ""},
@@ -137,6 +143,33 @@ TEST_F(WardrobeFixture, ATopReplacesTheDressAndADressReplacesBoth) {
   EXPECT_TRUE(r->defaultBottom->activeSelf()) << "no bottom worn: the default bottom shows";
   dress->Switch();
   EXPECT_TRUE(r->topReference->sprite.empty());
+  EXPECT_EQ(settings.GetInt("TopPoints", -1), 0) << "the dress took the top off";
+  EXPECT_EQ(settings.GetInt("DressPoints", -1), categoryInfo(Category::Dress).itemPoints);
+  top->Switch();
+  EXPECT_EQ(settings.GetInt("DressPoints", -1), 0) << "the top took the dress off";
+  EXPECT_EQ(settings.GetInt("TopPoints", -1), categoryInfo(Category::Top).itemPoints);
+}
+
+TEST_F(WardrobeFixture, TheScoreCountsExactlyWhatTheModelWearsAfterUndoAndReset) {
+  startMatch();
+  auto wear = [&](Category c) {
+    open(c);
+    ItemHandler* h = handler(c, 0);
+    ASSERT_NE(h, nullptr) << categoryInfo(c).key;
+    h->Switch();
+    ASSERT_TRUE(h->isWorn()) << categoryInfo(c).key;
+  };
+  for (Category c : {Category::Purse, Category::Earrings, Category::Hair, Category::Necklace}) wear(c);
+  // The necklace's tab is the one shown: undo takes it off.
+  Undo1::instance->undo();
+  EXPECT_EQ(settings.GetInt("NecklacePoints", -1), 0);
+  EXPECT_EQ(settings.GetInt("PursePoints", -1), categoryInfo(Category::Purse).itemPoints);
+  world.FindObjectOfType<Reset>()->ResetCharacterState();
+  for (Category c : {Category::Purse, Category::Earrings, Category::Hair})
+    EXPECT_EQ(settings.GetInt(std::string(categoryInfo(c).pointsKey), -1), 0) << categoryInfo(c).key;
+  wear(Category::Dress);
+  EXPECT_EQ(LevelWin_FailScript::storedScore(), categoryInfo(Category::Dress).itemPoints)
+      << "only the dress is worn at submit";
 }
 
 struct ExpiryCase {
