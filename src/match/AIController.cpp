@@ -6,7 +6,7 @@
 #include "catalog/LevelLibrary.h"
 #include "engine/Inspector.h"
 #include "engine/Random.h"
-#include "match/NamedCalls.h"
+#include "match/InGameplayUIManager.h"
 #include "profile/DataController.h"
 
 namespace velmora {
@@ -98,12 +98,15 @@ std::string AIController::drawInto(const std::vector<std::string>& pool, engine:
 void AIController::Awake() {
   references = References::instance.get();
   instance = this;
-  inGameUIManager = instanceOf("InGameplayUIManager");
+  InGameplayUIManager* panel = InGameplayUIManager::instance.get();
+  inGameUIManager = panel;
   aistateAssign = static_cast<LevelsSO::AIState>(engine::Random::Range(0, 10));
   // The wardrobe panel woke just before and fixed the level; without one, the profile's choice
   // stands in, checked the same way.
   int level = 0;
-  if (!intFieldOf("InGameplayUIManager", "lvlNum", level)) {
+  if (panel) {
+    level = panel->lvlNum;
+  } else {
     DataController* d = DataController::instance();
     level = d ? d->selectedLevels() : 0;
   }

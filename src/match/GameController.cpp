@@ -4,6 +4,7 @@
 
 #include "ads/AdsController.h"
 #include "ads/Analyticsmanager.h"
+#include "catalog/CategoryTraits.h"
 #include "catalog/LevelLibrary.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
@@ -15,9 +16,9 @@
 #include "match/GameOverController.h"
 #include "match/GameWinController.h"
 #include "match/GameplayPanel.h"
+#include "match/InGameplayUIManager.h"
 #include "match/LevelWin_FailScript.h"
 #include "match/LoadingPanel.h"
-#include "match/NamedCalls.h"
 #include "match/PausePanel.h"
 #include "match/PreviewPanel.h"
 #include "match/ResultPanel.h"
@@ -42,18 +43,18 @@ void playOn(const engine::Weak<engine::Animator>& a, const std::string& state, f
   if (engine::Animator* x = a.get()) x->Play(state, 0, normalizedTime);
 }
 
-engine::Animator* wardrobeAnimator(const char* field) {
-  return dynamic_cast<engine::Animator*>(referenceOf("InGameplayUIManager", field));
+engine::Animator* wardrobeAnimator(engine::Weak<engine::Animator> InGameplayUIManager::*field) {
+  InGameplayUIManager* panel = InGameplayUIManager::instance.get();
+  return panel ? (panel->*field).get() : nullptr;
 }
 
 }  // namespace
 
 // One of the three categories bought once with coins.
 struct GameController::CategoryInfo {
-  const char* key;
+  Category category;
   const char* selected;
   int32_t GameController::*price;
-  const char* openOperation;
   int tab;
   engine::Weak<engine::GameObject> GameController::*badge;
   bool Categories::*flag;
@@ -125,7 +126,7 @@ void GameController::Awake() {
   _dataController = DataController::instance();
   _sceneMngmtController = SceneMngmtController::instance();
   _gameplaySoundController = GameplaySoundController::instance();
-  inGameUIManager = instanceOf("InGameplayUIManager");
+  inGameUIManager = InGameplayUIManager::instance.get();
   getCoins();
   setActive(BuyPanel, false);
   if (firstMatch()) {
@@ -269,7 +270,7 @@ bool GameController::buyPanelOpen() const {
 
 void GameController::ShowPreviewPanel() {
   play(GameplayAudioLibrary::ForwardClick);
-  if (firstMatch()) callIfPresent("TutorialGame", "SubmitBtn");
+  if (firstMatch()) submitTapped.raise();
   if (buyPanelOpen()) return;
   if (References* r = _references.get()) {
     setActive(r->LipstickBrush, false);
@@ -286,8 +287,8 @@ void GameController::hidePreviewPanel() {
   play(GameplayAudioLibrary::BackwardClick);
   setActive(gamePlayPanel, true);
   setActive(PreviewPanel, false);
-  engine::Animator* makeUp = wardrobeAnimator("makeUpScroll");
-  engine::Animator* dressUp = wardrobeAnimator("dressUpScroll");
+  engine::Animator* makeUp = wardrobeAnimator(&InGameplayUIManager::makeUpScroll);
+  engine::Animator* dressUp = wardrobeAnimator(&InGameplayUIManager::dressUpScroll);
   if (prefs().GetString("lastOpened", "Dressup") == "Dressup") {
     if (makeUp) makeUp->Play("MakeupScrollShow", 0, 1);
     if (dressUp) dressUp->Play("DressUpScrollIHide", 0, 1);
@@ -303,7 +304,7 @@ void GameController::showSubmitPanel() {
   // One look is submitted once: a second countdown would pay the match twice.
   if (countdownLength_ != 0) return;
   play(GameplayAudioLibrary::ForwardClick);
-  if (firstMatch()) callIfPresent("TutorialGame", "Submitted");
+  if (firstMatch()) lookSubmitted.raise();
   setActive(PreviewPanel, false);
   setActive(SubmitPanel, true);
   playOn(GirlAnimator, "girlWithAI");
@@ -387,8 +388,7 @@ void GameController::showResultPanel(bool won) {
 }
 
 int GameController::currentLevel() const {
-  int level = 0;
-  if (intFieldOf("InGameplayUIManager", "lvlNum", level)) return level;
+  if (InGameplayUIManager* panel = InGameplayUIManager::instance.get()) return panel->lvlNum;
   if (AIController* ai = AIController::instance.get()) return ai->level();
   DataController* d = DataController::instance();
   return LevelLibrary::get().playableOr0(d ? d->selectedLevels() : 0);
@@ -434,12 +434,12 @@ void GameController::backwardCLick() { play(GameplayAudioLibrary::BackwardClick)
 namespace {
 const GameController::CategoryInfo* categoryTable() {
   static const GameController::CategoryInfo table[3] = {
-      {"NosepinsCategoryUnlocked", "nosepin", &GameController::nosepinsCategoryPriceInCoins, "CreateNosePinsButtons", 7,
-       &GameController::nosepinLock, &Categories::nosepinsCategoryLocked},
-      {"EyebrowsCategoryUnlocked", "eyebrows", &GameController::eyebrowsCategoryPriceInCoins, "CreateEyebrowsButtons",
-       8, &GameController::eyebrowLock, &Categories::eyebrowsCategoryLocked},
-      {"BlushCategoryUnlocked", "blush", &GameController::blushCategoryPriceInCoins, "CreateBlushButtons", 9,
-       &GameController::blushLock, &Categories::blushCategoryLocked},
+      {Category::NosePins, "nosepin", &GameController::nosepinsCategoryPriceInCoins, 7, &GameController::nosepinLock,
+       &Categories::nosepinsCategoryLocked},
+      {Category::EyeBrows, "eyebrows", &GameController::eyebrowsCategoryPriceInCoins, 8, &GameController::eyebrowLock,
+       &Categories::eyebrowsCategoryLocked},
+      {Category::Blush, "blush", &GameController::blushCategoryPriceInCoins, 9, &GameController::blushLock,
+       &Categories::blushCategoryLocked},
   };
   return table;
 }
@@ -455,7 +455,7 @@ void GameController::offerCategory(const CategoryInfo& c) {
     buyCategory(c, false);
     return;
   }
-  if (prefs().HasKey(c.key)) return;
+  if (prefs().HasKey(std::string(categoryInfo(c.category).unlockKey))) return;
   if (coins() < this->*c.price) {
     setActive(NotEnoughCoinsPanel, true);
     return;
@@ -468,12 +468,14 @@ void GameController::offerCategory(const CategoryInfo& c) {
 void GameController::buyCategory(const CategoryInfo& c, bool charge) {
   if (References* r = _references.get(); r && r->levels)
     for (LevelsSO& level : *r->levels) level.categoriesToLock.*c.flag = false;
-  prefs().SetInt(c.key, 0);
+  prefs().SetInt(std::string(categoryInfo(c.category).unlockKey), 0);
   if (charge)
     if (DataController* d = _dataController.get()) d->RemoveCoins(this->*c.price);
-  callIfPresent("InGameplayUIManager", c.openOperation);
-  callIfPresent("InGameplayUIManager", "CreateStateButtons");
-  callIfPresent("InGameplayUIManager", "DisableCurrentlySelectedButton", {engine::Value(c.tab)});
+  if (InGameplayUIManager* panel = InGameplayUIManager::instance.get()) {
+    panel->openCategory(c.category);
+    panel->CreateStateButtons();
+    panel->DisableCurrentlySelectedButton(c.tab);
+  }
   setActive(purchaseCategoryPanel, false);
 }
 

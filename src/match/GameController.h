@@ -90,6 +90,10 @@ class GameController : public engine::Behaviour<GameController> {
   engine::Weak<engine::Button> BuyPanelCrossBtn;
 
   static inline engine::ClassInstance<GameController> _instance;
+  /// Raised when the first match's submit button is tapped (the tutorial follows it).
+  static inline engine::Event<> submitTapped;
+  /// Raised when the first match's look is submitted (the tutorial follows it).
+  static inline engine::Event<> lookSubmitted;
   /// The registered controller; with none registered, the loaded scenes are searched and the
   /// one found is registered.
   static GameController* instance();

@@ -4,6 +4,7 @@
 #include "catalog/LevelLibrary.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
+#include "match/LevelWin_FailScript.h"
 #include "match/References.h"
 #include "menus/CheckIfTestBuild.h"
 #include "profile/Prefs.h"
@@ -103,9 +104,9 @@ void InGameplayUIManager::Start() {
     engine::logWarning("wardrobe: selected level ", lvlNum, " is not among the ", level->size(), " levels; playing level 0");
     lvlNum = 0;
   }
-  if (engine::Component* score = SceneLinks::instanceOf("LevelWin_FailScript")) {
-    SceneLinks::call(score, "ClearScoreKeys");
-    SceneLinks::set(score, "totalScore", engine::Value(0));
+  if (LevelWin_FailScript* score = LevelWin_FailScript::instance.get()) {
+    score->ClearScoreKeys();
+    score->totalScore = 0;
   }
   CreateTopsOrDressesAccordingToItemCount();
   LevelsSO* lvl = currentLevel();

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/ui/Image.h"
+#include "match/GameController.h"
 #include "match/InGameplayUIManager.h"
 #include "match/WornLook.h"
 #include "menus/CheckIfTestBuild.h"
@@ -304,7 +305,7 @@ void ItemHandler::BuyWithCoins() {
       data->RemoveCoins(price);
       prefs().SetInt(ownershipKey(), 0);
       CloseBuyPanel();
-      SceneLinks::call(controller, "getCoins");
+      if (GameController* match = GameController::instance()) match->getCoins();
     }
   }
   CheckIfItemBoughtOrNot();
