@@ -4,6 +4,7 @@
 #include "catalog/LevelLibrary.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
+#include "match/GameController.h"
 #include "match/LevelWin_FailScript.h"
 #include "match/References.h"
 #include "menus/CheckIfTestBuild.h"
@@ -281,10 +282,10 @@ void InGameplayUIManager::EnableAllBottomsInteractability() { setInteractable(bo
 void InGameplayUIManager::EnableAllDressesInteractability() { setInteractable(dressButtonsInLevel); }
 
 void InGameplayUIManager::closeBuyPanel() {
-  engine::Component* controller = SceneLinks::controller();
-  engine::GameObject* buy = SceneLinks::object(controller, "BuyPanel");
+  GameController* controller = GameController::instance();
+  engine::GameObject* buy = controller ? controller->BuyPanel.get() : nullptr;
   if (!buy || !buy->activeInHierarchy()) return;
-  if (auto* cross = SceneLinks::component<engine::Button>(controller, "BuyPanelCrossBtn")) cross->onClick.invoke(cross);
+  if (engine::Button* cross = controller->BuyPanelCrossBtn.get()) cross->onClick.invoke(cross);
 }
 
 void InGameplayUIManager::OnDressUpClick() {

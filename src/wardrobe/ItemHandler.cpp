@@ -257,11 +257,11 @@ void ItemHandler::ShowBuyingOptionsIfItemLocked() {
   ItemRecord& it = item();
   if (!it.locked) return;
   if (buyPanelWaitsForLaunch() && firstLaunch()) return;
-  engine::Component* controller = SceneLinks::controller();
-  GameObject* panel = SceneLinks::object(controller, "BuyPanel");
+  GameController* controller = GameController::instance();
+  GameObject* panel = controller ? controller->BuyPanel.get() : nullptr;
   if (!panel) return;
   BuyPanel = panel;
-  BuyPanelCoins = SceneLinks::component<engine::Text>(controller, "BuyPanelCoinsText");
+  BuyPanelCoins = controller->BuyPanelCoinsText;
   AdsButton = panel->child(0) ? panel->child(0)->GetComponent<engine::Button>() : nullptr;
   coinsButton = panel->child(1) ? panel->child(1)->GetComponent<engine::Button>() : nullptr;
   closeButton = panel->child(2) ? panel->child(2)->GetComponent<engine::Button>() : nullptr;
@@ -288,24 +288,25 @@ void ItemHandler::ShowBuyingOptionsIfItemLocked() {
   if (auto* ads = AdsButton.get()) ads->onClick.add(cls + ".BuyWithAds", {}, listener(&ItemHandler::BuyWithAds));
   if (auto* close = closeButton.get()) close->onClick.add(cls + ".CloseBuyPanel", {}, listener(&ItemHandler::CloseBuyPanel));
   if (auto* price = BuyPanelCoins.get()) price->text = std::to_string(it.priceInCoins);
-  if (GameObject* notEnough = SceneLinks::object(controller, "notEnoughCoinsBuyPanel")) notEnough->SetActive(false);
+  if (GameObject* notEnough = controller->notEnoughCoinsBuyPanel.get()) notEnough->SetActive(false);
   panel->SetActive(true);
 }
 
 void ItemHandler::BuyWithCoins() {
   ItemRecord& it = item();
   DataController* data = DataController::instance();
-  engine::Component* controller = SceneLinks::controller();
+  GameController* controller = GameController::instance();
   // A negative authored price must never pay the player for buying.
   const int price = std::max<int32_t>(0, it.priceInCoins);
   if (data) {
     if (data->coins() < price) {
-      if (GameObject* notEnough = SceneLinks::object(controller, "notEnoughCoinsBuyPanel")) notEnough->SetActive(true);
+      if (GameObject* notEnough = controller ? controller->notEnoughCoinsBuyPanel.get() : nullptr)
+        notEnough->SetActive(true);
     } else {
       data->RemoveCoins(price);
       prefs().SetInt(ownershipKey(), 0);
       CloseBuyPanel();
-      if (GameController* match = GameController::instance()) match->getCoins();
+      if (controller) controller->getCoins();
     }
   }
   CheckIfItemBoughtOrNot();

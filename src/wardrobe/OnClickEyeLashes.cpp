@@ -1,6 +1,8 @@
 #include "wardrobe/OnClickEyeLashes.h"
 
 #include "engine/Inspector.h"
+#include "match/GameController.h"
+#include "match/References.h"
 #include "match/WornLook.h"
 #include "profile/Prefs.h"
 #include "wardrobe/SceneLinks.h"
@@ -8,8 +10,8 @@
 namespace velmora {
 
 void OnClickEyeLashes::Start() {
-  __gameController = SceneLinks::controller();
-  _references = SceneLinks::references();
+  gameController = GameController::instance();
+  _references = References::instance.get();
   ItemHandler::Start();
 }
 
@@ -34,7 +36,7 @@ ENGINE_INSPECT(OnClickEyeLashes) {
   cls.property("eyelashes.index", [](T& h) { return static_cast<int>(h.eyelashes.index); })
       .property("eyelashes1Reference", [](T& h) -> engine::Object* { return h.layer(0); })
       .property("eyelashes2Reference", [](T& h) -> engine::Object* { return h.layer(1); })
-      .field("__gameController", &OnClickEyeLashes::__gameController).field("_references", &OnClickEyeLashes::_references).field("conditionCheck", &OnClickEyeLashes::conditionCheck)
+      .field("__gameController", &OnClickEyeLashes::gameController).field("_references", &OnClickEyeLashes::_references).field("conditionCheck", &OnClickEyeLashes::conditionCheck)
       .op("Switch", handlerOp<T>(&T::Switch))
       .op("ResetItemIfNotBought", handlerOp<T>(&T::ResetItemIfNotBought));
 }

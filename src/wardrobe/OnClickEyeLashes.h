@@ -13,7 +13,7 @@ class OnClickEyeLashes : public engine::Behaviour<OnClickEyeLashes, MakeupHandle
 
   ItemRecord eyelashes;
   /// The match controller.
-  engine::Weak<engine::Component> __gameController;
+  engine::Weak<engine::Component> gameController;
   /// The scene bindings.
   engine::Weak<engine::Component> _references;
   /// Declared for the authored layout; no operation reads it.

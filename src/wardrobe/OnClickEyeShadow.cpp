@@ -1,6 +1,8 @@
 #include "wardrobe/OnClickEyeShadow.h"
 
 #include "engine/Inspector.h"
+#include "match/GameController.h"
+#include "match/References.h"
 #include "match/WornLook.h"
 #include "profile/Prefs.h"
 #include "wardrobe/SceneLinks.h"
@@ -8,8 +10,8 @@
 namespace velmora {
 
 void OnClickEyeShadow::Start() {
-  __gameController = SceneLinks::controller();
-  _references = SceneLinks::references();
+  gameController = GameController::instance();
+  _references = References::instance.get();
   ItemHandler::Start();
 }
 
@@ -34,7 +36,7 @@ ENGINE_INSPECT(OnClickEyeShadow) {
   cls.property("EyeShadow.index", [](T& h) { return static_cast<int>(h.EyeShadow.index); })
       .property("eyeshadow1Reference", [](T& h) -> engine::Object* { return h.layer(0); })
       .property("eyeshadow2Reference", [](T& h) -> engine::Object* { return h.layer(1); })
-      .field("__gameController", &OnClickEyeShadow::__gameController).field("_references", &OnClickEyeShadow::_references).field("conditionCheck", &OnClickEyeShadow::conditionCheck)
+      .field("__gameController", &OnClickEyeShadow::gameController).field("_references", &OnClickEyeShadow::_references).field("conditionCheck", &OnClickEyeShadow::conditionCheck)
       .op("Switch", handlerOp<T>(&T::Switch))
       .op("ResetItemIfNotBought", handlerOp<T>(&T::ResetItemIfNotBought));
 }

@@ -13,7 +13,7 @@ class OnClickLipstick : public engine::Behaviour<OnClickLipstick, MakeupHandler>
 
   ItemRecord Lipstick;
   /// The match controller.
-  engine::Weak<engine::Component> __gameController;
+  engine::Weak<engine::Component> gameController;
   void Start() override;
 
   Category category() const override { return Category::Lipstick; }
