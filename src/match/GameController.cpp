@@ -12,6 +12,7 @@
 #include "looks/LookbookRecording.h"
 #include "match/AIController.h"
 #include "match/BuyPanel.h"
+#include "match/CategoryPurchase.h"
 #include "match/CategoryPurchasePanel.h"
 #include "match/GameOverController.h"
 #include "match/GameWinController.h"
@@ -49,20 +50,6 @@ engine::Animator* wardrobeAnimator(engine::Weak<engine::Animator> InGameplayUIMa
 }
 
 }  // namespace
-
-// One of the three categories bought once with coins.
-struct GameController::CategoryInfo {
-  Category category;
-  const char* selected;
-  int32_t GameController::*price;
-  int tab;
-  engine::Weak<engine::GameObject> GameController::*badge;
-  bool Categories::*flag;
-};
-
-namespace {
-const GameController::CategoryInfo* categoryTable();
-}
 
 GameController::GameController() {
   AIReadyTime = {3, 4, 5};
@@ -431,72 +418,20 @@ void GameController::backwardCLick() { play(GameplayAudioLibrary::BackwardClick)
 
 // ---- categories bought once with coins ------------------------------------------------------
 
-namespace {
-const GameController::CategoryInfo* categoryTable() {
-  static const GameController::CategoryInfo table[3] = {
-      {Category::NosePins, "nosepin", &GameController::nosepinsCategoryPriceInCoins, 7, &GameController::nosepinLock,
-       &Categories::nosepinsCategoryLocked},
-      {Category::EyeBrows, "eyebrows", &GameController::eyebrowsCategoryPriceInCoins, 8, &GameController::eyebrowLock,
-       &Categories::eyebrowsCategoryLocked},
-      {Category::Blush, "blush", &GameController::blushCategoryPriceInCoins, 9, &GameController::blushLock,
-       &Categories::blushCategoryLocked},
-  };
-  return table;
-}
-}  // namespace
-
 int GameController::coins() { return _dataController ? _dataController->coins() : 0; }
-
-void GameController::offerCategory(const CategoryInfo& c) {
-  CheckIfTestBuild* test = CheckIfTestBuild::instance();
-  if (test && test->testBuild) {
-    // Everything is unlocked: the category opens at once, and nothing is charged for it, so the
-    // balance can never go below zero on that account.
-    buyCategory(c, false);
-    return;
-  }
-  if (prefs().HasKey(std::string(categoryInfo(c.category).unlockKey))) return;
-  if (coins() < this->*c.price) {
-    setActive(NotEnoughCoinsPanel, true);
-    return;
-  }
-  prefs().SetString("lastSelectedCategory", c.selected);
-  setText(purchaseCoinsText, std::to_string(this->*c.price));
-  setActive(purchaseCategoryPanel, true);
-}
-
-void GameController::buyCategory(const CategoryInfo& c, bool charge) {
-  if (References* r = _references.get(); r && r->levels)
-    for (LevelsSO& level : *r->levels) level.categoriesToLock.*c.flag = false;
-  prefs().SetInt(std::string(categoryInfo(c.category).unlockKey), 0);
-  if (charge)
-    if (DataController* d = _dataController.get()) d->RemoveCoins(this->*c.price);
-  if (InGameplayUIManager* panel = InGameplayUIManager::instance.get()) {
-    panel->openCategory(c.category);
-    panel->CreateStateButtons();
-    panel->DisableCurrentlySelectedButton(c.tab);
-  }
-  setActive(purchaseCategoryPanel, false);
-}
 
 void GameController::UnlockCategory() {
   forwardCLick();
-  const std::string selected = prefs().GetString("lastSelectedCategory", "nosepin");
-  for (int i = 0; i < 3; ++i) {
-    const CategoryInfo& c = categoryTable()[i];
-    if (selected != c.selected) continue;
-    buyCategory(c, true);
-    setActive(this->*c.badge, false);
-  }
+  CategoryPurchase::buySelected(*this);
   getCoins();
 }
 
-void GameController::BuyNosePinsCategory() { buyCategory(categoryTable()[0], true); }
-void GameController::BuyEyebrowsCategory() { buyCategory(categoryTable()[1], true); }
-void GameController::BuyBlushCategory() { buyCategory(categoryTable()[2], true); }
-void GameController::ShowBuyNosePinsIfLocked() { offerCategory(categoryTable()[0]); }
-void GameController::ShowBuyEyebrowsPanelIfLocked() { offerCategory(categoryTable()[1]); }
-void GameController::ShowBuyBlushPanelIfLocked() { offerCategory(categoryTable()[2]); }
+void GameController::BuyNosePinsCategory() { CategoryPurchase::buy(*this, Category::NosePins, true); }
+void GameController::BuyEyebrowsCategory() { CategoryPurchase::buy(*this, Category::EyeBrows, true); }
+void GameController::BuyBlushCategory() { CategoryPurchase::buy(*this, Category::Blush, true); }
+void GameController::ShowBuyNosePinsIfLocked() { CategoryPurchase::offer(*this, Category::NosePins); }
+void GameController::ShowBuyEyebrowsPanelIfLocked() { CategoryPurchase::offer(*this, Category::EyeBrows); }
+void GameController::ShowBuyBlushPanelIfLocked() { CategoryPurchase::offer(*this, Category::Blush); }
 
 void GameController::closeNotEnoughCoinsPanel() {
   backwardCLick();

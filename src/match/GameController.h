@@ -183,17 +183,12 @@ class GameController : public engine::Behaviour<GameController> {
   void Awake() override;
   void Start() override;
 
- /// One of the three categories bought once with coins (the table is in the source).
-  struct CategoryInfo;
-
  private:
   void play(GameplayAudioLibrary sound);
   engine::Routine loadingRoutine(Scenes scene);
   engine::Routine homeRoutine();
   engine::Routine countdownRoutine();
   void showResultPanel(bool won);
-  void offerCategory(const CategoryInfo& c);
-  void buyCategory(const CategoryInfo& c, bool charge);
   bool buyPanelOpen() const;
   const LevelsSO* currentLevelAsset() const;
 
