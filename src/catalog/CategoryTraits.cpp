@@ -32,4 +32,10 @@ std::optional<Category> categoryByList(std::string_view listName) {
   return std::nullopt;
 }
 
+std::optional<Category> categoryByPointsKey(std::string_view pointsKey) {
+  for (size_t i = 0; i < kCategoryCount; ++i)
+    if (kCategoryTable[i].pointsKey == pointsKey) return static_cast<Category>(i);
+  return std::nullopt;
+}
+
 }  // namespace velmora
