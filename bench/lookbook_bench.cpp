@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "GameRig.h"
+#include "catalog/LevelLibrary.h"
 #include "engine/assets/AssetCache.h"
 #include "looks/Lookbook.h"
 #include "looks/LookbookMemoryStore.h"
-#include "match/LevelLibrary.h"
 #include "menus/MenuController.h"
 
 namespace {

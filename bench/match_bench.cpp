@@ -16,14 +16,14 @@
 
 #include "AllocCounter.h"
 #include "GameRig.h"
+#include "catalog/LevelFields.h"
 #include "engine/World.h"
+#include "engine/assets/AssetCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/assets/AssetCache.h"
 #include "engine/ui/Input.h"
 #include "match/AIController.h"
 #include "match/GameController.h"
-#include "match/LevelFields.h"
 #include "match/References.h"
 #include "menus/LoadingController.h"
 #include "scenes/VersusBuild.h"
@@ -131,10 +131,10 @@ struct Dresser {
     }
   }
   template <class R>
-  void list(const velmora::ItemListInfo& info, std::vector<R>& records) {
+  void list(const velmora::CategoryTraits& info, std::vector<R>& records) {
     if (records.empty()) return;
-    const std::string& sprite = velmora::ItemSprites<R>::item(records.front());
-    const std::string f(info.folder);
+    const std::string& sprite = records.front().item;
+    const std::string f(info.key);
     if (f == "dress") put(r.dressReference, sprite);
     else if (f == "top") put(r.topReference, sprite);
     else if (f == "bottom") put(r.bottomReference, sprite);

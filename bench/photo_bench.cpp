@@ -16,14 +16,14 @@
 #include <string>
 
 #include "GameRig.h"
+#include "catalog/CategoryTraits.h"
+#include "catalog/LevelLibrary.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/render/ObjectCapture.h"
 #include "engine/ui/Canvas.h"
 #include "looks/LookPicture.h"
 #include "looks/LookRecord.h"
 #include "looks/ResultPhoto.h"
-#include "match/LevelLibrary.h"
-#include "wardrobe/WardrobeCategory.h"
 
 namespace {
 
@@ -82,8 +82,8 @@ struct Rig : GameRig {
     look.playerScore = 554;
     look.opponentScore = 300;
     look.won = true;
-    for (const velmora::WardrobeCategory& c : velmora::kWardrobeCategories)
-      if (c.key() != "top" && c.key() != "bottom") look.items.push_back({std::string(c.key()), 0});
+    for (const velmora::CategoryTraits& c : velmora::kCategoryTable)
+      if (c.key != "top" && c.key != "bottom") look.items.push_back({std::string(c.key), 0});
     return look;
   }
   /// Saves and runs frames until the file is written; returns the longest frame in ms.

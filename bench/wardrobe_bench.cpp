@@ -1,4 +1,5 @@
-// The wardrobe: opening a category of twelve items in the real match scene (the buttons built,
+// The wardrobe: opening a category of twelve items (and of 48 and 200, to see how the opening
+// grows with the list) in the real match scene (the buttons built,
 // the frame that starts them run, and their icons rasterised at the drawn size), with the
 // sprite cache warm and cold;
 // and frames of the match while the item list scrolls, counting heap allocations per frame.
@@ -11,12 +12,12 @@
 
 #include "AllocCounter.h"
 #include "SurfaceRenderer.h"
+#include "catalog/LevelLibrary.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
 #include "match/InGameplayUIManager.h"
-#include "match/LevelLibrary.h"
 #include "match/MatchPrefetch.h"
 #include "scenes/VersusBuild.h"
 
@@ -24,22 +25,20 @@ namespace {
 
 using namespace velmora;
 
-constexpr int kItems = 12;
-
-
-// The match scene on the first level, its bags list grown to twelve distinct items.
+// The match scene on the first level, its bags list grown to a number of items (the level's
+// bags over again, a third of them locked).
 struct Match {
   engine::World world;
   SurfaceRenderer target;
   engine::ScreenMapping mapping = engine::RenderSystem::letterbox(1080, 1920);
 
-  Match() {
+  explicit Match(int items = 12) {
     auto& levels = LevelLibrary::get().levels();
     if (!levels.empty()) {
       auto& bags = levels[0].purse;
-      std::vector<ClassPurse> grown;
-      for (int i = 0; i < kItems && !bags.empty(); ++i) {
-        ClassPurse r = bags[static_cast<size_t>(i) % bags.size()];
+      std::vector<ItemRecord> grown;
+      for (int i = 0; i < items && !bags.empty(); ++i) {
+        ItemRecord r = bags[static_cast<size_t>(i) % bags.size()];
         r.locked = i % 3 == 0;
         grown.push_back(r);
       }
@@ -69,8 +68,8 @@ struct Match {
 // How the cache stands when the category opens.
 enum class Cache { Warm, Cold, ColdAfterMatchStart };
 
-void openCategory(benchmark::State& state, Cache cache, bool parallel = false) {
-  Match m;
+void openCategory(benchmark::State& state, Cache cache, bool parallel = false, int items = 12) {
+  Match m(items);
   if (!m.target.renderer || !InGameplayUIManager::instance.get()) {
     state.SkipWithError("no match scene or renderer");
     return;
@@ -120,6 +119,9 @@ void BM_OpenCategory12Warm(benchmark::State& state) { openCategory(state, Cache:
 void BM_OpenCategory12Cold(benchmark::State& state) { openCategory(state, Cache::Cold); }
 void BM_OpenCategory12ColdPrefetched(benchmark::State& state) { openCategory(state, Cache::Cold, true); }
 void BM_OpenCategory12AfterMatchStart(benchmark::State& state) { openCategory(state, Cache::ColdAfterMatchStart); }
+// Longer lists, warm: the opening should grow with the number of items, no faster.
+void BM_OpenCategory48Warm(benchmark::State& state) { openCategory(state, Cache::Warm, false, 48); }
+void BM_OpenCategory200Warm(benchmark::State& state) { openCategory(state, Cache::Warm, false, 200); }
 
 // Frames of the match while the item list glides (a fling kept going), drawn each time.
 void BM_ScrollingListFrame(benchmark::State& state) {
@@ -157,6 +159,8 @@ BENCHMARK(BM_OpenCategory12Warm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCategory12Cold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCategory12ColdPrefetched)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCategory12AfterMatchStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCategory48Warm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCategory200Warm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollingListFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

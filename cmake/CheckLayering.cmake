@@ -13,13 +13,11 @@ set(ROOMS engine platform hosting catalog kit profile ads audio match wardrobe l
 
 # Arrows that run back up, as "from>to". Keep this list short: each one is a loop in the rooms.
 set(ALLOWED_BACK
-  ads>match        # the reward dispatch names the match's handlers
   audio>match      # the match's sounds read the match's state
   looks>menus      # the lookbook panel is built with the menus' window
   match>looks      # the result panel's Save photo
   match>menus      # the match's loading screen and top bar are the menus'
   match>wardrobe   # the match builds and drives its wardrobe
-  menus>scenes     # menu panels built with the older scene kit
   wardrobe>menus   # the wardrobe reads the test-build flag
 )
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "match/LevelLoader.h"
+#include "catalog/LevelLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

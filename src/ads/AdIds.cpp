@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "match/LevelJson.h"
+#include "catalog/LevelJson.h"
 
 namespace velmora {
 

@@ -21,11 +21,6 @@ void registerUnitTiers(platform::ScriptedAdNetwork& n, const Ad_Ids& ids) {
   n.setUnitTier(ids.AppopenIdHigh, AdKind::AppOpen, AdTier::High);
 }
 
-std::string assetRoot() {
-  if (const char* env = std::getenv("VELMORA_ASSETS"); env && *env) return env;
-  return VELMORA_ASSET_DIR;
-}
-
 std::optional<Ad_Ids> loadGameAdIds() {
   std::string err;
   std::string path = assetRoot() + "/ads/Ad_Ids.json";

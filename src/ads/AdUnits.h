@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdIds.h"
+#include "catalog/AssetRoot.h"
 #include "platform/ScriptedAdNetwork.h"
 
 namespace velmora {
@@ -13,8 +14,5 @@ void registerUnitTiers(platform::ScriptedAdNetwork& network, const Ad_Ids& ids);
 /// Loads the game's advert unit asset from the asset folder; none (with a logged line naming the
 /// file and field) when it is missing or malformed, and the game runs without adverts.
 std::optional<Ad_Ids> loadGameAdIds();
-
-/// The asset folder of the run (VELMORA_ASSETS, else the build's asset folder).
-std::string assetRoot();
 
 }  // namespace velmora

@@ -2,20 +2,10 @@
 #include <functional>
 #include <string_view>
 
+#include "catalog/RewardRequester.h"
 #include "engine/Component.h"
 
 namespace velmora {
-
-/// Who may ask for a rewarded advert, in the order a completed advert serves them.
-enum class RewardRequester {
-  OnClickBlush, OnClickBottom, OnClickBracelet, OnClickDress, OnClickEarrings,
-  OnClickEyeBrows, OnClickEyeLashes, OnClickEyeShadow, OnClickHair, OnClickHeadAccessory, OnClickLens,
-  OnClickLipstick, OnClickNecklace, OnClickNosePins, OnClickPurse, OnCLickScarves, OnClickShoes, OnClickTop,
-  DailyOffer, PremiumOffer, ShopOffer
-};
-
-/// Number of requesters (one slot each).
-inline constexpr int kRewardRequesterCount = static_cast<int>(RewardRequester::ShopOffer) + 1;
 
 /// The requester's name as the code spells it (for log lines).
 std::string_view rewardRequesterName(RewardRequester who);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "catalog/LevelJson.h"
 #include "engine/assets/AssetCache.h"
 #include "freemode/ChaptersModel.h"
 #include "freemode/LevelsModel.h"
 #include "freemode/LockKeyMigration.h"
-#include "match/LevelJson.h"
 
 namespace velmora::freemode {
 namespace fs = std::filesystem;

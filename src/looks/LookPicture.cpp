@@ -2,18 +2,18 @@
 
 #include <string>
 
+#include "catalog/CategoryTraits.h"
+#include "catalog/LevelLibrary.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "match/LevelLibrary.h"
 #include "match/MatchStyle.h"
 #include "match/ModelBinding.h"
 #include "match/ModelFigure.h"
 #include "match/ModelRig.h"
 #include "scenes/kit/Kit.h"
-#include "wardrobe/WardrobeCategory.h"
 
 namespace velmora {
 

@@ -4,39 +4,29 @@
 #include <cstdio>
 #include <limits>
 
+#include "catalog/CategoryTraits.h"
+#include "catalog/LevelFields.h"
+#include "catalog/LevelLibrary.h"
 #include "match/AIController.h"
 #include "match/InGameplayUIManager.h"
-#include "match/LevelFields.h"
-#include "match/LevelLibrary.h"
 #include "match/LevelWin_FailScript.h"
 #include "match/References.h"
+#include "match/WornLook.h"
 #include "profile/DataController.h"
 #include "profile/Prefs.h"
-#include "wardrobe/WardrobeCategory.h"
 
 namespace velmora {
 
 namespace {
-
-// Where the player's model shows the item of each category, in the categories' declaration
-// order: the first layer the category's handler puts its item on.
-constexpr References::Renderer References::*kWornLayer[kCategoryCount] = {
-    &References::topReference,           &References::bottomReference,      &References::dressReference,
-    &References::shoesReferences,        &References::purseReference,       &References::braceletReference,
-    &References::headAccessoryReference, &References::lipsNew,              &References::necklaceReference,
-    &References::eyebrowsReference,      &References::lens1Reference,       &References::eyeshadow1Reference,
-    &References::blush1Reference,        &References::nosepinsReference,    &References::hairReference,
-    &References::earrings1Reference,     &References::eyelashes1Reference,  &References::scarfReference,
-};
 
 // Collects the item sprites of one list of a level.
 struct SpriteCollector {
   size_t wanted;
   std::vector<std::string>* out;
   template <class R>
-  void list(const ItemListInfo& info, std::vector<R>& records) {
-    if (&info != &kItemLists[wanted]) return;
-    for (R& r : records) out->push_back(ItemSprites<R>::item(r));
+  void list(const CategoryTraits& info, std::vector<R>& records) {
+    if (info.list != wanted) return;
+    for (R& r : records) out->push_back(r.item);
   }
 };
 
@@ -74,23 +64,18 @@ std::optional<LookRecord> currentLook() {
   }
 
   for (size_t i = 0; i < kCategoryCount; ++i) {
-    engine::SpriteRenderer* layer = (refs->*kWornLayer[i]).get();
-    if (!layer || layer->sprite.empty()) continue;
-    const WardrobeCategory& info = kWardrobeCategories[i];
-    SpriteCollector collect{info.list, nullptr};
-    std::vector<std::string> sprites;
-    collect.out = &sprites;
-    visitItemLists(*level, collect);
-    // The layer shows an item of the list, or a default (the model's own look): only items count.
-    auto it = std::find(sprites.begin(), sprites.end(), layer->sprite);
-    if (it != sprites.end()) look.items.push_back({std::string(info.key()), static_cast<int>(it - sprites.begin())});
+    const Category c = static_cast<Category>(i);
+    // What the score counts as worn, found at its place in the level's list.
+    const std::string worn = WornLook::wornSprite(*refs, c);
+    if (worn.empty()) continue;
+    const std::vector<ItemRecord>& records = itemsOf(*level, c);
+    auto it = std::find_if(records.begin(), records.end(), [&](const ItemRecord& r) { return r.item == worn; });
+    if (it != records.end())
+      look.items.push_back({std::string(categoryInfo(c).key), static_cast<int>(it - records.begin())});
   }
 
-  // The same sum the score is: the points keys, saturating like LevelWin_FailScript.
-  int64_t sum = 0;
-  for (std::string_view key : LevelWin_FailScript::kPointsKeys) sum += prefs().GetInt(std::string(key), 0);
-  look.playerScore = static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                          std::numeric_limits<int32_t>::max()));
+  // The same sum the score is.
+  look.playerScore = LevelWin_FailScript::storedScore();
   if (AIController* ai = AIController::instance.get()) look.opponentScore = ai->AIScore;
   look.won = look.playerScore >= look.opponentScore;
   return look;

@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-/// One item a look wears: the wardrobe category's name (as WardrobeCategory names it: "top",
+/// One item a look wears: the wardrobe category's name (as CategoryTraits names it: "top",
 /// "eyeShadow") and the item's position in that level's list.
 struct LookItem {
   std::string category;

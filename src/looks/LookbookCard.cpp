@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "catalog/CategoryTraits.h"
+#include "catalog/LevelFields.h"
+#include "catalog/LevelLibrary.h"
 #include "engine/assets/AssetCache.h"
-#include "match/LevelFields.h"
-#include "match/LevelLibrary.h"
 #include "match/LevelWin_FailScript.h"
-#include "wardrobe/WardrobeCategory.h"
 
 namespace velmora {
 namespace {
@@ -19,12 +19,12 @@ struct RecordFinder {
   std::string item, icon;
   int32_t points = 0;
   template <class R>
-  void list(const ItemListInfo& info, std::vector<R>& records) {
-    if (&info != &kItemLists[wanted] || position < 0 || static_cast<size_t>(position) >= records.size()) return;
+  void list(const CategoryTraits& info, std::vector<R>& records) {
+    if (info.list != wanted || position < 0 || static_cast<size_t>(position) >= records.size()) return;
     const R& r = records[static_cast<size_t>(position)];
     found = true;
-    item = ItemSprites<R>::item(r);
-    icon = ItemSprites<R>::icon(r);
+    item = r.item;
+    icon = r.icon;
     points = r.itemPoints;
   }
 };
@@ -61,12 +61,12 @@ std::vector<ScoreCard::Line> lookbookCardLines(const LookRecord& look) {
   for (std::string_view key : LevelWin_FailScript::kPointsKeys) {
     ScoreCard::Line line;
     line.key = std::string(key);
-    auto info = std::find_if(kWardrobeCategories.begin(), kWardrobeCategories.end(),
-                             [&](const WardrobeCategory& c) { return c.pointsKey == key; });
-    if (info != kWardrobeCategories.end()) {
-      line.category = std::string(info->key());
+    auto info = std::find_if(kCategoryTable.begin(), kCategoryTable.end(),
+                             [&](const CategoryTraits& c) { return c.pointsKey == key; });
+    if (info != kCategoryTable.end()) {
+      line.category = std::string(info->key);
       auto worn = std::find_if(look.items.begin(), look.items.end(),
-                               [&](const LookItem& i) { return i.category == info->key(); });
+                               [&](const LookItem& i) { return i.category == info->key; });
       if (worn != look.items.end())
         if (std::optional<RecordFinder> r = findRecord(look, *worn)) {
           line.points = r->points;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "catalog/LevelFields.h"
+#include "catalog/LevelLibrary.h"
 #include "engine/Inspector.h"
 #include "engine/Random.h"
-#include "match/LevelFields.h"
-#include "match/LevelLibrary.h"
-#include "match/NamedCalls.h"
+#include "match/InGameplayUIManager.h"
 #include "profile/DataController.h"
 
 namespace velmora {
@@ -17,7 +17,7 @@ template <class R>
 void widen(const std::vector<R>& records, std::vector<std::string>& pool) {
   for (const R& r : records) {
     if (r.locked) continue;
-    const std::string& picture = ItemSprites<R>::item(r);
+    const std::string& picture = r.item;
     // A picture the level names but the content lacks would dress the opponent in nothing.
     if (LevelLibrary::get().spriteMissing(picture)) continue;
     if (std::find(pool.begin(), pool.end(), picture) == pool.end()) pool.push_back(picture);
@@ -98,12 +98,15 @@ std::string AIController::drawInto(const std::vector<std::string>& pool, engine:
 void AIController::Awake() {
   references = References::instance.get();
   instance = this;
-  inGameUIManager = instanceOf("InGameplayUIManager");
+  InGameplayUIManager* panel = InGameplayUIManager::instance.get();
+  inGameUIManager = panel;
   aistateAssign = static_cast<LevelsSO::AIState>(engine::Random::Range(0, 10));
   // The wardrobe panel woke just before and fixed the level; without one, the profile's choice
   // stands in, checked the same way.
   int level = 0;
-  if (!intFieldOf("InGameplayUIManager", "lvlNum", level)) {
+  if (panel) {
+    level = panel->lvlNum;
+  } else {
     DataController* d = DataController::instance();
     level = d ? d->selectedLevels() : 0;
   }

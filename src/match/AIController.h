@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "catalog/LevelData.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
 #include "engine/Object.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "match/LevelData.h"
 #include "match/References.h"
 
 namespace velmora {

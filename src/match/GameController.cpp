@@ -4,24 +4,26 @@
 
 #include "ads/AdsController.h"
 #include "ads/Analyticsmanager.h"
+#include "catalog/CategoryTraits.h"
+#include "catalog/LevelLibrary.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "looks/LookbookRecording.h"
 #include "match/AIController.h"
 #include "match/BuyPanel.h"
+#include "match/CategoryPurchase.h"
 #include "match/CategoryPurchasePanel.h"
+#include "match/GameOverController.h"
+#include "match/GameWinController.h"
 #include "match/GameplayPanel.h"
+#include "match/InGameplayUIManager.h"
+#include "match/LevelWin_FailScript.h"
 #include "match/LoadingPanel.h"
 #include "match/PausePanel.h"
 #include "match/PreviewPanel.h"
 #include "match/ResultPanel.h"
 #include "match/SubmitPanel.h"
-#include "match/GameOverController.h"
-#include "match/GameWinController.h"
-#include "match/LevelLibrary.h"
-#include "match/LevelWin_FailScript.h"
-#include "match/NamedCalls.h"
 #include "profile/Prefs.h"
 
 namespace velmora {
@@ -42,26 +44,12 @@ void playOn(const engine::Weak<engine::Animator>& a, const std::string& state, f
   if (engine::Animator* x = a.get()) x->Play(state, 0, normalizedTime);
 }
 
-engine::Animator* wardrobeAnimator(const char* field) {
-  return dynamic_cast<engine::Animator*>(referenceOf("InGameplayUIManager", field));
+engine::Animator* wardrobeAnimator(engine::Weak<engine::Animator> InGameplayUIManager::*field) {
+  InGameplayUIManager* panel = InGameplayUIManager::instance.get();
+  return panel ? (panel->*field).get() : nullptr;
 }
 
 }  // namespace
-
-// One of the three categories bought once with coins.
-struct GameController::CategoryInfo {
-  const char* key;
-  const char* selected;
-  int32_t GameController::*price;
-  const char* openOperation;
-  int tab;
-  engine::Weak<engine::GameObject> GameController::*badge;
-  bool Categories::*flag;
-};
-
-namespace {
-const GameController::CategoryInfo* categoryTable();
-}
 
 GameController::GameController() {
   AIReadyTime = {3, 4, 5};
@@ -125,7 +113,7 @@ void GameController::Awake() {
   _dataController = DataController::instance();
   _sceneMngmtController = SceneMngmtController::instance();
   _gameplaySoundController = GameplaySoundController::instance();
-  inGameUIManager = instanceOf("InGameplayUIManager");
+  inGameUIManager = InGameplayUIManager::instance.get();
   getCoins();
   setActive(BuyPanel, false);
   if (firstMatch()) {
@@ -265,7 +253,7 @@ bool GameController::buyPanelOpen() const {
 
 void GameController::ShowPreviewPanel() {
   play(GameplayAudioLibrary::ForwardClick);
-  if (firstMatch()) callIfPresent("TutorialGame", "SubmitBtn");
+  if (firstMatch()) submitTapped.raise();
   if (buyPanelOpen()) return;
   if (References* r = _references.get()) {
     setActive(r->LipstickBrush, false);
@@ -282,8 +270,8 @@ void GameController::hidePreviewPanel() {
   play(GameplayAudioLibrary::BackwardClick);
   setActive(gamePlayPanel, true);
   setActive(PreviewPanel, false);
-  engine::Animator* makeUp = wardrobeAnimator("makeUpScroll");
-  engine::Animator* dressUp = wardrobeAnimator("dressUpScroll");
+  engine::Animator* makeUp = wardrobeAnimator(&InGameplayUIManager::makeUpScroll);
+  engine::Animator* dressUp = wardrobeAnimator(&InGameplayUIManager::dressUpScroll);
   if (prefs().GetString("lastOpened", "Dressup") == "Dressup") {
     if (makeUp) makeUp->Play("MakeupScrollShow", 0, 1);
     if (dressUp) dressUp->Play("DressUpScrollIHide", 0, 1);
@@ -299,7 +287,7 @@ void GameController::showSubmitPanel() {
   // One look is submitted once: a second countdown would pay the match twice.
   if (countdownLength_ != 0) return;
   play(GameplayAudioLibrary::ForwardClick);
-  if (firstMatch()) callIfPresent("TutorialGame", "Submitted");
+  if (firstMatch()) lookSubmitted.raise();
   setActive(PreviewPanel, false);
   setActive(SubmitPanel, true);
   playOn(GirlAnimator, "girlWithAI");
@@ -383,8 +371,7 @@ void GameController::showResultPanel(bool won) {
 }
 
 int GameController::currentLevel() const {
-  int level = 0;
-  if (intFieldOf("InGameplayUIManager", "lvlNum", level)) return level;
+  if (InGameplayUIManager* panel = InGameplayUIManager::instance.get()) return panel->lvlNum;
   if (AIController* ai = AIController::instance.get()) return ai->level();
   DataController* d = DataController::instance();
   return LevelLibrary::get().playableOr0(d ? d->selectedLevels() : 0);
@@ -427,70 +414,20 @@ void GameController::backwardCLick() { play(GameplayAudioLibrary::BackwardClick)
 
 // ---- categories bought once with coins ------------------------------------------------------
 
-namespace {
-const GameController::CategoryInfo* categoryTable() {
-  static const GameController::CategoryInfo table[3] = {
-      {"NosepinsCategoryUnlocked", "nosepin", &GameController::nosepinsCategoryPriceInCoins, "CreateNosePinsButtons", 7,
-       &GameController::nosepinLock, &Categories::nosepinsCategoryLocked},
-      {"EyebrowsCategoryUnlocked", "eyebrows", &GameController::eyebrowsCategoryPriceInCoins, "CreateEyebrowsButtons",
-       8, &GameController::eyebrowLock, &Categories::eyebrowsCategoryLocked},
-      {"BlushCategoryUnlocked", "blush", &GameController::blushCategoryPriceInCoins, "CreateBlushButtons", 9,
-       &GameController::blushLock, &Categories::blushCategoryLocked},
-  };
-  return table;
-}
-}  // namespace
-
 int GameController::coins() { return _dataController ? _dataController->coins() : 0; }
-
-void GameController::offerCategory(const CategoryInfo& c) {
-  CheckIfTestBuild* test = CheckIfTestBuild::instance();
-  if (test && test->testBuild) {
-    // Everything is unlocked: the category opens at once, and nothing is charged for it, so the
-    // balance can never go below zero on that account.
-    buyCategory(c, false);
-    return;
-  }
-  if (prefs().HasKey(c.key)) return;
-  if (coins() < this->*c.price) {
-    setActive(NotEnoughCoinsPanel, true);
-    return;
-  }
-  prefs().SetString("lastSelectedCategory", c.selected);
-  setText(purchaseCoinsText, std::to_string(this->*c.price));
-  setActive(purchaseCategoryPanel, true);
-}
-
-void GameController::buyCategory(const CategoryInfo& c, bool charge) {
-  if (References* r = _references.get(); r && r->levels)
-    for (LevelsSO& level : *r->levels) level.categoriesToLock.*c.flag = false;
-  prefs().SetInt(c.key, 0);
-  if (charge)
-    if (DataController* d = _dataController.get()) d->RemoveCoins(this->*c.price);
-  callIfPresent("InGameplayUIManager", c.openOperation);
-  callIfPresent("InGameplayUIManager", "CreateStateButtons");
-  callIfPresent("InGameplayUIManager", "DisableCurrentlySelectedButton", {engine::Value(c.tab)});
-  setActive(purchaseCategoryPanel, false);
-}
 
 void GameController::UnlockCategory() {
   forwardCLick();
-  const std::string selected = prefs().GetString("lastSelectedCategory", "nosepin");
-  for (int i = 0; i < 3; ++i) {
-    const CategoryInfo& c = categoryTable()[i];
-    if (selected != c.selected) continue;
-    buyCategory(c, true);
-    setActive(this->*c.badge, false);
-  }
+  CategoryPurchase::buySelected(*this);
   getCoins();
 }
 
-void GameController::BuyNosePinsCategory() { buyCategory(categoryTable()[0], true); }
-void GameController::BuyEyebrowsCategory() { buyCategory(categoryTable()[1], true); }
-void GameController::BuyBlushCategory() { buyCategory(categoryTable()[2], true); }
-void GameController::ShowBuyNosePinsIfLocked() { offerCategory(categoryTable()[0]); }
-void GameController::ShowBuyEyebrowsPanelIfLocked() { offerCategory(categoryTable()[1]); }
-void GameController::ShowBuyBlushPanelIfLocked() { offerCategory(categoryTable()[2]); }
+void GameController::BuyNosePinsCategory() { CategoryPurchase::buy(*this, Category::NosePins, true); }
+void GameController::BuyEyebrowsCategory() { CategoryPurchase::buy(*this, Category::EyeBrows, true); }
+void GameController::BuyBlushCategory() { CategoryPurchase::buy(*this, Category::Blush, true); }
+void GameController::ShowBuyNosePinsIfLocked() { CategoryPurchase::offer(*this, Category::NosePins); }
+void GameController::ShowBuyEyebrowsPanelIfLocked() { CategoryPurchase::offer(*this, Category::EyeBrows); }
+void GameController::ShowBuyBlushPanelIfLocked() { CategoryPurchase::offer(*this, Category::Blush); }
 
 void GameController::closeNotEnoughCoinsPanel() {
   backwardCLick();

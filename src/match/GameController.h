@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "audio/SoundControllers.h"
+#include "catalog/LevelData.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "match/LevelData.h"
 #include "match/References.h"
 #include "menus/BootComponents.h"
 #include "profile/DataController.h"
@@ -90,6 +90,10 @@ class GameController : public engine::Behaviour<GameController> {
   engine::Weak<engine::Button> BuyPanelCrossBtn;
 
   static inline engine::ClassInstance<GameController> _instance;
+  /// Raised when the first match's submit button is tapped (the tutorial follows it).
+  static inline engine::Event<> submitTapped;
+  /// Raised when the first match's look is submitted (the tutorial follows it).
+  static inline engine::Event<> lookSubmitted;
   /// The registered controller; with none registered, the loaded scenes are searched and the
   /// one found is registered.
   static GameController* instance();
@@ -179,17 +183,12 @@ class GameController : public engine::Behaviour<GameController> {
   void Awake() override;
   void Start() override;
 
- /// One of the three categories bought once with coins (the table is in the source).
-  struct CategoryInfo;
-
  private:
   void play(GameplayAudioLibrary sound);
   engine::Routine loadingRoutine(Scenes scene);
   engine::Routine homeRoutine();
   engine::Routine countdownRoutine();
   void showResultPanel(bool won);
-  void offerCategory(const CategoryInfo& c);
-  void buyCategory(const CategoryInfo& c, bool charge);
   bool buyPanelOpen() const;
   const LevelsSO* currentLevelAsset() const;
 

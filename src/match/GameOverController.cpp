@@ -1,7 +1,6 @@
 #include "match/GameOverController.h"
 
-#include "engine/Inspector.h"
-#include "match/GameController.h"
+#include "engine/World.h"
 
 namespace velmora {
 
@@ -14,25 +13,8 @@ GameOverController* GameOverController::instance() {
 
 void GameOverController::Awake() { _instance = this; }
 
-void GameOverController::OnEnable() { GameController::gameEnded.add(this, [this] { endedClicked(); }); }
-
-void GameOverController::OnDisable() { GameController::gameEnded.remove(this); }
-
-void GameOverController::display() {
-  if (engine::CanvasGroup* g = containerGO.get()) g->alpha = 1.0f;
-}
-
-void GameOverController::hide() {
-  if (engine::CanvasGroup* g = containerGO.get()) g->alpha = 0.0f;
-}
-
 }  // namespace velmora
 
 using velmora::GameOverController;
 
-ENGINE_INSPECT(GameOverController) {
-  cls.instance([] { return static_cast<engine::Component*>(GameOverController::instance()); })
-      .field("containerGO", &GameOverController::containerGO)
-      .op("display", &GameOverController::display)
-      .op("hide", &GameOverController::hide);
-}
+ENGINE_INSPECT(GameOverController) { velmora::describeFadedOverlay(cls); }

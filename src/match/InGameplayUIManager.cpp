@@ -1,10 +1,13 @@
 #include "match/InGameplayUIManager.h"
 
 #include "ads/Analyticsmanager.h"
+#include "catalog/LevelLibrary.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
-#include "match/LevelLibrary.h"
+#include "match/GameController.h"
+#include "match/LevelWin_FailScript.h"
 #include "match/References.h"
+#include "menus/CheckIfTestBuild.h"
 #include "profile/Prefs.h"
 #include "scenes/kit/Style.h"
 #include "wardrobe/DisableButtonsWithZeroItems.h"
@@ -54,17 +57,14 @@ constexpr int kBottomsTab = 13;
 constexpr int kDressTab = 14;
 
 // Whether a record passes its category's gate; the walk over the list goes on either way.
-template <class R>
-bool passesGate(const R& r, ItemGate gate, int finishedMatches) {
+bool passesGate(const ItemRecord& r, ItemGate gate, int finishedMatches) {
   auto& store = prefs();
   const bool rewardGate = gate == ItemGate::FinishedMatches || gate == ItemGate::FinishedThenDailyPacks ||
                           gate == ItemGate::StoredCount || gate == ItemGate::CategoryThenStoredCount;
   if (rewardGate && r.levelCompletionReward && finishedMatches < r.levelsPlayedAmountForReward) return false;
   if (gate == ItemGate::DailyPacks || gate == ItemGate::FinishedThenDailyPacks) {
-    if constexpr (requires { r.dailyPack; }) {
-      if (r.dailyPack.Pack1 && !store.HasKey("DailyPack1Bought")) return false;
-      if (r.dailyPack.Pack2 && !store.HasKey("DailyPack2Bought")) return false;
-    }
+    if (r.dailyPack.Pack1 && !store.HasKey("DailyPack1Bought")) return false;
+    if (r.dailyPack.Pack2 && !store.HasKey("DailyPack2Bought")) return false;
   }
   return true;
 }
@@ -79,32 +79,6 @@ void showAll(const Buttons& list) {
   for (auto& b : list)
     if (auto* g = b.get()) g->SetActive(true);
 }
-
-// Makes the item buttons of one category from its level list.
-struct Builder {
-  M& panel;
-  const WardrobeCategory& info;
-  engine::GameObject* templ;
-  engine::GameObject* parent;
-  int finished;
-  Buttons& built;
-  template <class R>
-  void list(const ItemListInfo& listInfo, std::vector<R>& records) {
-    if (listInfo.listName != info.listInfo().listName) return;
-    for (size_t i = 0; i < records.size(); ++i) {
-      R& r = records[i];
-      if (!passesGate(r, info.gate, finished)) continue;
-      r.index = static_cast<int32_t>(i);
-      r.itemPoints = info.itemPoints;
-      engine::GameObject* button = engine::Instantiate(templ, parent);
-      button->name = std::string(info.key()) + "_" + std::to_string(i);
-      if (auto* handler = button->GetComponent<RecordHandler<R>>()) handler->setRecord(r);
-      button->SetActive(true);
-      built.push_back(button);
-      panel.totalButtons.push_back(button);
-    }
-  }
-};
 
 }  // namespace
 
@@ -131,9 +105,9 @@ void InGameplayUIManager::Start() {
     engine::logWarning("wardrobe: selected level ", lvlNum, " is not among the ", level->size(), " levels; playing level 0");
     lvlNum = 0;
   }
-  if (engine::Component* score = SceneLinks::instanceOf("LevelWin_FailScript")) {
-    SceneLinks::call(score, "ClearScoreKeys");
-    SceneLinks::set(score, "totalScore", engine::Value(0));
+  if (LevelWin_FailScript* score = LevelWin_FailScript::instance.get()) {
+    score->ClearScoreKeys();
+    score->totalScore = 0;
   }
   CreateTopsOrDressesAccordingToItemCount();
   LevelsSO* lvl = currentLevel();
@@ -159,7 +133,7 @@ void InGameplayUIManager::hideBrushes() {
 }
 
 void InGameplayUIManager::openCategory(Category c) {
-  const WardrobeCategory& info = categoryInfo(c);
+  const CategoryTraits& info = categoryInfo(c);
   if (c == Category::Lipstick && prefs().GetInt("GameLaunch", 1) == 1)
     if (auto* t = TutorialGame::instance.get()) t->lipstickBtnClick();
   if (info.hidesBrushes) hideBrushes();
@@ -170,7 +144,7 @@ void InGameplayUIManager::openCategory(Category c) {
 void InGameplayUIManager::buildCategory(Category c) {
   Buttons& built = buttonsOf(c);
   if (!built.empty()) return;
-  const WardrobeCategory& info = categoryInfo(c);
+  const CategoryTraits& info = categoryInfo(c);
   if ((info.gate == ItemGate::CategoryBought || info.gate == ItemGate::CategoryThenStoredCount) &&
       !prefs().HasKey(std::string(info.unlockKey)))
     return;
@@ -180,8 +154,25 @@ void InGameplayUIManager::buildCategory(Category c) {
   if (!lvl || !templ || !parent) return;
   const int finished = _dataController.get() ? _dataController->levels() : 0;
 
-  Builder builder{*this, info, templ, parent, finished, built};
-  visitItemLists(*lvl, builder);
+  // One lookup of the all-unlocked flag serves every button of the build.
+  const CheckIfTestBuild* flag = CheckIfTestBuild::instance();
+  const bool allUnlocked = flag && flag->testBuild;
+  std::vector<ItemRecord>& records = itemsOf(*lvl, c);
+  for (size_t i = 0; i < records.size(); ++i) {
+    ItemRecord& r = records[i];
+    if (!passesGate(r, info.gate, finished)) continue;
+    r.index = static_cast<int32_t>(i);
+    r.itemPoints = info.itemPoints;
+    engine::GameObject* button = engine::Instantiate(templ, parent);
+    button->name = std::string(info.key) + "_" + std::to_string(i);
+    if (auto* handler = button->GetComponent<ItemHandler>()) {
+      handler->setRecord(r);
+      handler->takeAllUnlocked(allUnlocked);
+    }
+    button->SetActive(true);
+    built.push_back(button);
+    totalButtons.push_back(button);
+  }
 }
 
 #define VELMORA_CATEGORY_OPS(Open, Build, Cat)                      \
@@ -270,7 +261,7 @@ engine::Routine InGameplayUIManager::showState() {
     case PlayerState::Eyeliner: break;
     default:
       for (size_t i = 0; i < kCategoryCount; ++i)
-        if (kWardrobeCategories[i].state == playerState) showAll(buttonsOf(static_cast<Category>(i)));
+        if (kCategoryTable[i].state == playerState) showAll(buttonsOf(static_cast<Category>(i)));
       break;
   }
 }
@@ -291,10 +282,10 @@ void InGameplayUIManager::EnableAllBottomsInteractability() { setInteractable(bo
 void InGameplayUIManager::EnableAllDressesInteractability() { setInteractable(dressButtonsInLevel); }
 
 void InGameplayUIManager::closeBuyPanel() {
-  engine::Component* controller = SceneLinks::controller();
-  engine::GameObject* buy = SceneLinks::object(controller, "BuyPanel");
+  GameController* controller = GameController::instance();
+  engine::GameObject* buy = controller ? controller->BuyPanel.get() : nullptr;
   if (!buy || !buy->activeInHierarchy()) return;
-  if (auto* cross = SceneLinks::component<engine::Button>(controller, "BuyPanelCrossBtn")) cross->onClick.invoke(cross);
+  if (engine::Button* cross = controller->BuyPanelCrossBtn.get()) cross->onClick.invoke(cross);
 }
 
 void InGameplayUIManager::OnDressUpClick() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "catalog/CategoryTraits.h"
+#include "catalog/LevelData.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
@@ -12,9 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "match/LevelData.h"
 #include "profile/DataController.h"
-#include "wardrobe/WardrobeCategory.h"
 
 namespace velmora {
 

@@ -9,15 +9,17 @@ namespace velmora {
 
 void LevelWin_FailScript::Awake() { instance = this; }
 
-void LevelWin_FailScript::CalculatePlayerScore() {
+int32_t LevelWin_FailScript::storedScore() {
   // A plain sum: no weights, no caps. A stored value is whatever a handler wrote, so the sum is
   // taken in 64 bits and clamped rather than left to overflow.
   int64_t sum = 0;
   for (std::string_view key : kPointsKeys) sum += prefs().GetInt(std::string(key), 0);
   if (sum > INT32_MAX) sum = INT32_MAX;
   if (sum < INT32_MIN) sum = INT32_MIN;
-  totalScore = static_cast<int32_t>(sum);
+  return static_cast<int32_t>(sum);
 }
+
+void LevelWin_FailScript::CalculatePlayerScore() { totalScore = storedScore(); }
 
 void LevelWin_FailScript::ClearScoreKeys() {
   for (std::string_view key : kPointsKeys) prefs().SetInt(std::string(key), 0);

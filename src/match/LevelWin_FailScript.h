@@ -23,7 +23,9 @@ class LevelWin_FailScript : public engine::Behaviour<LevelWin_FailScript> {
   /// The last computed score.
   int32_t totalScore = 0;
 
-  /// Sums the eighteen keys (absent counts 0) into totalScore.
+  /// The sum of the eighteen keys (absent counts 0), clamped to the 32-bit range.
+  static int32_t storedScore();
+  /// Sums the eighteen keys into totalScore.
   void CalculatePlayerScore();
   /// Writes 0 under every points key.
   void ClearScoreKeys();

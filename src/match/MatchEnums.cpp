@@ -1,6 +1,6 @@
 // Value names of the match's enumerations, for the console and click actions.
+#include "catalog/LevelData.h"
 #include "engine/Inspector.h"
-#include "match/LevelData.h"
 
 namespace {
 using AIState = velmora::LevelsSO::AIState;

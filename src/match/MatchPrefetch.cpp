@@ -1,5 +1,7 @@
 #include "match/MatchPrefetch.h"
 
+#include "catalog/LevelFields.h"
+#include "catalog/LevelLibrary.h"
 #include "engine/Overlay.h"
 #include "engine/World.h"
 #include "engine/render/DrawGather.h"
@@ -7,8 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/GameplayPanel.h"
-#include "match/LevelFields.h"
-#include "match/LevelLibrary.h"
 #include "match/MatchStyle.h"
 #include "match/ModelBinding.h"
 #include "match/RivalModel.h"
@@ -31,12 +31,12 @@ struct IconCollector {
   bool firstOnly;
   bool found = false;
   template <class R>
-  void list(const ItemListInfo&, const std::vector<R>& records) {
+  void list(const CategoryTraits&, const std::vector<R>& records) {
     if (records.empty() || (firstOnly && found)) return;
     found = true;
     const engine::Vec2 thumb = kit::style().size.itemThumb;
     for (const R& r : records) {
-      const std::string& icon = ItemSprites<R>::icon(r);
+      const std::string& icon = r.icon;
       if (!icon.empty()) out.push_back({icon, thumb.x, thumb.y});
     }
   }

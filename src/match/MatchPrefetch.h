@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "catalog/LevelData.h"
 #include "engine/assets/AssetCache.h"
-#include "match/LevelData.h"
 #include "match/ModelRig.h"
 
 namespace velmora {

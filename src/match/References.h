@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "catalog/LevelData.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
 #include "engine/Object.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "match/LevelData.h"
 
 namespace velmora {
 

@@ -1,48 +1,30 @@
 #include "match/ScoreCard.h"
 
+#include "catalog/CategoryTraits.h"
 #include "engine/Inspector.h"
 #include "match/AIController.h"
 #include "match/LevelWin_FailScript.h"
 #include "match/References.h"
 #include "match/ScreenPrefetch.h"
+#include "match/WornLook.h"
 #include "profile/Prefs.h"
 
 namespace velmora {
 
 namespace {
 
-// What each points key stands for on the card, where the worn item is found, and what to
-// suggest when the category was left empty. In the order of the keys.
-struct Category {
-  const char* label;
-  const char* tab;
-  References::Renderer References::*layer;
-  const char* hint;
-};
-constexpr Category kCategories[18] = {
-    {"Dress", "ui/tab_dress", &References::dressReference, "Try a dress"},
-    {"Top", "ui/tab_top", &References::topReference, "Try a top"},
-    {"Bottom", "ui/tab_bottom", &References::bottomReference, "Try a bottom"},
-    {"Shoes", "ui/tab_shoes", &References::shoesReferences, "Add shoes"},
-    {"Bag", "ui/tab_purse", &References::purseReference, "Add a bag"},
-    {"Scarf", "ui/tab_scarf", &References::scarfReference, "Add a scarf"},
-    {"Headpiece", "ui/tab_headAccessory", &References::headAccessoryReference, "Add one"},
-    {"Blush", "ui/tab_blush", &References::blush1Reference, "Add blush"},
-    {"Lipstick", "ui/tab_lipstick", &References::lipsNew, "Add lipstick"},
-    {"Earrings", "ui/tab_earrings", &References::earrings1Reference, "Add earrings"},
-    {"Shadow", "ui/tab_eyeShadow", &References::eyeshadow1Reference, "Add eye shadow"},
-    {"Lenses", "ui/tab_lens", &References::lens1Reference, "Add lenses"},
-    {"Eyebrows", "ui/tab_eyebrows", &References::eyebrowsReference, "Shape the brows"},
-    {"Lashes", "ui/tab_eyelashes", &References::eyelashes1Reference, "Add lashes"},
-    {"Nose pin", "ui/tab_nosePins", &References::nosepinsReference, "Add a nose pin"},
-    {"Necklace", "ui/tab_necklace", &References::necklaceReference, "Add a necklace"},
-    {"Hair", "ui/tab_hair", &References::hairReference, "Try a hairdo"},
-    {"Bracelet", "ui/tab_bracelet", &References::braceletReference, "Add a bracelet"},
-};
-static_assert(std::size(kCategories) == LevelWin_FailScript::kPointsKeys.size());
+// The category of each points key, in the score's order.
+const std::array<Category, 18>& keyCategories() {
+  static const std::array<Category, 18> categories = [] {
+    std::array<Category, 18> out{};
+    for (size_t i = 0; i < out.size(); ++i) out[i] = *categoryByPointsKey(LevelWin_FailScript::kPointsKeys[i]);
+    return out;
+  }();
+  return categories;
+}
 
 // The icon of a worn item: items and their icons share a name ("items/top/03" and
-// "icons/top/03"); a layer showing a default or the model's own look wears no item.
+// "icons/top/03"); no item worn, no icon.
 std::string iconOf(const std::string& sprite) {
   static const std::string items = "items/";
   if (sprite.compare(0, items.size(), items) != 0) return {};
@@ -68,16 +50,16 @@ const ScoreCard::Line* ScoreCard::line(const std::string& key) const {
 }
 
 void ScoreCard::showLines(const ScoreCardHandles& h, const std::vector<Line>& lines) {
-  for (size_t i = 0; i < lines.size() && i < h.rows.size() && i < std::size(kCategories); ++i) {
-    const Category& c = kCategories[i];
+  for (size_t i = 0; i < lines.size() && i < h.rows.size() && i < keyCategories().size(); ++i) {
+    const CategoryTraits& c = categoryInfo(keyCategories()[i]);
     const Line& l = lines[i];
     const ScoreCardRow& row = h.rows[i];
     if (engine::Image* icon = row.icon.get()) {
-      icon->sprite = l.icon.empty() ? c.tab : l.icon;
+      icon->sprite = l.icon.empty() ? std::string(c.tab) : l.icon;
       icon->color.a = l.points > 0 || !l.icon.empty() ? 1.0f : 0.45f;
     }
-    setText(row.name, c.label);
-    setText(row.hint, l.points == 0 ? c.hint : std::string());
+    setText(row.name, std::string(c.scoreLabel));
+    setText(row.hint, l.points == 0 ? std::string(c.scoreHint) : std::string());
     setText(row.points, std::to_string(l.points));
   }
 }
@@ -85,21 +67,19 @@ void ScoreCard::showLines(const ScoreCardHandles& h, const std::vector<Line>& li
 void ScoreCard::Refresh() {
   References* refs = References::instance.get();
   lines_.clear();
-  int64_t sum = 0;
   for (size_t i = 0; i < LevelWin_FailScript::kPointsKeys.size(); ++i) {
-    const Category& c = kCategories[i];
+    const Category c = keyCategories()[i];
     Line l;
     l.key = std::string(LevelWin_FailScript::kPointsKeys[i]);
-    l.category = c.label;
+    l.category = std::string(categoryInfo(c).scoreLabel);
     // The same reading as the score: the key's int, 0 when absent.
     l.points = prefs().GetInt(l.key, 0);
-    sum += l.points;
-    if (refs)
-      if (engine::SpriteRenderer* r = (refs->*c.layer).get()) l.icon = iconOf(r->sprite);
+    // The same rule the score follows: a category shows an icon while the model wears its item.
+    if (refs) l.icon = iconOf(WornLook::wornSprite(*refs, c));
     lines_.push_back(std::move(l));
   }
   showLines(handles_, lines_);
-  total_ = static_cast<int32_t>(sum);
+  total_ = LevelWin_FailScript::storedScore();
   setText(handles_.girlTotal, std::to_string(total_));
 
   aiTotal_ = 0;

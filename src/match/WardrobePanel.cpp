@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "match/BuyPanel.h"
+#include "match/GameController.h"
 #include "match/GameplayPanel.h"
 #include "match/InGameplayUIManager.h"
 #include "match/PreviewPanel.h"
@@ -85,8 +86,10 @@ struct TabInfo {
   const char* icon;
   const char* caption;
   std::vector<Category> opens;
-  /// The match controller's offer of a category bought once ("" for none).
+  /// The match controller's offer of a category bought once ("" for none), by its registered
+  /// name and as the member it runs.
   const char* lockedOffer = "";
+  void (GameController::*offer)() = nullptr;
 };
 
 const std::vector<TabInfo>& dressUpTabs() {
@@ -110,9 +113,12 @@ const std::vector<TabInfo>& makeUpTabs() {
       {4, "HairTab", "ui/tab_hair", "Hair", {Category::Hair}},
       {5, "EarringsTab", "ui/tab_earrings", "Earrings", {Category::Earrings}},
       {6, "NecklaceTab", "ui/tab_necklace", "Necklace", {Category::Necklace}},
-      {7, "NosePinsTab", "ui/tab_nosePins", "Nose pin", {Category::NosePins}, "ShowBuyNosePinsIfLocked"},
-      {8, "EyebrowsTab", "ui/tab_eyebrows", "Brows", {Category::EyeBrows}, "ShowBuyEyebrowsPanelIfLocked"},
-      {9, "BlushTab", "ui/tab_blush", "Blush", {Category::Blush}, "ShowBuyBlushPanelIfLocked"},
+      {7, "NosePinsTab", "ui/tab_nosePins", "Nose pin", {Category::NosePins}, "ShowBuyNosePinsIfLocked",
+       &GameController::ShowBuyNosePinsIfLocked},
+      {8, "EyebrowsTab", "ui/tab_eyebrows", "Brows", {Category::EyeBrows}, "ShowBuyEyebrowsPanelIfLocked",
+       &GameController::ShowBuyEyebrowsPanelIfLocked},
+      {9, "BlushTab", "ui/tab_blush", "Blush", {Category::Blush}, "ShowBuyBlushPanelIfLocked",
+       &GameController::ShowBuyBlushPanelIfLocked},
   };
   return tabs;
 }
@@ -136,14 +142,33 @@ TabBarHandles tabStrip(GameObject* parent, const std::string& name, const std::v
   return bar;
 }
 
+// Runs a member of the wardrobe panel, whichever instance the match has when the tab is tapped.
+std::function<void()> onPanel(std::function<void(InGameplayUIManager&)> call) {
+  return [call = std::move(call)] {
+    if (InGameplayUIManager* panel = InGameplayUIManager::instance.get()) call(*panel);
+  };
+}
+
+// Runs a member of the match controller, whichever instance the match has when tapped.
+std::function<void()> onController(void (GameController::*op)()) {
+  return [op] {
+    if (GameController* controller = GameController::instance()) (controller->*op)();
+  };
+}
+
 // The actions a tab runs, in the wardrobe's order: the offer of a closed category, the open
-// operations, the showing routine and the tab mark.
+// operations, the showing routine and the tab mark. Each keeps its registered name, for the
+// scene check and the console, and runs its member directly.
 void wireTab(engine::Button* tab, const TabInfo& info) {
-  if (*info.lockedOffer) tab->onClick.add(std::string("GameController.") + info.lockedOffer);
+  if (info.offer) tab->onClick.add(std::string("GameController.") + info.lockedOffer, {}, onController(info.offer));
   for (Category c : info.opens)
-    tab->onClick.add("InGameplayUIManager." + std::string(categoryInfo(c).openOperation));
-  tab->onClick.add("InGameplayUIManager.CreateStateButtons");
-  tab->onClick.add("InGameplayUIManager.DisableCurrentlySelectedButton", {engine::Value(info.index)});
+    tab->onClick.add("InGameplayUIManager." + std::string(categoryInfo(c).openOperation), {},
+                     onPanel([c](InGameplayUIManager& p) { p.openCategory(c); }));
+  tab->onClick.add("InGameplayUIManager.CreateStateButtons", {},
+                   onPanel([](InGameplayUIManager& p) { p.CreateStateButtons(); }));
+  const int index = info.index;
+  tab->onClick.add("InGameplayUIManager.DisableCurrentlySelectedButton", {engine::Value(index)},
+                   onPanel([index](InGameplayUIManager& p) { p.DisableCurrentlySelectedButton(index); }));
 }
 
 GameObject* blocker(GameObject* parent, const std::string& name, const Place& where) {
@@ -215,7 +240,7 @@ WardrobePanelHandles WardrobePanelHandles::build(GameObject* mount) {
                              Flow{.spacing = s.gap.normal})
                           ->gameObject();
   h.undoButton = iconButton(edits, "UndoButton", Place::sized(s.size.iconButton), "ui/icon_undo", {"Undo1.undo"}).button;
-  h.undoButton->onClick.add("GameController.UndoCLick");
+  h.undoButton->onClick.add("GameController.UndoCLick", {}, onController(&GameController::UndoCLick));
   h.resetButton =
       iconButton(edits, "ResetButton", Place::sized(s.size.iconButton), "ui/icon_reset", {"Reset.ResetCharacterState"})
           .button;
@@ -239,12 +264,12 @@ WardrobePanelHandles WardrobePanelHandles::build(GameObject* mount) {
   GameObject* templates = box(mount, "ItemTemplates", Place::fill());
   templates->SetActive(false);
   for (size_t i = 0; i < kCategoryCount; ++i) {
-    const WardrobeCategory& info = kWardrobeCategories[i];
+    const CategoryTraits& info = kCategoryTable[i];
     const TemplateSpec& t = templateSpecs()[i];
-    ItemSlotHandles slot = itemSlot(templates, std::string(info.key()) + "Btn", Place::sized(s.size.itemSlot));
+    ItemSlotHandles slot = itemSlot(templates, std::string(info.key) + "Btn", Place::sized(s.size.itemSlot));
     engine::Component* handler = t.addHandler(slot.button->gameObject());
     // The item sound (and closing another item's buy panel), then the category's tap.
-    slot.button->onClick.add("GameController.ItemsSelectionCLick");
+    slot.button->onClick.add("GameController.ItemsSelectionCLick", {}, onController(&GameController::ItemsSelectionCLick));
     slot.button->onClick.add(std::string(info.handlerClass) + "." + t.wearOperation, {}, handler);
     h.templates.push_back(slot.button->gameObject());
   }

@@ -1,13 +1,13 @@
 #pragma once
 #include <vector>
 
+#include "catalog/CategoryTraits.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "scenes/kit/Bind.h"
-#include "wardrobe/WardrobeCategory.h"
 
 namespace velmora {
 

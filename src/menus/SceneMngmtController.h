@@ -1,7 +1,7 @@
 #pragma once
+#include "catalog/LevelData.h"
 #include "engine/Component.h"
 #include "engine/RunWide.h"
-#include "match/LevelData.h"
 
 namespace velmora {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "ads/AdsController.h"
+#include "catalog/LevelLibrary.h"
 #include "engine/Inspector.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/ui/Slider.h"
-#include "match/LevelLibrary.h"
 #include "menus/BootComponents.h"
 #include "menus/MenuStyle.h"
 #include "scenes/kit/Style.h"

@@ -1,15 +1,15 @@
 // The tutorial level: one model on the beach stage and a guided screen over it, played on the
 // tutorial's own level asset.
+#include "ads/AdUnits.h"
 #include "audio/SoundControllers.h"
+#include "catalog/LevelLibrary.h"
+#include "catalog/LevelLoader.h"
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "match/LevelLibrary.h"
-#include "match/LevelLoader.h"
 #include "match/ModelBinding.h"
 #include "match/ModelFigure.h"
 #include "match/References.h"
-#include "ads/AdUnits.h"
 #include "scenes/SoundSetup.h"
 #include "scenes/VersusBuild.h"
 #include "scenes/kit/Kit.h"

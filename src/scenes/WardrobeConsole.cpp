@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "hosting/ConsoleExtensions.h"
 #include "engine/Inspector.h"
 #include "engine/World.h"
+#include "hosting/ConsoleExtensions.h"
 #include "match/InGameplayUIManager.h"
 #include "wardrobe/ItemHandler.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 std::string categoryNames() {
   std::string names;
-  for (const WardrobeCategory& c : kWardrobeCategories) names += (names.empty() ? "" : " ") + std::string(c.key());
+  for (const CategoryTraits& c : kCategoryTable) names += (names.empty() ? "" : " ") + std::string(c.key);
   return names;
 }
 

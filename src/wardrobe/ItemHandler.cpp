@@ -5,10 +5,13 @@
 #include "ads/AdsController.h"
 #include "ads/Analyticsmanager.h"
 #include "ads/RewardDispatch.h"
+#include "catalog/LevelFields.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/ui/Image.h"
+#include "match/GameController.h"
 #include "match/InGameplayUIManager.h"
+#include "match/WornLook.h"
 #include "menus/CheckIfTestBuild.h"
 #include "platform/LocalDateTime.h"
 #include "profile/DataController.h"
@@ -31,22 +34,10 @@ constexpr std::string_view kPlaceholderIcon = "ui/icon_decor";
 
 constexpr int64_t kAdvertUnlockSeconds = 24 * 60 * 60;
 
-bool allUnlocked() {
+bool readAllUnlocked() {
   CheckIfTestBuild* flag = CheckIfTestBuild::instance();
   return flag && flag->testBuild;
 }
-
-// Writes the lock state into the level's own record of an item.
-struct LockWriter {
-  std::string_view listName;
-  int32_t index;
-  bool value;
-  template <class R>
-  void list(const ItemListInfo& info, std::vector<R>& records) {
-    if (info.listName != listName || index < 0 || static_cast<size_t>(index) >= records.size()) return;
-    records[static_cast<size_t>(index)].locked = value;
-  }
-};
 
 }  // namespace
 
@@ -67,7 +58,7 @@ void ItemHandler::LateUpdate() {
 engine::Button* ItemHandler::button() const { return gameObject() ? gameObject()->GetComponent<engine::Button>() : nullptr; }
 
 void ItemHandler::GetReferences() {
-  ItemView it = item();
+  ItemRecord& it = item();
   // An icon the content does not have shows a placeholder, so the item can still be worn.
   const std::string& icon = it.icon;
   // Lipsticks show their icon too: the content draws item sprites in the model's frame, where a lip
@@ -94,15 +85,16 @@ std::string ItemHandler::ownershipKey() {
 std::string ItemHandler::stampKey() { return std::string(categoryInfo(category()).stampPrefix) + std::to_string(item().index); }
 
 void ItemHandler::CheckIfItemBoughtOrNot() {
-  ItemView it = item();
+  ItemRecord& it = item();
   auto& store = prefs();
   const auto setLocked = [&](bool v) {
     it.locked = v;
     // The level's own record changes too, so later matches of the run see the lock state.
     if (auto* panel = InGameplayUIManager::instance.get()) {
       if (LevelsSO* lvl = panel->currentLevel()) {
-        LockWriter writer{categoryInfo(category()).listInfo().listName, it.index, v};
-        visitItemLists(*lvl, writer);
+        std::vector<ItemRecord>& records = itemsOf(*lvl, category());
+        if (it.index >= 0 && static_cast<size_t>(it.index) < records.size())
+          records[static_cast<size_t>(it.index)].locked = v;
       }
     }
   };
@@ -146,14 +138,31 @@ void ItemHandler::CheckIfItemBoughtOrNot() {
   refreshPriceLabel();
 }
 
+void ItemHandler::takeAllUnlocked(bool on) {
+  allUnlocked_ = on;
+  allUnlockedKnown_ = true;
+}
+
+bool ItemHandler::allUnlocked() {
+  // The flag's lookup walks the scenes; a category build reads it once for all its buttons.
+  if (!allUnlockedKnown_) takeAllUnlocked(readAllUnlocked());
+  return allUnlocked_;
+}
+
 bool ItemHandler::firstLaunch() { return prefs().GetInt("GameLaunch", 1) == 1; }
 
 void ItemHandler::Switch() {
+  // A tap reads the flag afresh, so a change made since the list was built counts.
+  allUnlockedKnown_ = false;
   if (!passLaunchGate()) return;
   if (tapChecksOwnership()) CheckIfItemBoughtOrNot();
   playVariation();
-  wear();
-  afterWear();
+  {
+    // Whatever the tap takes off (the same item, or a top and bottom under a dress) scores no more.
+    WornLook::Change change;
+    wear();
+    afterWear();
+  }
   ShowBuyingOptionsIfItemLocked();
   afterBuyingOptions();
   sendTapEvent();
@@ -238,21 +247,21 @@ void ItemHandler::AddItemToAiWhenUnlocked() {
   auto* panel = InGameplayUIManager::instance.get();
   LevelsSO* lvl = panel ? panel->currentLevel() : nullptr;
   if (!lvl) return;
-  std::vector<std::string>* pool = poolByName(lvl->AiItemsassign, categoryInfo(category()).poolName());
+  std::vector<std::string>* pool = poolByName(lvl->AiItemsassign, categoryInfo(category()).poolName);
   const std::string& sprite = item().item;
   if (!pool || sprite.empty()) return;
   if (std::find(pool->begin(), pool->end(), sprite) == pool->end()) pool->push_back(sprite);
 }
 
 void ItemHandler::ShowBuyingOptionsIfItemLocked() {
-  ItemView it = item();
+  ItemRecord& it = item();
   if (!it.locked) return;
   if (buyPanelWaitsForLaunch() && firstLaunch()) return;
-  engine::Component* controller = SceneLinks::controller();
-  GameObject* panel = SceneLinks::object(controller, "BuyPanel");
+  GameController* controller = GameController::instance();
+  GameObject* panel = controller ? controller->BuyPanel.get() : nullptr;
   if (!panel) return;
   BuyPanel = panel;
-  BuyPanelCoins = SceneLinks::component<engine::Text>(controller, "BuyPanelCoinsText");
+  BuyPanelCoins = controller->BuyPanelCoinsText;
   AdsButton = panel->child(0) ? panel->child(0)->GetComponent<engine::Button>() : nullptr;
   coinsButton = panel->child(1) ? panel->child(1)->GetComponent<engine::Button>() : nullptr;
   closeButton = panel->child(2) ? panel->child(2)->GetComponent<engine::Button>() : nullptr;
@@ -279,24 +288,25 @@ void ItemHandler::ShowBuyingOptionsIfItemLocked() {
   if (auto* ads = AdsButton.get()) ads->onClick.add(cls + ".BuyWithAds", {}, listener(&ItemHandler::BuyWithAds));
   if (auto* close = closeButton.get()) close->onClick.add(cls + ".CloseBuyPanel", {}, listener(&ItemHandler::CloseBuyPanel));
   if (auto* price = BuyPanelCoins.get()) price->text = std::to_string(it.priceInCoins);
-  if (GameObject* notEnough = SceneLinks::object(controller, "notEnoughCoinsBuyPanel")) notEnough->SetActive(false);
+  if (GameObject* notEnough = controller->notEnoughCoinsBuyPanel.get()) notEnough->SetActive(false);
   panel->SetActive(true);
 }
 
 void ItemHandler::BuyWithCoins() {
-  ItemView it = item();
+  ItemRecord& it = item();
   DataController* data = DataController::instance();
-  engine::Component* controller = SceneLinks::controller();
+  GameController* controller = GameController::instance();
   // A negative authored price must never pay the player for buying.
   const int price = std::max<int32_t>(0, it.priceInCoins);
   if (data) {
     if (data->coins() < price) {
-      if (GameObject* notEnough = SceneLinks::object(controller, "notEnoughCoinsBuyPanel")) notEnough->SetActive(true);
+      if (GameObject* notEnough = controller ? controller->notEnoughCoinsBuyPanel.get() : nullptr)
+        notEnough->SetActive(true);
     } else {
       data->RemoveCoins(price);
       prefs().SetInt(ownershipKey(), 0);
       CloseBuyPanel();
-      SceneLinks::call(controller, "getCoins");
+      if (controller) controller->getCoins();
     }
   }
   CheckIfItemBoughtOrNot();
@@ -337,8 +347,34 @@ void ItemHandler::ResetItemIfNotBought() {
   // A purchase closes the panel before the ownership check clears `locked`: what was just
   // bought stays on the model.
   if (prefs().HasKey(ownershipKey())) return;
-  resetLayers();
+  {
+    WornLook::Change change;
+    resetLayers();
+  }
   enableButtons(category());
+}
+
+bool ItemHandler::readRecordField(const std::string& name, std::string& value) {
+  struct Reader {
+    const std::string& wanted;
+    std::string& out;
+    bool found = false;
+    void field(const char* n, int32_t& v) { hit(n, std::to_string(v)); }
+    void field(const char* n, bool& v) { hit(n, v ? "true" : "false"); }
+    void sprite(const char* n, std::string& v, SpriteRule) { hit(n, v); }
+    void record(const char* n, DailyPack& p) {
+      hit(std::string(n) + ".Pack1", p.Pack1 ? "true" : "false");
+      hit(std::string(n) + ".Pack2", p.Pack2 ? "true" : "false");
+    }
+    void hit(const std::string& n, const std::string& v) {
+      if (n == wanted) {
+        out = v;
+        found = true;
+      }
+    }
+  } reader{name, value};
+  visitFields(item(), categoryInfo(category()), reader);
+  return reader.found;
 }
 
 bool ItemHandler::badgeShown() const {
@@ -355,7 +391,7 @@ void ItemHandler::showBadge(bool on) {
 void ItemHandler::refreshPriceLabel() {
   GameObject* g = gameObject();
   if (!g) return;
-  ItemView it = item();
+  ItemRecord& it = item();
   kit::ItemSlotState state;
   state.icon = iconMissing_ ? std::string(kPlaceholderIcon) : it.icon;
   state.locked = it.locked && !allUnlocked();

@@ -6,6 +6,9 @@
 
 #include "ads/RewardDispatch.h"
 #include "audio/SoundControllers.h"
+#include "catalog/CategoryTraits.h"
+#include "catalog/CategoryTraits.h"
+#include "catalog/ItemRecord.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Inspector.h"
@@ -13,23 +16,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "match/LevelFields.h"
-#include "wardrobe/WardrobeCategory.h"
 
 namespace velmora {
 
 class InGameplayUIManager;
-
-/// The fields every item record shares, as references into one record.
-struct ItemView {
-  int32_t& index;
-  std::string& icon;
-  std::string& item;
-  int32_t& priceInCoins;
-  int32_t& itemPoints;
-  bool& locked;
-  int32_t& adCount;
-};
 
 /// The one implementation behind the eighteen category item handlers: ownership, the tap, the
 /// buy panel, coin and advert unlocks, the 24-hour expiry, and the reset of an unbought try-on.
@@ -53,10 +43,14 @@ class ItemHandler : public engine::Component {
 
   /// The category this handler serves.
   virtual Category category() const = 0;
-  /// The handler's item record, field by field.
-  virtual ItemView item() = 0;
-  /// Reads a field of the record by its authored name, for the console; false when unknown.
-  virtual bool readRecordField(const std::string& name, std::string& value) = 0;
+  /// The handler's item record.
+  virtual ItemRecord& item() = 0;
+  /// Reads a field of the record by its name in the level file, for the console; false when unknown.
+  bool readRecordField(const std::string& name, std::string& value);
+  /// Gives the handler the all-unlocked flag as its category build read it.
+  void takeAllUnlocked(bool on);
+  /// Gives the handler its record (the wardrobe panel does so when it makes the button).
+  void setRecord(const ItemRecord& r) { item() = r; }
 
   void Start() override;
   void LateUpdate() override;
@@ -156,10 +150,14 @@ class ItemHandler : public engine::Component {
   void refreshPriceLabel();
   /// Undo of the panel's current category.
   static void undoCurrent();
+  /// The all-unlocked flag, read once and kept until the next tap.
+  bool allUnlocked();
 
   std::array<engine::Weak<engine::SpriteRenderer>, 2> layers_;
   std::array<engine::Weak<engine::GameObject>, 2> effects_;
   bool shownWorn_ = false;
+  bool allUnlocked_ = false;
+  bool allUnlockedKnown_ = false;
   bool iconMissing_ = false;
 };
 
@@ -203,45 +201,5 @@ void describeItemHandler(engine::ClassBuilder<T>& cls) {
       .op("BuyItemAfterAds", handlerOp<T>(&T::BuyItemAfterAds))
       .op("CloseBuyPanel", handlerOp<T>(&T::CloseBuyPanel));
 }
-
-/// An item handler holding a record of type R.
-template <class R>
-class RecordHandler : public ItemHandler {
- public:
-  /// The handler's record.
-  virtual R& record() = 0;
-
-  ItemView item() override {
-    R& r = record();
-    return ItemView{r.index, ItemSprites<R>::icon(r), ItemSprites<R>::item(r), r.priceInCoins, r.itemPoints,
-                    r.locked, r.adCount};
-  }
-
-  bool readRecordField(const std::string& name, std::string& value) override {
-    struct Reader {
-      const std::string& wanted;
-      std::string& out;
-      bool found = false;
-      void field(const char* n, int32_t& v) { hit(n, std::to_string(v)); }
-      void field(const char* n, bool& v) { hit(n, v ? "true" : "false"); }
-      void sprite(const char* n, std::string& v, SpriteRule) { hit(n, v); }
-      void record(const char* n, DailyPack& p) {
-        hit(std::string(n) + ".Pack1", p.Pack1 ? "true" : "false");
-        hit(std::string(n) + ".Pack2", p.Pack2 ? "true" : "false");
-      }
-      void hit(const std::string& n, const std::string& v) {
-        if (n == wanted) {
-          out = v;
-          found = true;
-        }
-      }
-    } reader{name, value};
-    visitFields(record(), reader);
-    return reader.found;
-  }
-
-  /// Gives the handler its record (the wardrobe panel does so when it makes the button).
-  void setRecord(const R& r) { record() = r; }
-};
 
 }  // namespace velmora

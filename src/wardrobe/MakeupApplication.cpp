@@ -1,5 +1,7 @@
 #include "wardrobe/MakeupHandler.h"
 
+#include "match/GameController.h"
+#include "match/References.h"
 #include "wardrobe/SceneLinks.h"
 
 namespace velmora {
@@ -9,12 +11,15 @@ void MakeupApplication::showBrush(std::string_view brush, bool on) {
 }
 
 void MakeupApplication::showBlocker(bool on) {
-  if (auto* g = SceneLinks::object(SceneLinks::controller(), "UnclickablePanel")) g->SetActive(on);
+  GameController* controller = GameController::instance();
+  if (engine::GameObject* g = controller ? controller->UnclickablePanel.get() : nullptr) g->SetActive(on);
 }
 
 void MakeupApplication::playBrush(const std::string& state) {
-  auto* animator = SceneLinks::component<engine::Animator>(SceneLinks::controller(), "CanvasAnimatorForbrushes");
-  if (!animator) animator = SceneLinks::component<engine::Animator>(SceneLinks::references(), "CanvasAnimatorForBrushes");
+  GameController* controller = GameController::instance();
+  References* refs = References::instance.get();
+  engine::Animator* animator = controller ? controller->CanvasAnimatorForbrushes.get() : nullptr;
+  if (!animator && refs) animator = refs->CanvasAnimatorForBrushes.get();
   if (animator) animator->Play(state, 0, 0.0f);
 }
 

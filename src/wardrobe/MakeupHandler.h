@@ -24,8 +24,7 @@ class MakeupApplication {
 };
 
 /// An item handler whose category is put on by the make-up application.
-template <class R>
-class MakeupHandler : public RecordHandler<R> {
+class MakeupHandler : public ItemHandler {
  public:
   /// The timed fade of one application (the tap starts it).
   engine::Routine applyLipstick() {

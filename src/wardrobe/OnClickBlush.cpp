@@ -5,10 +5,10 @@
 
 namespace velmora {
 
-bool OnClickBlush::isWorn() { return TwoSidedRule::worn(layer(0), layer(1), blush.blushItem); }
+bool OnClickBlush::isWorn() { return TwoSidedRule::worn(layer(0), layer(1), blush.item); }
 
 void OnClickBlush::wear() {
-  switch (TwoSidedRule::decide(layer(0), layer(1), blush.blushItem)) {
+  switch (TwoSidedRule::decide(layer(0), layer(1), blush.item)) {
     case TwoSidedRule::Tap::PutOn: putOn(); break;
     case TwoSidedRule::Tap::TakeOff: takeOff(); break;
     case TwoSidedRule::Tap::Nothing: break;

@@ -1,20 +1,20 @@
 #pragma once
+#include "catalog/LevelData.h"
 #include "engine/Instance.h"
-#include "match/LevelData.h"
 #include "wardrobe/ItemHandler.h"
 
 namespace velmora {
 
 /// The blush category item handler.
-class OnClickBlush : public engine::Behaviour<OnClickBlush, RecordHandler<ClassBlush>> {
+class OnClickBlush : public engine::Behaviour<OnClickBlush, ItemHandler> {
  public:
   /// The class's request marker for a rewarded advert: the handler that asked last.
   static inline engine::ClassInstance<OnClickBlush> instance;
 
-  ClassBlush blush;
+  ItemRecord blush;
 
   Category category() const override { return Category::Blush; }
-  ClassBlush& record() override { return blush; }
+  ItemRecord& item() override { return blush; }
 
  public:
   /// Both layers show the item.

@@ -13,7 +13,7 @@ void OnClickBottom::bindExtras() {
 
 void OnClickBottom::putOn() {
   restartEffects();
-  setLayers(bottoms.bottomsItem);
+  setLayers(bottoms.item);
   if (auto* g = defaultBottom.get()) g->SetActive(false);
   if (auto* d = dressReference.get()) d->sprite.clear();
   writePoints();

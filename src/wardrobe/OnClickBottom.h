@@ -1,17 +1,17 @@
 #pragma once
+#include "catalog/LevelData.h"
 #include "engine/Instance.h"
-#include "match/LevelData.h"
 #include "wardrobe/ItemHandler.h"
 
 namespace velmora {
 
 /// The bottoms category item handler.
-class OnClickBottom : public engine::Behaviour<OnClickBottom, RecordHandler<ClassBottoms>> {
+class OnClickBottom : public engine::Behaviour<OnClickBottom, ItemHandler> {
  public:
   /// The class's request marker for a rewarded advert: the handler that asked last.
   static inline engine::ClassInstance<OnClickBottom> instance;
 
-  ClassBottoms bottoms;
+  ItemRecord bottoms;
   engine::Weak<engine::GameObject> defaultBottom;
   engine::Weak<engine::SpriteRenderer> dressReference;
   engine::Weak<engine::SpriteRenderer> topReference;
@@ -22,7 +22,7 @@ class OnClickBottom : public engine::Behaviour<OnClickBottom, RecordHandler<Clas
   void ResetIfItemNotBought() { ResetItemIfNotBought(); }
 
   Category category() const override { return Category::Bottom; }
-  ClassBottoms& record() override { return bottoms; }
+  ItemRecord& item() override { return bottoms; }
 
  protected:
   std::array<std::string_view, 2> layerNames() const override { return {"bottomReference", ""}; }

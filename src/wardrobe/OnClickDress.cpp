@@ -30,7 +30,7 @@ void OnClickDress::SwitchDress() {
 
 void OnClickDress::putOn() {
   restartEffects();
-  setLayers(fullDress.dressItem);
+  setLayers(fullDress.item);
   if (auto* t = topReference.get()) t->sprite.clear();
   if (auto* b = bottomReference.get()) b->sprite.clear();
   if (auto* g = defaultTop.get()) g->SetActive(false);

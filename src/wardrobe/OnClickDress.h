@@ -1,17 +1,17 @@
 #pragma once
+#include "catalog/LevelData.h"
 #include "engine/Instance.h"
-#include "match/LevelData.h"
 #include "wardrobe/ItemHandler.h"
 
 namespace velmora {
 
 /// The full dresses category item handler.
-class OnClickDress : public engine::Behaviour<OnClickDress, RecordHandler<ClassFullDress>> {
+class OnClickDress : public engine::Behaviour<OnClickDress, ItemHandler> {
  public:
   /// The class's request marker for a rewarded advert: the handler that asked last.
   static inline engine::ClassInstance<OnClickDress> instance;
 
-  ClassFullDress fullDress;
+  ItemRecord fullDress;
   engine::Weak<engine::SpriteRenderer> topReference;
   engine::Weak<engine::SpriteRenderer> bottomReference;
   engine::Weak<engine::GameObject> defaultTop;
@@ -21,7 +21,7 @@ class OnClickDress : public engine::Behaviour<OnClickDress, RecordHandler<ClassF
   void Start() override;
 
   Category category() const override { return Category::Dress; }
-  ClassFullDress& record() override { return fullDress; }
+  ItemRecord& item() override { return fullDress; }
 
  protected:
   std::array<std::string_view, 2> layerNames() const override { return {"dressReference", ""}; }

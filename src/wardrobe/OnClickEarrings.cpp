@@ -5,12 +5,12 @@
 
 namespace velmora {
 
-bool OnClickEarrings::isWorn() { return TwoSidedRule::worn(layer(0), layer(1), earrings.earringsItem); }
+bool OnClickEarrings::isWorn() { return TwoSidedRule::worn(layer(0), layer(1), earrings.item); }
 
 void OnClickEarrings::wear() {
   for (size_t i = 0; i < 2; ++i)
     if (auto* l = layer(i)) l->gameObject()->SetActive(true);
-  switch (TwoSidedRule::decide(layer(0), layer(1), earrings.earringsItem)) {
+  switch (TwoSidedRule::decide(layer(0), layer(1), earrings.item)) {
     case TwoSidedRule::Tap::PutOn: putOn(); break;
     case TwoSidedRule::Tap::TakeOff: takeOff(); break;
     case TwoSidedRule::Tap::Nothing: break;

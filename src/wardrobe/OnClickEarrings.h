@@ -1,20 +1,20 @@
 #pragma once
+#include "catalog/LevelData.h"
 #include "engine/Instance.h"
-#include "match/LevelData.h"
 #include "wardrobe/ItemHandler.h"
 
 namespace velmora {
 
 /// The earrings category item handler.
-class OnClickEarrings : public engine::Behaviour<OnClickEarrings, RecordHandler<ClassEarrings>> {
+class OnClickEarrings : public engine::Behaviour<OnClickEarrings, ItemHandler> {
  public:
   /// The class's request marker for a rewarded advert: the handler that asked last.
   static inline engine::ClassInstance<OnClickEarrings> instance;
 
-  ClassEarrings earrings;
+  ItemRecord earrings;
 
   Category category() const override { return Category::Earrings; }
-  ClassEarrings& record() override { return earrings; }
+  ItemRecord& item() override { return earrings; }
 
  public:
   /// Both layers show the item.

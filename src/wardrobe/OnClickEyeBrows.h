@@ -1,20 +1,20 @@
 #pragma once
+#include "catalog/LevelData.h"
 #include "engine/Instance.h"
-#include "match/LevelData.h"
 #include "wardrobe/ItemHandler.h"
 
 namespace velmora {
 
 /// The eyebrows category item handler.
-class OnClickEyeBrows : public engine::Behaviour<OnClickEyeBrows, RecordHandler<ClassEyeBrows>> {
+class OnClickEyeBrows : public engine::Behaviour<OnClickEyeBrows, ItemHandler> {
  public:
   /// The class's request marker for a rewarded advert: the handler that asked last.
   static inline engine::ClassInstance<OnClickEyeBrows> instance;
 
-  ClassEyeBrows eyebrows;
+  ItemRecord eyebrows;
 
   Category category() const override { return Category::EyeBrows; }
-  ClassEyeBrows& record() override { return eyebrows; }
+  ItemRecord& item() override { return eyebrows; }
 
  protected:
   std::array<std::string_view, 2> layerNames() const override { return {"eyebrowsReference", ""}; }

@@ -1,39 +1,13 @@
 #include "wardrobe/OnClickEyeLashes.h"
 
 #include "engine/Inspector.h"
-#include "profile/Prefs.h"
-#include "wardrobe/SceneLinks.h"
 
-namespace velmora {
-
-void OnClickEyeLashes::Start() {
-  __gameController = SceneLinks::controller();
-  _references = SceneLinks::references();
-  ItemHandler::Start();
-}
-
-void OnClickEyeLashes::ShowBuyingOptionsIfItemLocked() {
-  ItemHandler::ShowBuyingOptionsIfItemLocked();
-  if (BuyPanel.get() && BuyPanel->activeSelf() && eyelashes.locked) MakeupApplication::showBrush(brushName(), true);
-}
-
-void OnClickEyeLashes::CloseBuyPanel() {
-  // An item just bought stays on the model; only an unbought try-on goes back to the default.
-  const bool owned = prefs().HasKey(ownershipKey());
-  if (!owned) setLayers(bindingSprite("defaultEyeLashes"));
-  ItemHandler::CloseBuyPanel();
-  MakeupApplication::showBrush(brushName(), false);
-}
+using velmora::OnClickEyeLashes;
 
 ENGINE_INSPECT(OnClickEyeLashes) {
   using T = OnClickEyeLashes;
-  describeItemHandler(cls);
+  velmora::describePairedMakeupHandler(cls);
   cls.property("eyelashes.index", [](T& h) { return static_cast<int>(h.eyelashes.index); })
       .property("eyelashes1Reference", [](T& h) -> engine::Object* { return h.layer(0); })
-      .property("eyelashes2Reference", [](T& h) -> engine::Object* { return h.layer(1); })
-      .field("__gameController", &OnClickEyeLashes::__gameController).field("_references", &OnClickEyeLashes::_references).field("conditionCheck", &OnClickEyeLashes::conditionCheck)
-      .op("Switch", handlerOp<T>(&T::Switch))
-      .op("ResetItemIfNotBought", handlerOp<T>(&T::ResetItemIfNotBought));
+      .property("eyelashes2Reference", [](T& h) -> engine::Object* { return h.layer(1); });
 }
-
-}  // namespace velmora

@@ -1,21 +1,21 @@
 #pragma once
+#include "catalog/LevelData.h"
 #include "engine/Instance.h"
-#include "match/LevelData.h"
 #include "wardrobe/ItemHandler.h"
 
 namespace velmora {
 
 /// The hair category item handler.
-class OnClickHair : public engine::Behaviour<OnClickHair, RecordHandler<ClassHair>> {
+class OnClickHair : public engine::Behaviour<OnClickHair, ItemHandler> {
  public:
   /// The class's request marker for a rewarded advert: the handler that asked last.
   static inline engine::ClassInstance<OnClickHair> instance;
 
-  ClassHair Hair;
+  ItemRecord Hair;
   engine::Weak<engine::SpriteRenderer> defaultHairReference;
 
   Category category() const override { return Category::Hair; }
-  ClassHair& record() override { return Hair; }
+  ItemRecord& item() override { return Hair; }
 
  protected:
   std::array<std::string_view, 2> layerNames() const override { return {"hairReference", ""}; }

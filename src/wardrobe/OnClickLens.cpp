@@ -5,10 +5,10 @@
 
 namespace velmora {
 
-bool OnClickLens::isWorn() { return TwoSidedRule::worn(layer(0), layer(1), lens.lensItem); }
+bool OnClickLens::isWorn() { return TwoSidedRule::worn(layer(0), layer(1), lens.item); }
 
 void OnClickLens::wear() {
-  switch (TwoSidedRule::decideLens(layer(0), layer(1), lens.lensItem)) {
+  switch (TwoSidedRule::decideLens(layer(0), layer(1), lens.item)) {
     case TwoSidedRule::Tap::PutOn: putOn(); break;
     case TwoSidedRule::Tap::TakeOff: takeOff(); break;
     case TwoSidedRule::Tap::Nothing: break;

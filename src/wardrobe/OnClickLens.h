@@ -1,20 +1,20 @@
 #pragma once
+#include "catalog/LevelData.h"
 #include "engine/Instance.h"
-#include "match/LevelData.h"
 #include "wardrobe/ItemHandler.h"
 
 namespace velmora {
 
 /// The lens category item handler.
-class OnClickLens : public engine::Behaviour<OnClickLens, RecordHandler<ClassLens>> {
+class OnClickLens : public engine::Behaviour<OnClickLens, ItemHandler> {
  public:
   /// The class's request marker for a rewarded advert: the handler that asked last.
   static inline engine::ClassInstance<OnClickLens> instance;
 
-  ClassLens lens;
+  ItemRecord lens;
 
   Category category() const override { return Category::Lens; }
-  ClassLens& record() override { return lens; }
+  ItemRecord& item() override { return lens; }
 
  public:
   /// Both layers show the item.

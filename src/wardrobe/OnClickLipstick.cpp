@@ -1,13 +1,14 @@
 #include "wardrobe/OnClickLipstick.h"
 
 #include "engine/Inspector.h"
+#include "match/GameController.h"
 #include "wardrobe/SceneLinks.h"
 #include "wardrobe/TutorialGame.h"
 
 namespace velmora {
 
 void OnClickLipstick::Start() {
-  __gameController = SceneLinks::controller();
+  gameController = GameController::instance();
   ItemHandler::Start();
 }
 
@@ -23,7 +24,7 @@ ENGINE_INSPECT(OnClickLipstick) {
   describeItemHandler(cls);
   cls.property("Lipstick.index", [](T& h) { return static_cast<int>(h.Lipstick.index); })
       .property("lipsNew", [](T& h) -> engine::Object* { return h.layer(0); })
-      .field("__gameController", &OnClickLipstick::__gameController)
+      .field("__gameController", &OnClickLipstick::gameController)
       .op("Switch", handlerOp<T>(&T::Switch))
       .op("ResetItemIfNotBought", handlerOp<T>(&T::ResetItemIfNotBought));
 }

@@ -1,23 +1,23 @@
 #pragma once
+#include "catalog/LevelData.h"
 #include "engine/Instance.h"
-#include "match/LevelData.h"
 #include "wardrobe/MakeupHandler.h"
 
 namespace velmora {
 
 /// The lipsticks category item handler (applied with the lipstick brush).
-class OnClickLipstick : public engine::Behaviour<OnClickLipstick, MakeupHandler<ClassLipstick>> {
+class OnClickLipstick : public engine::Behaviour<OnClickLipstick, MakeupHandler> {
  public:
   /// The class's request marker for a rewarded advert: the handler that asked last.
   static inline engine::ClassInstance<OnClickLipstick> instance;
 
-  ClassLipstick Lipstick;
+  ItemRecord Lipstick;
   /// The match controller.
-  engine::Weak<engine::Component> __gameController;
+  engine::Weak<engine::Component> gameController;
   void Start() override;
 
   Category category() const override { return Category::Lipstick; }
-  ClassLipstick& record() override { return Lipstick; }
+  ItemRecord& item() override { return Lipstick; }
 
  protected:
   std::array<std::string_view, 2> layerNames() const override { return {"lipsNew", ""}; }

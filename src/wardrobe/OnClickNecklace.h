@@ -1,20 +1,20 @@
 #pragma once
+#include "catalog/LevelData.h"
 #include "engine/Instance.h"
-#include "match/LevelData.h"
 #include "wardrobe/ItemHandler.h"
 
 namespace velmora {
 
 /// The necklaces category item handler.
-class OnClickNecklace : public engine::Behaviour<OnClickNecklace, RecordHandler<ClassNecklace>> {
+class OnClickNecklace : public engine::Behaviour<OnClickNecklace, ItemHandler> {
  public:
   /// The class's request marker for a rewarded advert: the handler that asked last.
   static inline engine::ClassInstance<OnClickNecklace> instance;
 
-  ClassNecklace necklace;
+  ItemRecord necklace;
 
   Category category() const override { return Category::Necklace; }
-  ClassNecklace& record() override { return necklace; }
+  ItemRecord& item() override { return necklace; }
 
  protected:
   std::array<std::string_view, 2> layerNames() const override { return {"necklaceReference", ""}; }

@@ -1,20 +1,20 @@
 #pragma once
+#include "catalog/LevelData.h"
 #include "engine/Instance.h"
-#include "match/LevelData.h"
 #include "wardrobe/ItemHandler.h"
 
 namespace velmora {
 
 /// The nose pins category item handler.
-class OnClickNosePins : public engine::Behaviour<OnClickNosePins, RecordHandler<ClassNosePins>> {
+class OnClickNosePins : public engine::Behaviour<OnClickNosePins, ItemHandler> {
  public:
   /// The class's request marker for a rewarded advert: the handler that asked last.
   static inline engine::ClassInstance<OnClickNosePins> instance;
 
-  ClassNosePins nosepins;
+  ItemRecord nosepins;
 
   Category category() const override { return Category::NosePins; }
-  ClassNosePins& record() override { return nosepins; }
+  ItemRecord& item() override { return nosepins; }
 
  protected:
   std::array<std::string_view, 2> layerNames() const override { return {"nosepinsReference", ""}; }

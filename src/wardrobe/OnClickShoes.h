@@ -1,20 +1,20 @@
 #pragma once
+#include "catalog/LevelData.h"
 #include "engine/Instance.h"
-#include "match/LevelData.h"
 #include "wardrobe/ItemHandler.h"
 
 namespace velmora {
 
 /// The shoes category item handler.
-class OnClickShoes : public engine::Behaviour<OnClickShoes, RecordHandler<ClassShoes>> {
+class OnClickShoes : public engine::Behaviour<OnClickShoes, ItemHandler> {
  public:
   /// The class's request marker for a rewarded advert: the handler that asked last.
   static inline engine::ClassInstance<OnClickShoes> instance;
 
-  ClassShoes shoes;
+  ItemRecord shoes;
 
   Category category() const override { return Category::Shoes; }
-  ClassShoes& record() override { return shoes; }
+  ItemRecord& item() override { return shoes; }
 
  protected:
   std::array<std::string_view, 2> layerNames() const override { return {"shoesReferences", ""}; }

@@ -21,7 +21,7 @@ bool OnClickTop::passLaunchGate() {
 
 void OnClickTop::putOn() {
   restartEffects();
-  setLayers(tops.topsItem);
+  setLayers(tops.item);
   if (auto* d = dressReference.get()) d->sprite.clear();
   if (auto* g = defaultTop.get()) g->SetActive(false);
   writePoints();

@@ -1,17 +1,17 @@
 #pragma once
+#include "catalog/LevelData.h"
 #include "engine/Instance.h"
-#include "match/LevelData.h"
 #include "wardrobe/ItemHandler.h"
 
 namespace velmora {
 
 /// The tops category item handler.
-class OnClickTop : public engine::Behaviour<OnClickTop, RecordHandler<ClassTops>> {
+class OnClickTop : public engine::Behaviour<OnClickTop, ItemHandler> {
  public:
   /// The class's request marker for a rewarded advert: the handler that asked last.
   static inline engine::ClassInstance<OnClickTop> instance;
 
-  ClassTops tops;
+  ItemRecord tops;
   engine::Weak<engine::SpriteRenderer> dressReference;
   engine::Weak<engine::GameObject> dressReferenceSr;
   engine::Weak<engine::GameObject> defaultTop;
@@ -21,7 +21,7 @@ class OnClickTop : public engine::Behaviour<OnClickTop, RecordHandler<ClassTops>
   void Initialization();
 
   Category category() const override { return Category::Top; }
-  ClassTops& record() override { return tops; }
+  ItemRecord& item() override { return tops; }
 
  protected:
   std::array<std::string_view, 2> layerNames() const override { return {"topReference", ""}; }

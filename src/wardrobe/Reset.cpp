@@ -1,21 +1,12 @@
 #include "wardrobe/Reset.h"
 
 #include "engine/Inspector.h"
-#include "wardrobe/SceneLinks.h"
+#include "match/References.h"
+#include "match/WornLook.h"
 
 namespace velmora {
 
 namespace {
-template <class W>
-void bind(W& out, const char* name);
-template <>
-void bind(engine::Weak<engine::SpriteRenderer>& out, const char* name) {
-  out = SceneLinks::component<engine::SpriteRenderer>(SceneLinks::references(), name);
-}
-template <>
-void bind(engine::Weak<engine::GameObject>& out, const char* name) {
-  out = SceneLinks::object(SceneLinks::references(), name);
-}
 void set(const engine::Weak<engine::SpriteRenderer>& r, const std::string& sprite) {
   if (auto* s = r.get()) s->sprite = sprite;
 }
@@ -25,35 +16,48 @@ void showObjectOf(const engine::Weak<engine::SpriteRenderer>& r, bool on) {
 void show(const engine::Weak<engine::GameObject>& o, bool on) {
   if (auto* g = o.get()) g->SetActive(on);
 }
-std::string binding(const char* name) { return SceneLinks::text(SceneLinks::references(), name); }
+// A sprite id the scene bindings hold ("" without them).
+std::string binding(std::string References::*field) {
+  const References* refs = References::instance.get();
+  return refs ? refs->*field : std::string();
+}
+// Shows the object of one of the scene bindings' renderers.
+void showBound(References::Renderer References::*field, bool on) {
+  const References* refs = References::instance.get();
+  engine::SpriteRenderer* r = refs ? (refs->*field).get() : nullptr;
+  if (r && r->gameObject()) r->gameObject()->SetActive(on);
+}
 }  // namespace
 
 void Reset::Start() {
-  bind(top, "topReference");
-  bind(defaultTop, "defaultTop");
-  bind(bottom, "bottomReference");
-  bind(defaultBottom, "defaultBottom");
-  bind(dress, "dressReference");
-  bind(shoes, "shoesReferences");
-  bind(purse, "purseReference");
-  bind(lipstick, "lipStickReference");
-  bind(eyeshadow, "eyeshadow1Reference");
-  bind(eyeshadow1, "eyeshadow2Reference");
-  bind(eyebrows, "eyebrowsReference");
-  bind(eyelashes, "eyelashes1Reference");
-  bind(eyelashes1, "eyelashes2Reference");
-  bind(necklace, "necklaceReference");
-  bind(earrings, "earrings1Reference");
-  bind(earrings1, "earrings2Reference");
-  bind(nosepins, "nosepinsReference");
-  bind(hair, "hairReference");
-  bind(lens, "lens1Reference");
-  bind(lens1, "lens2Reference");
-  bind(blush, "blush1Reference");
-  bind(blush1, "blush2Reference");
+  const References* refs = References::instance.get();
+  if (!refs) return;
+  top = refs->topReference;
+  defaultTop = refs->defaultTop;
+  bottom = refs->bottomReference;
+  defaultBottom = refs->defaultBottom;
+  dress = refs->dressReference;
+  shoes = refs->shoesReferences;
+  purse = refs->purseReference;
+  lipstick = refs->lipStickReference;
+  eyeshadow = refs->eyeshadow1Reference;
+  eyeshadow1 = refs->eyeshadow2Reference;
+  eyebrows = refs->eyebrowsReference;
+  eyelashes = refs->eyelashes1Reference;
+  eyelashes1 = refs->eyelashes2Reference;
+  necklace = refs->necklaceReference;
+  earrings = refs->earrings1Reference;
+  earrings1 = refs->earrings2Reference;
+  nosepins = refs->nosepinsReference;
+  hair = refs->hairReference;
+  lens = refs->lens1Reference;
+  lens1 = refs->lens2Reference;
+  blush = refs->blush1Reference;
+  blush1 = refs->blush2Reference;
 }
 
 void Reset::ResetCharacterState() {
+  WornLook::Change change;
   set(top, "");
   show(defaultTop, true);
   set(bottom, "");
@@ -61,12 +65,12 @@ void Reset::ResetCharacterState() {
   set(shoes, "");
   set(dress, "");
   set(purse, "");
-  set(lipstick, binding("defaultLipstick"));
+  set(lipstick, binding(&References::defaultLipstick));
   set(eyebrows, "");
-  const std::string lashes = binding("defaultEyeLashes");
+  const std::string lashes = binding(&References::defaultEyeLashes);
   set(eyelashes, lashes);
   set(eyelashes1, lashes);
-  const std::string shadow = binding("defaultEyeShadow");
+  const std::string shadow = binding(&References::defaultEyeShadow);
   set(eyeshadow, shadow);
   set(eyeshadow1, shadow);
   set(necklace, "");
@@ -78,7 +82,7 @@ void Reset::ResetCharacterState() {
   set(nosepins, "");
   showObjectOf(nosepins, false);
   set(hair, "");
-  if (auto* g = SceneLinks::object(SceneLinks::references(), "defaultHairReference")) g->SetActive(true);
+  showBound(&References::defaultHairReference, true);
   showObjectOf(hair, false);
   set(lens, "");
   set(lens1, "");

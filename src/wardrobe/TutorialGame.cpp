@@ -2,6 +2,7 @@
 
 #include "ads/AdsController.h"
 #include "engine/Inspector.h"
+#include "match/GameController.h"
 #include "profile/Prefs.h"
 
 namespace velmora {
@@ -16,7 +17,16 @@ void show(const engine::Weak<engine::GameObject>& o, bool on) {
 }  // namespace
 
 void TutorialGame::Awake() {
-  if (!instance.registered()) instance = this;
+  if (instance.registered()) return;
+  instance = this;
+  // The match tells the tutorial of the submit tap and the submitted look.
+  GameController::submitTapped.add(this, [this] { SubmitBtn(); });
+  GameController::lookSubmitted.add(this, [this] { Submitted(); });
+}
+
+void TutorialGame::OnDestroy() {
+  GameController::submitTapped.remove(this);
+  GameController::lookSubmitted.remove(this);
 }
 
 void TutorialGame::Start() {

@@ -27,6 +27,7 @@ class TutorialGame : public engine::Behaviour<TutorialGame> {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   /// A top or dress was put on: lead to the make-up button.
   void makeupBtnClick();

@@ -21,14 +21,6 @@ void setInteractable(const engine::Weak<engine::Button>& b, bool on) {
 void setObjective(const engine::Weak<engine::Text>& t, const char* text) {
   if (auto* label = t.get()) label->text = text;
 }
-template <class R>
-struct HandlerFor;
-template <>
-struct HandlerFor<ClassFullDress> { using type = OnClickDress; };
-template <>
-struct HandlerFor<ClassShoes> { using type = OnClickShoes; };
-template <>
-struct HandlerFor<ClassLipstick> { using type = OnClickLipstick; };
 }  // namespace
 
 void TutorialLevelController::Awake() {
@@ -118,14 +110,14 @@ void TutorialLevelController::DisableCurrentlySelectedButton(int index) {
   }
 }
 
-template <class R>
-void TutorialLevelController::makeButtons(const std::vector<R>& records, const Object& templ, std::vector<Object>& list) {
+void TutorialLevelController::makeButtons(const std::vector<ItemRecord>& records, const Object& templ,
+                                          std::vector<Object>& list) {
   if (!list.empty() || !templ.get() || !scrollView.get()) return;
   for (size_t i = 0; i < records.size(); ++i) {
     engine::GameObject* copy = engine::Instantiate(templ.get(), scrollView.get());
     copy->SetActive(true);
-    if (auto* h = copy->GetComponent<typename HandlerFor<R>::type>()) {
-      R r = records[i];
+    if (auto* h = copy->GetComponent<ItemHandler>()) {
+      ItemRecord r = records[i];
       r.index = static_cast<int32_t>(i);
       h->setRecord(r);
     }

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "catalog/LevelData.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "match/LevelData.h"
 
 namespace velmora {
 
@@ -66,8 +66,7 @@ class TutorialLevelController : public engine::Behaviour<TutorialLevelController
   void checkIfFirstTime();
 
  private:
-  template <class R>
-  void makeButtons(const std::vector<R>& records, const Object& templ, std::vector<Object>& list);
+  void makeButtons(const std::vector<ItemRecord>& records, const Object& templ, std::vector<Object>& list);
 };
 
 }  // namespace velmora

@@ -1,8 +1,8 @@
 #include "wardrobe/TutorialLevelManager.h"
 
+#include "catalog/LevelLibrary.h"
 #include "engine/Inspector.h"
 #include "engine/World.h"
-#include "match/LevelLibrary.h"
 #include "profile/Prefs.h"
 #include "wardrobe/OnClickDress.h"
 #include "wardrobe/OnClickLipstick.h"
@@ -39,7 +39,7 @@ void TutorialLevelManager::CreateDressButtons() {
   playerState = PlayerState::Dress;
   if (!dressButtonsInLevel.empty() || !level || !dressBtn.get() || !scrollView.get()) return;
   // The records keep their authored index: the tutorial's dresses are its own.
-  for (const ClassFullDress& record : level->fullDress) {
+  for (const ItemRecord& record : level->fullDress) {
     engine::GameObject* copy = engine::Instantiate(dressBtn.get(), scrollView.get());
     if (auto* h = copy->GetComponent<OnClickDress>()) h->setRecord(record);
     copy->SetActive(true);
@@ -64,7 +64,7 @@ void TutorialLevelManager::CreateLipStickButtons() {
   auto& levels = LevelLibrary::get().levels();
   const int selected = prefs().GetInt("SelectedLevel", 0);
   if (selected < 0 || static_cast<size_t>(selected) >= levels.size()) return;
-  for (const ClassLipstick& record : levels[static_cast<size_t>(selected)].lipStick) {
+  for (const ItemRecord& record : levels[static_cast<size_t>(selected)].lipStick) {
     engine::GameObject* copy = engine::Instantiate(lipStickBtn.get(), scrollView.get());
     if (auto* h = copy->GetComponent<OnClickLipstick>()) h->setRecord(record);
     copy->SetActive(true);

@@ -2,11 +2,11 @@
 #include <memory>
 #include <vector>
 
+#include "catalog/LevelData.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
 #include "engine/ui/Text.h"
-#include "match/LevelData.h"
 
 namespace velmora {
 

@@ -2,18 +2,13 @@
 
 #include "engine/Inspector.h"
 #include "match/InGameplayUIManager.h"
-#include "wardrobe/SceneLinks.h"
+#include "match/References.h"
+#include "match/WornLook.h"
 
 namespace velmora {
 
 namespace {
 
-void bind(engine::Weak<engine::SpriteRenderer>& out, const char* name) {
-  out = SceneLinks::component<engine::SpriteRenderer>(SceneLinks::references(), name);
-}
-void bind(engine::Weak<engine::GameObject>& out, const char* name) {
-  out = SceneLinks::object(SceneLinks::references(), name);
-}
 void clear(const engine::Weak<engine::SpriteRenderer>& r) {
   if (auto* s = r.get()) s->sprite.clear();
 }
@@ -30,7 +25,17 @@ void show(const engine::Weak<engine::GameObject>& o, bool on) {
 void showObjectOf(const engine::Weak<engine::SpriteRenderer>& r, bool on) {
   if (auto* s = r.get(); s && s->gameObject()) s->gameObject()->SetActive(on);
 }
-std::string binding(const char* name) { return SceneLinks::text(SceneLinks::references(), name); }
+// A sprite id the scene bindings hold ("" without them).
+std::string binding(std::string References::*field) {
+  const References* refs = References::instance.get();
+  return refs ? refs->*field : std::string();
+}
+// Shows the object of one of the scene bindings' renderers.
+void showBound(References::Renderer References::*field, bool on) {
+  const References* refs = References::instance.get();
+  engine::SpriteRenderer* r = refs ? (refs->*field).get() : nullptr;
+  if (r && r->gameObject()) r->gameObject()->SetActive(on);
+}
 
 }  // namespace
 
@@ -39,33 +44,35 @@ void Undo1::Awake() { instance = this; }
 void Undo1::Start() { bindLayers(); }
 
 void Undo1::bindLayers() {
-  bind(top, "topReference");
-  bind(defaultTop, "defaultTop");
-  bind(bottom, "bottomReference");
-  bind(defaultBottom, "defaultBottom");
-  bind(dress, "dressReference");
-  bind(shoes, "shoesReferences");
-  bind(purse, "purseReference");
-  bind(lipstick, "lipStickReference");
-  bind(eyeshadow, "eyeshadow1Reference");
-  bind(eyeshadow2, "eyeshadow2Reference");
-  bind(eyebrows, "eyebrowsReference");
-  bind(eyelashes, "eyelashes1Reference");
-  bind(eyelashes2, "eyelashes2Reference");
-  bind(necklace, "necklaceReference");
-  bind(earrings, "earrings1Reference");
-  bind(earrings2, "earrings2Reference");
-  bind(nosepins, "nosepinsReference");
-  bind(hair, "hairReference");
-  bind(lens, "lens1Reference");
-  bind(lens2, "lens2Reference");
-  bind(blush, "blush1Reference");
-  bind(blush2, "blush2Reference");
-  bind(hat, "hatReference");
-  bind(locket, "locketReference");
-  bind(bracelet, "braceletReference");
-  bind(scarf, "scarfReference");
-  bind(headaccessory, "headAccessoryReference");
+  const References* refs = References::instance.get();
+  if (!refs) return;
+  top = refs->topReference;
+  defaultTop = refs->defaultTop;
+  bottom = refs->bottomReference;
+  defaultBottom = refs->defaultBottom;
+  dress = refs->dressReference;
+  shoes = refs->shoesReferences;
+  purse = refs->purseReference;
+  lipstick = refs->lipStickReference;
+  eyeshadow = refs->eyeshadow1Reference;
+  eyeshadow2 = refs->eyeshadow2Reference;
+  eyebrows = refs->eyebrowsReference;
+  eyelashes = refs->eyelashes1Reference;
+  eyelashes2 = refs->eyelashes2Reference;
+  necklace = refs->necklaceReference;
+  earrings = refs->earrings1Reference;
+  earrings2 = refs->earrings2Reference;
+  nosepins = refs->nosepinsReference;
+  hair = refs->hairReference;
+  lens = refs->lens1Reference;
+  lens2 = refs->lens2Reference;
+  blush = refs->blush1Reference;
+  blush2 = refs->blush2Reference;
+  hat = refs->hatReference;
+  locket = refs->locketReference;
+  bracelet = refs->braceletReference;
+  scarf = refs->scarfReference;
+  headaccessory = refs->headAccessoryReference;
 }
 
 void Undo1::enableButtonsAfterUndo(Category c) {
@@ -79,6 +86,7 @@ void Undo1::enableButtonsAfterUndo(Category c) {
 void Undo1::undo() {
   auto* panel = InGameplayUIManager::instance.get();
   if (!panel) return;
+  WornLook::Change change;
   playerState = panel->playerState;
   switch (playerState) {
     case PlayerState::Top: UnDoTop(); break;
@@ -137,28 +145,28 @@ void Undo1::UnDoNecklace() {
   enableButtonsAfterUndo(Category::Necklace);
 }
 void Undo1::UnDoLipstick() {
-  setSprite(lipstick, binding("defaultLipstick"));
+  setSprite(lipstick, binding(&References::defaultLipstick));
   enableButtonsAfterUndo(Category::Lipstick);
 }
 void Undo1::UnDoEyeshadow() {
-  const std::string d = binding("defaultEyeShadow");
+  const std::string d = binding(&References::defaultEyeShadow);
   setSprite(eyeshadow, d);
   setSprite(eyeshadow2, d);
   enableButtonsAfterUndo(Category::EyeShadow);
 }
 void Undo1::UnDoEyebrows() {
-  setSprite(eyebrows, binding("defaulteyebrowSprite"));
+  setSprite(eyebrows, binding(&References::defaulteyebrowSprite));
   enableButtonsAfterUndo(Category::EyeBrows);
 }
 void Undo1::UnDoLens() {
-  const std::string d = binding("lensDefault");
+  const std::string d = binding(&References::lensDefault);
   setSprite(lens, d);
   setSprite(lens2, d);
   enableButtonsAfterUndo(Category::Lens);
 }
 void Undo1::UnDoHair() {
   clear(hair);
-  if (auto* g = SceneLinks::object(SceneLinks::references(), "defaultHairReference")) g->SetActive(true);
+  showBound(&References::defaultHairReference, true);
   showObjectOf(hair, false);
   enableButtonsAfterUndo(Category::Hair);
 }
@@ -180,7 +188,7 @@ void Undo1::UnDoNosepins() {
   enableButtonsAfterUndo(Category::NosePins);
 }
 void Undo1::UnDoEyelashes() {
-  const std::string d = binding("defaultEyeLashes");
+  const std::string d = binding(&References::defaultEyeLashes);
   setSprite(eyelashes, d);
   setSprite(eyelashes2, d);
   enableButtonsAfterUndo(Category::Eyelashes);

@@ -1,10 +1,10 @@
 #pragma once
+#include "catalog/CategoryTraits.h"
+#include "catalog/LevelData.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "match/LevelData.h"
-#include "wardrobe/WardrobeCategory.h"
 
 namespace velmora {
 

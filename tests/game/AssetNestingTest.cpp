@@ -9,9 +9,9 @@
 
 #include "ads/AdIds.h"
 #include "audio/SoundLibrary.h"
+#include "catalog/LevelLoader.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/support/LogCapture.h"
-#include "match/LevelLoader.h"
 #include "platform/HouseAdConfig.h"
 #include "platform/Log.h"
 

@@ -25,10 +25,10 @@
 #include "FitCheck.h"
 #include "SvgSubset.h"
 #include "ads/AdIds.h"
+#include "catalog/LevelFields.h"
+#include "catalog/LevelJson.h"
+#include "catalog/LevelLoader.h"
 #include "engine/audio/WavInfo.h"
-#include "match/LevelFields.h"
-#include "match/LevelJson.h"
-#include "match/LevelLoader.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -59,10 +59,10 @@ struct SpriteCollector {
   }
   void pools(const char* name, AiItemsAssign& p) { record(name, p); }
   template <class R>
-  void list(const ItemListInfo& info, std::vector<R>& records) {
+  void list(const CategoryTraits& info, std::vector<R>& records) {
     for (size_t i = 0; i < records.size(); ++i) {
       SpriteCollector inner{prefix + std::string(info.listName) + "[" + std::to_string(i) + "].", out};
-      visitFields(records[i], inner);
+      visitFields(records[i], info, inner);
     }
   }
 };
@@ -83,17 +83,17 @@ struct CatalogueOrder {
   std::map<std::string, size_t> themeItems = {};  // category folder -> theme items the level lists
 
   template <class R>
-  void list(const ItemListInfo& info, std::vector<R>& records) {
-    const auto it = catalogue.find(std::string(info.folder));
+  void list(const CategoryTraits& info, std::vector<R>& records) {
+    const auto it = catalogue.find(std::string(info.key));
     if (it == catalogue.end()) return;
     const CatalogueCategory& cat = it->second;
     const std::string list(info.listName);
     size_t coreSeen = 0;
     bool themeSeen = false;
     for (size_t i = 0; i < records.size(); ++i) {
-      const std::string& id = ItemSprites<R>::item(records[i]);
+      const std::string& id = records[i].item;
       const std::string where =
-          source + ": " + list + "[" + std::to_string(i) + "]." + ItemSprites<R>::itemName + ": ";
+          source + ": " + list + "[" + std::to_string(i) + "]." + std::string(info.itemField) + ": ";
       const auto themed = cat.themeOf.find(id);
       if (themed != cat.themeOf.end()) {
         if (!themeSeen && coreSeen != cat.core.size()) {
@@ -102,7 +102,7 @@ struct CatalogueOrder {
                            " core items; theme items belong after the whole core catalogue");
         }
         themeSeen = true;
-        ++themeItems[std::string(info.folder)];
+        ++themeItems[std::string(info.key)];
         if (!theme.empty() && themed->second != theme) {
           faults.push_back(where + "theme item \"" + id + "\" belongs to the theme " + themed->second + ", not " + theme);
         }
@@ -179,8 +179,8 @@ class ContentChecker {
       faults_.push_back(source + ": expected an object of categories, found " + describeJson(*doc));
       return;
     }
-    for (const ItemListInfo& info : kItemLists) {
-      if (!doc->contains(info.folder)) faults_.push_back(source + ": " + std::string(info.folder) + ": missing category");
+    for (const CategoryTraits& info : kCategoryTable) {
+      if (!doc->contains(info.key)) faults_.push_back(source + ": " + std::string(info.key) + ": missing category");
     }
     for (const auto& [category, entries] : doc->items()) {
       CatalogueCategory& cat = catalogue_[category];

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/AdUnits.h"
+#include "catalog/LevelLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "ads/AdUnits.h"
-#include "match/LevelLibrary.h"
-#include "match/ModelRig.h"
 #include "game/support/GameFixture.h"
+#include "match/ModelRig.h"
 
 using namespace velmora;
 
@@ -44,15 +44,15 @@ TEST_F(LookPictureTest, DrawsTheLevelBackgroundTheModelAndEveryWornItem) {
   EXPECT_TRUE(missing.empty());
 
   EXPECT_EQ(p->Find("Background")->GetComponent<engine::Image>()->sprite, beach().levelBackground);
-  EXPECT_EQ(slot(p, "dress")->sprite, beach().fullDress[1].dressItem);
-  EXPECT_EQ(slot(p, "earringsLeft")->sprite, beach().earrings[2].earringsItem);
-  EXPECT_EQ(slot(p, "earringsRight")->sprite, beach().earrings[2].earringsItem);
+  EXPECT_EQ(slot(p, "dress")->sprite, beach().fullDress[1].item);
+  EXPECT_EQ(slot(p, "earringsLeft")->sprite, beach().earrings[2].item);
+  EXPECT_EQ(slot(p, "earringsRight")->sprite, beach().earrings[2].item);
   // What wearing hides: the defaults under a dress, the model's own hair under a hairdo.
   EXPECT_FALSE(slot(p, "defaultTop")->gameObject()->activeSelf());
   EXPECT_FALSE(slot(p, "defaultBottom")->gameObject()->activeSelf());
   EXPECT_FALSE(slot(p, "hair")->gameObject()->activeSelf());
   EXPECT_TRUE(slot(p, "hairItem")->gameObject()->activeSelf());
-  EXPECT_EQ(slot(p, "hairItem")->sprite, beach().hair[0].hairItem);
+  EXPECT_EQ(slot(p, "hairItem")->sprite, beach().hair[0].item);
 
   EXPECT_EQ(p->Find("Caption/Lines/Level")->GetComponent<engine::Text>()->text, "Beach");
   EXPECT_EQ(p->Find("Caption/Lines/Player")->GetComponent<engine::Text>()->text, "Mira");
@@ -78,7 +78,7 @@ TEST_F(LookPictureTest, LeavesOutAndReportsItemsThatNoLongerExist) {
   std::vector<LookItem> missing;
   engine::GameObject* p = build(look, false, &missing);
   EXPECT_EQ(missing, (std::vector<LookItem>{{"top", 9999}, {"cape", 0}, {"shoes", -1}}));
-  EXPECT_EQ(slot(p, "top")->sprite, beach().tops[0].topsItem);
+  EXPECT_EQ(slot(p, "top")->sprite, beach().tops[0].item);
   EXPECT_TRUE(slot(p, "shoes")->sprite.empty());
   EXPECT_EQ(p->Find("Caption"), nullptr);
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/wardrobe/WardrobeFixture.h"
 #include "match/AIController.h"
 #include "menus/CheckIfTestBuild.h"
-#include "game/wardrobe/WardrobeFixture.h"
 
 using namespace velmora;
 
@@ -39,7 +39,7 @@ TEST_F(LookRecordTest, ListsEachWornItemByCategoryAndPositionWithTheScoreTheKeys
   const int top = wearLast(Category::Top);
   const int hair = wearLast(Category::Hair);
   const int earrings = wearLast(Category::Earrings);  // a two-sided layer
-  // Shoes taken off again are not part of the look, though their points stay (the score's own rule).
+  // Shoes taken off again are neither part of the look nor of its score.
   const int shoes = wearLast(Category::Shoes);
   handler(Category::Shoes, shoes)->Switch();
 
@@ -51,7 +51,7 @@ TEST_F(LookRecordTest, ListsEachWornItemByCategoryAndPositionWithTheScoreTheKeys
   EXPECT_EQ(look->playerName, "Mira");
   EXPECT_EQ(look->date, "2026-12-23 10:00");
   EXPECT_EQ(look->items, (std::vector<LookItem>{{"top", top}, {"hair", hair}, {"earrings", earrings}}));
-  EXPECT_EQ(look->playerScore, 25 + 35 + 37 + 45);
+  EXPECT_EQ(look->playerScore, 25 + 35 + 37);
   EXPECT_EQ(look->opponentScore, AIController::instance->AIScore);
   EXPECT_EQ(look->won, look->playerScore >= look->opponentScore);
 }
@@ -60,7 +60,7 @@ TEST_F(LookRecordTest, ItemSpritesOfALevelListByCategoryName) {
   startMatch();
   std::vector<std::string> tops = levelItemSprites(0, "top");
   ASSERT_EQ(tops.size(), level.tops.size());
-  EXPECT_EQ(tops.front(), level.tops.front().topsItem);
+  EXPECT_EQ(tops.front(), level.tops.front().item);
   EXPECT_TRUE(levelItemSprites(0, "cape").empty());
   EXPECT_TRUE(levelItemSprites(7, "top").empty());
   EXPECT_TRUE(levelItemSprites(-1, "top").empty());

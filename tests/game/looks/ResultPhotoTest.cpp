@@ -11,11 +11,11 @@
 #include <fstream>
 
 #include "ads/AdUnits.h"
+#include "catalog/LevelLibrary.h"
 #include "engine/Log.h"
 #include "engine/support/WaitFor.h"
 #include "game/support/GameFixture.h"
 #include "looks/Toast.h"
-#include "match/LevelLibrary.h"
 
 using namespace velmora;
 namespace fs = std::filesystem;

@@ -124,14 +124,14 @@ TEST(AIControllerDraw, EveryPlanIsDrawnAboutATenthOfTheTime) {
 TEST(AIControllerPools, WideningAppendsUnlockedPicturesMissingFromThePoolsOnce) {
   LevelsSO level;
   level.fullDress.resize(3);
-  level.fullDress[0].dressItem = "items/dress/00";  // already in the pool
-  level.fullDress[1].dressItem = "items/dress/01";
-  level.fullDress[2].dressItem = "items/dress/02";
+  level.fullDress[0].item = "items/dress/00";  // already in the pool
+  level.fullDress[1].item = "items/dress/01";
+  level.fullDress[2].item = "items/dress/02";
   level.fullDress[2].locked = true;  // only unlocked items join the pool
   level.tops.resize(1);
-  level.tops[0].topsItem = "items/top/05";
+  level.tops[0].item = "items/top/05";
   level.blush.resize(1);
-  level.blush[0].blushItem = "items/blush/01";  // blush pools are not widened
+  level.blush[0].item = "items/blush/01";  // blush pools are not widened
   level.AiItemsassign.dress = {"items/dress/00"};
   AIController::widenPools(level);
   EXPECT_EQ(level.AiItemsassign.dress, (std::vector<std::string>{"items/dress/00", "items/dress/01"}));

@@ -6,15 +6,15 @@
 
 #include <set>
 
+#include "audio/AudioPool.h"
+#include "catalog/LevelLibrary.h"
+#include "engine/Random.h"
 #include "engine/support/LogCapture.h"
 #include "game/match/MatchFixture.h"
 #include "match/InGameplayUIManager.h"
-#include "match/LevelLibrary.h"
 #include "match/LevelesRewards.h"
 #include "match/PauseController.h"
 #include "match/References.h"
-#include "audio/AudioPool.h"
-#include "engine/Random.h"
 
 using namespace velmora;
 

@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "match/LevelFields.h"
-#include "match/LevelLoader.h"
+#include "catalog/LevelFields.h"
+#include "catalog/LevelLoader.h"
 
 // Rules the authored levels keep so that ownership (kept per category and list position) and
 // the wardrobe's gates behave as designed.
@@ -59,8 +59,8 @@ struct EconomyWalk {
   int coinLocked = 0, advertOnly = 0, free = 0;
 
   template <class R>
-  void list(const ItemListInfo& info, std::vector<R>& records) {
-    const std::string name(info.listName), folder(info.folder);
+  void list(const CategoryTraits& info, std::vector<R>& records) {
+    const std::string name(info.listName), folder(info.key);
     counts[name] = records.size();
     for (size_t i = 0; i < records.size(); ++i) {
       const R& r = records[i];
@@ -92,13 +92,13 @@ struct OrderWalk {
   size_t (*core)(std::string_view);
   std::vector<std::string> faults;
   template <class R>
-  void list(const ItemListInfo& info, std::vector<R>& records) {
-    const std::string folder(info.folder);
-    const size_t n = core(info.folder);
+  void list(const CategoryTraits& info, std::vector<R>& records) {
+    const std::string folder(info.key);
+    const size_t n = core(info.key);
     size_t i = 0;
-    for (; i < records.size() && ItemSprites<R>::item(records[i]).find("/t_") == std::string::npos; ++i) {
-      if (ItemSprites<R>::item(records[i]) != "items/" + folder + "/" + twoDigits(i) ||
-          ItemSprites<R>::icon(records[i]) != "icons/" + folder + "/" + twoDigits(i)) {
+    for (; i < records.size() && records[i].item.find("/t_") == std::string::npos; ++i) {
+      if (records[i].item != "items/" + folder + "/" + twoDigits(i) ||
+          records[i].icon != "icons/" + folder + "/" + twoDigits(i)) {
         faults.push_back(theme + " " + folder + " position " + std::to_string(i) + " is not core item " +
                          twoDigits(i));
       }
@@ -109,10 +109,10 @@ struct OrderWalk {
     }
     for (; i < records.size(); ++i) {
       // a theme's items are "t_<theme>", then "t_<theme>_2", "t_<theme>_3", ...
-      const std::string id = ItemSprites<R>::item(records[i]), stem = "items/" + folder + "/t_" + theme;
+      const std::string id = records[i].item, stem = "items/" + folder + "/t_" + theme;
       if (id != stem && id.rfind(stem + "_", 0) != 0) {
         faults.push_back(theme + " " + folder + " position " + std::to_string(i) + " is " +
-                         ItemSprites<R>::item(records[i]));
+                         records[i].item);
       }
     }
   }
@@ -123,7 +123,7 @@ struct PointsWalk {
   const std::map<std::string, int32_t>& points;
   int wrong = 0;
   template <class R>
-  void list(const ItemListInfo& info, std::vector<R>& records) {
+  void list(const CategoryTraits& info, std::vector<R>& records) {
     for (const R& r : records) wrong += r.itemPoints != points.at(std::string(info.listName));
   }
 };

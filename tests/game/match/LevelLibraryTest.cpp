@@ -1,6 +1,6 @@
 // The run's levels: refused files keep their positions; missing pictures are named and kept out
 // of the opponent's pools.
-#include "match/LevelLibrary.h"
+#include "catalog/LevelLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST_F(LevelLibraryTest, AMissingPictureIsNamedAndLeftOutOfThePools) {
   EXPECT_TRUE(library.spriteMissing(to));
   EXPECT_GE(log.countContaining("fullDress[0].dressItem: no sprite 'items/dress/gone'"), 1);
   const LevelsSO& beach = library.levels()[0];
-  EXPECT_EQ(beach.fullDress[0].dressItem, to);  // the record keeps its place
+  EXPECT_EQ(beach.fullDress[0].item, to);  // the record keeps its place
   for (const std::string& id : beach.AiItemsassign.dress) EXPECT_NE(id, to);
   EXPECT_FALSE(beach.AiItemsassign.dress.empty());
 }

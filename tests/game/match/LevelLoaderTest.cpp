@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/AdIds.h"
-#include "match/LevelLoader.h"
+#include "catalog/LevelLoader.h"
 
 namespace velmora {
 namespace {
@@ -85,9 +85,9 @@ TEST(LevelLoader, ReadsRecordFieldsIntoTheirPlaces) {
   std::vector<std::string> errors;
   const auto level = LevelLoader::parse(doc.dump(), "fixture", errors);
   ASSERT_TRUE(level) << joined(errors);
-  const ClassLipstick& lip = level->lipStick[1];
-  EXPECT_EQ(lip.lipstickItem, "items/lipstick/01");
-  EXPECT_EQ(lip.lipstickIcon, "icons/lipstick/01");
+  const ItemRecord& lip = level->lipStick[1];
+  EXPECT_EQ(lip.item, "items/lipstick/01");
+  EXPECT_EQ(lip.icon, "icons/lipstick/01");
   EXPECT_EQ(lip.texture, "items/lipstick/07");
   EXPECT_EQ(lip.priceInCoins, 275);
   EXPECT_FALSE(lip.dailyPack.Pack1);
@@ -226,7 +226,7 @@ TEST(LevelLoader, ContentCheckFindsEmptyPlanPoolsAndRepeatedItems) {
   level->AiItemsassign.earrings = {""};  // an empty entry is no picture
   level->AiItemsassign.hats.clear();     // no plan draws on hats
   level->AiItemsassign.lens.clear();     // nor on lenses
-  level->purse[3].purseItem = level->purse[1].purseItem;
+  level->purse[3].item = level->purse[1].item;
 
   std::vector<std::string> faults;
   LevelLoader::checkContent(*level, "x.json", faults);

@@ -8,6 +8,7 @@
 
 #include <set>
 
+#include "catalog/LevelLibrary.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/assets/AssetCache.h"
@@ -16,7 +17,6 @@
 #include "game/match/MatchFixture.h"
 #include "match/GameController.h"
 #include "match/InGameplayUIManager.h"
-#include "match/LevelLibrary.h"
 #include "match/ModelBinding.h"
 #include "menus/LoadingController.h"
 #include "profile/DataController.h"

@@ -1,27 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "game/wardrobe/WardrobeFixture.h"
 #include "engine/ui/Button.h"
+#include "game/wardrobe/WardrobeFixture.h"
 
 using namespace velmora;
 
 namespace {
 
-// Runs fn on the level list of a category, whatever its record type.
-template <class F>
-struct ListEditor {
-  std::string_view name;
-  F& fn;
-  template <class R>
-  void list(const ItemListInfo& info, std::vector<R>& records) {
-    if (info.listName == name) fn(records);
-  }
-};
-template <class F>
-void editList(LevelsSO& level, Category c, F fn) {
-  ListEditor<F> editor{categoryInfo(c).listInfo().listName, fn};
-  visitItemLists(level, editor);
-}
 
 // Three unlocked records copied from the first authored one; the middle one carries the gate.
 struct Gated {
@@ -29,20 +14,19 @@ struct Gated {
   bool pack1 = false, pack2 = false;
 };
 void shapeList(LevelsSO& level, Category c, Gated g) {
-  editList(level, c, [&](auto& records) {
-    ASSERT_FALSE(records.empty());
-    auto first = records.front();
-    first.locked = false;
-    first.levelCompletionReward = false;
-    if constexpr (requires { first.dailyPack; }) first.dailyPack = {};
-    records.assign(3, first);
-    auto& gated = records[1];
-    if (g.reward >= 0) {
-      gated.levelCompletionReward = true;
-      gated.levelsPlayedAmountForReward = g.reward;
-    }
-    if constexpr (requires { gated.dailyPack; }) gated.dailyPack = {g.pack1, g.pack2};
-  });
+  std::vector<ItemRecord>& records = itemsOf(level, c);
+  ASSERT_FALSE(records.empty());
+  auto first = records.front();
+  first.locked = false;
+  first.levelCompletionReward = false;
+  first.dailyPack = {};
+  records.assign(3, first);
+  auto& gated = records[1];
+  if (g.reward >= 0) {
+    gated.levelCompletionReward = true;
+    gated.levelsPlayedAmountForReward = g.reward;
+  }
+  gated.dailyPack = {g.pack1, g.pack2};
 }
 
 struct GateCase {

@@ -2,50 +2,38 @@
 
 #include <algorithm>
 
-#include "game/wardrobe/WardrobeFixture.h"
 #include "engine/support/LogCapture.h"
 #include "engine/ui/Image.h"
+#include "game/wardrobe/WardrobeFixture.h"
 #include "match/AIController.h"
+#include "match/LevelWin_FailScript.h"
 #include "match/References.h"
 #include "wardrobe/OnClickBracelet.h"
 #include "wardrobe/OnClickEarrings.h"
 #include "wardrobe/OnClickHeadAccessory.h"
 #include "wardrobe/OnClickTop.h"
+#include "wardrobe/Reset.h"
 #include "wardrobe/SceneLinks.h"
+#include "wardrobe/Undo1.h"
 
 using namespace velmora;
 
 namespace {
 
-template <class F>
-struct ListEditor {
-  std::string_view name;
-  F& fn;
-  template <class R>
-  void list(const ItemListInfo& info, std::vector<R>& records) {
-    if (info.listName == name) fn(records);
-  }
-};
-template <class F>
-void editList(LevelsSO& level, Category c, F fn) {
-  ListEditor<F> editor{categoryInfo(c).listInfo().listName, fn};
-  visitItemLists(level, editor);
-}
 
 // Position 0 free, position 1 locked with a coin price and one advert, position 2 free.
 void shapeList(LevelsSO& level, Category c, int price = 100, int adverts = 1) {
-  editList(level, c, [&](auto& records) {
-    ASSERT_GE(records.size(), 3u);
-    records.resize(3);
-    for (auto& r : records) {
-      r.locked = false;
-      r.levelCompletionReward = false;
-      if constexpr (requires { r.dailyPack; }) r.dailyPack = {};
-    }
-    records[1].locked = true;
-    records[1].priceInCoins = price;
-    records[1].adCount = adverts;
-  });
+  std::vector<ItemRecord>& records = itemsOf(level, c);
+  ASSERT_GE(records.size(), 3u);
+  records.resize(3);
+  for (auto& r : records) {
+    r.locked = false;
+    r.levelCompletionReward = false;
+    r.dailyPack = {};
+  }
+  records[1].locked = true;
+  records[1].priceInCoins = price;
+  records[1].adCount = adverts;
 }
 
 std::string binding(const char* field) { return SceneLinks::text(SceneLinks::references(), field); }
@@ -78,6 +66,8 @@ TEST_P(TapTest, WearsTakesOffAndResetsAsItsCategorySays) {
   EXPECT_FALSE(free->BuyPanel.get() && free->BuyPanel->activeSelf()) << c.name << ": a free item opens no panel";
   free->Switch();
   EXPECT_EQ(free->isWorn(), !c.secondTapTakesOff) << c.name;
+  EXPECT_EQ(settings.GetInt(pointsKey, -1), c.secondTapTakesOff ? 0 : categoryInfo(c.category).itemPoints)
+      << c.name << ": an item taken off scores nothing";
 
   // A locked item is tried on with its points, and taken off again when the panel closes unbought.
   ItemHandler* locked = handler(c.category, 1);
@@ -90,13 +80,14 @@ TEST_P(TapTest, WearsTakesOffAndResetsAsItsCategorySays) {
   EXPECT_FALSE(locked->BuyPanel->activeSelf()) << c.name;
   EXPECT_FALSE(locked->isWorn()) << c.name;
   EXPECT_EQ(locked->layer(0)->sprite, *c.resetTo ? binding(c.resetTo) : std::string()) << c.name;
-  EXPECT_EQ(settings.GetInt(pointsKey, -1), categoryInfo(c.category).itemPoints) << c.name << ": points stay";
+  EXPECT_EQ(settings.GetInt(pointsKey, -1), 0) << c.name << ": a try-on taken off with the panel scores nothing";
   for (auto& b : panel().buttonsOf(c.category)) EXPECT_TRUE(b->GetComponent<engine::Button>()->interactable) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     TableB, TapTest,
-    ::testing::Values(TapCase{"top", Category::Top, true, ""}, TapCase{"dress", Category::Dress, false, ""},
+    ::testing::Values(TapCase{"top", Category::Top, true, ""}, TapCase{"bottom", Category::Bottom, true, ""},
+                      TapCase{"dress", Category::Dress, false, ""},
                       TapCase{"shoes", Category::Shoes, true, ""}, TapCase{"purse", Category::Purse, true, ""},
                       TapCase{"bracelet", Category::Bracelet, true, ""},
                       TapCase{"headAccessory", Category::HeadAccessory, true, ""},
@@ -154,6 +145,33 @@ TEST_F(WardrobeFixture, ATopReplacesTheDressAndADressReplacesBoth) {
   EXPECT_TRUE(r->defaultBottom->activeSelf()) << "no bottom worn: the default bottom shows";
   dress->Switch();
   EXPECT_TRUE(r->topReference->sprite.empty());
+  EXPECT_EQ(settings.GetInt("TopPoints", -1), 0) << "the dress took the top off";
+  EXPECT_EQ(settings.GetInt("DressPoints", -1), categoryInfo(Category::Dress).itemPoints);
+  top->Switch();
+  EXPECT_EQ(settings.GetInt("DressPoints", -1), 0) << "the top took the dress off";
+  EXPECT_EQ(settings.GetInt("TopPoints", -1), categoryInfo(Category::Top).itemPoints);
+}
+
+TEST_F(WardrobeFixture, TheScoreCountsExactlyWhatTheModelWearsAfterUndoAndReset) {
+  startMatch();
+  auto wear = [&](Category c) {
+    open(c);
+    ItemHandler* h = handler(c, 0);
+    ASSERT_NE(h, nullptr) << categoryInfo(c).key;
+    h->Switch();
+    ASSERT_TRUE(h->isWorn()) << categoryInfo(c).key;
+  };
+  for (Category c : {Category::Purse, Category::Earrings, Category::Hair, Category::Necklace}) wear(c);
+  // The necklace's tab is the one shown: undo takes it off.
+  Undo1::instance->undo();
+  EXPECT_EQ(settings.GetInt("NecklacePoints", -1), 0);
+  EXPECT_EQ(settings.GetInt("PursePoints", -1), categoryInfo(Category::Purse).itemPoints);
+  world.FindObjectOfType<Reset>()->ResetCharacterState();
+  for (Category c : {Category::Purse, Category::Earrings, Category::Hair})
+    EXPECT_EQ(settings.GetInt(std::string(categoryInfo(c).pointsKey), -1), 0) << categoryInfo(c).key;
+  wear(Category::Dress);
+  EXPECT_EQ(LevelWin_FailScript::storedScore(), categoryInfo(Category::Dress).itemPoints)
+      << "only the dress is worn at submit";
 }
 
 struct ExpiryCase {
@@ -210,7 +228,7 @@ TEST_F(WardrobeFixture, TheAllUnlockedFlagOpensEveryItemAndLeavesTheKeysAlone) {
 // the opponent's pool of the level it was unlocked on, and only there, in this match and the next.
 TEST_F(WardrobeFixture, AnItemUnlockedInAMatchIsInTheOpponentsPoolOfThatLevel) {
   shapeList(level, Category::Top);
-  const std::string sprite = level.tops[1].topsItem;
+  const std::string sprite = level.tops[1].item;
   std::erase(level.AiItemsassign.top, sprite);
   settings.SetInt("selectedLevel", 1);
   startMatch({level});
@@ -237,10 +255,9 @@ TEST_F(WardrobeFixture, AnItemUnlockedInAMatchIsInTheOpponentsPoolOfThatLevel) {
 
 TEST_F(WardrobeFixture, AnItemNeedsItsAdvertCountWithinTheMatchAndZeroNeverUnlocks) {
   shapeList(level, Category::Top, 0, 3);
-  editList(level, Category::Top, [](auto& records) {
-    records[2].locked = true;
-    records[2].adCount = 0;
-  });
+  std::vector<ItemRecord>& tops = itemsOf(level, Category::Top);
+  tops[2].locked = true;
+  tops[2].adCount = 0;
   startMatch();
   ItemHandler* three = handler(Category::Top, 1);
   for (int i = 0; i < 2; ++i) three->BuyItemAfterAds();
@@ -384,7 +401,7 @@ namespace {
 
 TEST_F(WardrobeFixture, AnItemWhoseIconIsMissingGetsAPlaceholderAndALogLine) {
   LogCapture log;
-  level.tops[1].topsIcon = "icons/top/no_such_icon";
+  level.tops[1].icon = "icons/top/no_such_icon";
   startMatch();
   ItemHandler* h = handler(Category::Top, 1);
   ASSERT_NE(h, nullptr);

@@ -5,13 +5,13 @@
 #include "ads/AdUnits.h"
 #include "ads/Analyticsmanager.h"
 #include "ads/RewardDispatch.h"
+#include "catalog/LevelLibrary.h"
+#include "catalog/LevelLoader.h"
+#include "game/support/GameFixture.h"
 #include "match/InGameplayUIManager.h"
-#include "match/LevelLibrary.h"
-#include "match/LevelLoader.h"
 #include "menus/CheckIfTestBuild.h"
 #include "profile/DataController.h"
 #include "scenes/VersusBuild.h"
-#include "game/support/GameFixture.h"
 #include "wardrobe/ItemHandler.h"
 
 /// The real match scene on a level the test shapes: the run-wide objects a match needs, then

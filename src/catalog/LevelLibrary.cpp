@@ -1,10 +1,10 @@
-#include "match/LevelLibrary.h"
+#include "catalog/LevelLibrary.h"
 
-#include "ads/AdUnits.h"
+#include "catalog/AssetRoot.h"
+#include "catalog/LevelFields.h"
+#include "catalog/LevelLoader.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetCache.h"
-#include "match/LevelFields.h"
-#include "match/LevelLoader.h"
 
 namespace velmora {
 
@@ -90,14 +90,14 @@ struct SpriteChecker {
     return false;
   }
   template <class R>
-  void list(const ItemListInfo& info, std::vector<R>& records) {
+  void list(const CategoryTraits& info, std::vector<R>& records) {
     for (size_t i = 0; i < records.size(); ++i) {
       const std::string where = source + ": " + std::string(info.listName) + "[" + std::to_string(i) + "].";
-      if (!exists(ItemSprites<R>::item(records[i])))
-        engine::logError(where, ItemSprites<R>::itemName, ": no sprite '", ItemSprites<R>::item(records[i]),
+      if (!exists(records[i].item))
+        engine::logError(where, std::string(info.itemField), ": no sprite '", records[i].item,
                          "'; the item is left out of the opponent's pool and shows a placeholder");
-      if (!exists(ItemSprites<R>::icon(records[i])))
-        engine::logError(where, ItemSprites<R>::iconName, ": no sprite '", ItemSprites<R>::icon(records[i]), "'");
+      if (!exists(records[i].icon))
+        engine::logError(where, std::string(info.iconField), ": no sprite '", records[i].icon, "'");
     }
   }
   void spriteList(const char* name, std::vector<std::string>& pool) {

@@ -1,8 +1,8 @@
-#include "match/LevelData.h"
+#include "catalog/LevelData.h"
 
 #include <array>
 
-#include "match/LevelFields.h"
+#include "catalog/LevelFields.h"
 
 namespace velmora {
 

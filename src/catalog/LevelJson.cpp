@@ -1,4 +1,4 @@
-#include "match/LevelJson.h"
+#include "catalog/LevelJson.h"
 
 #include "engine/assets/JsonAsset.h"
 

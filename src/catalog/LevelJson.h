@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "match/LevelFields.h"
+#include "catalog/LevelFields.h"
 
 // Strict reading of authored JSON into plain records. Every fault is reported as
 // "<source>: <path>: <reason>", with the path in the form fullDress[3].priceInCoins, and reading
@@ -58,7 +58,7 @@ class JsonFieldReader {
   void pools(const char* name, AiItemsAssign& out) { record(name, out); }
   /// Reads a required list of item records.
   template <class R>
-  void list(const ItemListInfo& info, std::vector<R>& out);
+  void list(const CategoryTraits& info, std::vector<R>& out);
 
   /// Reports every field of the object that no read asked for (usually a misspelt name).
   void reportUnknownFields();
@@ -92,7 +92,7 @@ void JsonFieldReader::record(const char* name, R& out) {
 }
 
 template <class R>
-void JsonFieldReader::list(const ItemListInfo& info, std::vector<R>& out) {
+void JsonFieldReader::list(const CategoryTraits& info, std::vector<R>& out) {
   const std::string name(info.listName);
   const nlohmann::json* value = member(name.c_str());
   if (!value) return;
@@ -107,7 +107,7 @@ void JsonFieldReader::list(const ItemListInfo& info, std::vector<R>& out) {
     JsonFieldReader inner((*value)[i], itemPath, source_, errors_);
     R item;
     if (inner.isObject()) {
-      visitFields(item, inner);
+      visitFields(item, info, inner);
       inner.reportUnknownFields();
       // A negative price would pay the player for buying the item.
       if (item.priceInCoins < 0) {

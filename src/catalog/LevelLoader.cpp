@@ -1,12 +1,12 @@
-#include "match/LevelLoader.h"
+#include "catalog/LevelLoader.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
 #include <system_error>
 
-#include "match/LevelFields.h"
-#include "match/LevelJson.h"
+#include "catalog/LevelFields.h"
+#include "catalog/LevelJson.h"
 
 namespace velmora {
 
@@ -17,14 +17,14 @@ struct DuplicateFinder {
   const std::string& source;
   std::vector<std::string>& faults;
   template <class R>
-  void list(const ItemListInfo& info, std::vector<R>& records) {
+  void list(const CategoryTraits& info, std::vector<R>& records) {
     std::map<std::string, size_t> firstAt;
     for (size_t i = 0; i < records.size(); ++i) {
-      const std::string& id = ItemSprites<R>::item(records[i]);
+      const std::string& id = records[i].item;
       const auto [it, fresh] = firstAt.emplace(id, i);
       if (!fresh) {
         faults.push_back(source + ": " + std::string(info.listName) + "[" + std::to_string(i) + "]." +
-                         ItemSprites<R>::itemName + ": item \"" + id + "\" is already listed at " +
+                         std::string(info.itemField) + ": item \"" + id + "\" is already listed at " +
                          std::string(info.listName) + "[" + std::to_string(it->second) + "]");
       }
     }

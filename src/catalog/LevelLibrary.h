@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "match/LevelData.h"
+#include "catalog/LevelData.h"
 
 namespace velmora {
 

@@ -1,0 +1,185 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "catalog/ItemRecord.h"
+#include "catalog/LevelData.h"
+#include "catalog/RewardRequester.h"
+
+namespace velmora {
+
+/// Which records of a category's level list get an item button.
+enum class ItemGate {
+  None,                   ///< every record
+  FinishedMatches,        ///< a reward record waits for enough finished matches (skipped, the walk goes on)
+  FinishedThenDailyPacks, ///< the finished-match gate, then the daily-pack gate
+  DailyPacks,             ///< a pack record waits for its pack to be bought
+  StoredCount,            ///< reward records gated on finished matches, as FinishedMatches
+  CategoryBought,         ///< nothing until the category's unlock key exists
+  CategoryThenStoredCount ///< the category gate, then the reward gate
+};
+
+/// Where a category's records store their make-up texture in the level file.
+enum class TexturePlace {
+  None,          ///< no texture field
+  AfterItem,     ///< right after the item sprite (eye shadow)
+  BeforeAdCount  ///< just before adCount (lipstick, eyelashes)
+};
+
+/// Everything the game knows about one wardrobe category: where its items are stored, how its
+/// records are laid out in a level file, its handler's and panel's registered names, its gate,
+/// its keys and who asks for its adverts.
+struct CategoryTraits {
+  std::string_view key;                 ///< console and art folder name ("top", "eyeShadow")
+  std::string_view listName;            ///< the level's item list ("tops")
+  size_t list;                          ///< position of that list among the level's item lists
+  std::vector<ItemRecord> LevelsSO::*items;  ///< the level's item list itself
+  std::string_view iconField;           ///< the record's icon field in the level file ("topsIcon")
+  std::string_view itemField;           ///< the record's item field in the level file ("topsItem")
+  TexturePlace texture;                 ///< where the record stores a texture
+  bool dailyPack;                       ///< the record stores a daily-pack gate
+  std::string_view poolName;            ///< the opponent pool its items join ("top")
+  std::string_view handlerClass;        ///< the item handler's registered name ("OnClickTop")
+  std::string_view recordField;         ///< the handler's record field ("tops")
+  std::string_view templateField;       ///< the panel's template button ("topBtn")
+  std::string_view buttonsField;        ///< the panel's built buttons ("topButtonsInLevel")
+  std::string_view openOperation;       ///< "CreateTopsButtons"
+  std::string_view buildOperation;      ///< "AddTops"
+  PlayerState state;                    ///< the panel state while the category is shown
+  int itemPoints;                       ///< points every item of the category is worth
+  ItemGate gate;
+  std::string_view unlockKey;           ///< the category-bought key, for the category gates
+  bool hidesBrushes;                    ///< its open operation hides the make-up brushes
+  std::string_view ownershipPrefix;     ///< "Top" + index
+  std::string_view stampPrefix;         ///< "TopBoughtWithAds" + index
+  std::string_view pointsKey;           ///< "TopPoints"
+  std::string_view eventInfix;          ///< analytics word between theme and index ("_tops_")
+  RewardRequester requester;
+  std::string_view tab;                 ///< the category's tab icon ("ui/tab_top")
+  std::string_view scoreLabel;          ///< its line on the score card ("Top")
+  std::string_view scoreHint;           ///< the card's hint when it scored nothing ("Try a top")
+};
+
+/// The eighteen categories, in the wardrobe panel's declaration order.
+enum class Category : size_t {
+  Top, Bottom, Dress, Shoes, Purse, Bracelet, HeadAccessory, Lipstick, Necklace, EyeBrows, Lens, EyeShadow,
+  Blush, NosePins, Hair, Earrings, Eyelashes, Scarf
+};
+
+inline constexpr size_t kCategoryCount = 18;
+
+// clang-format off
+inline constexpr std::array<CategoryTraits, kCategoryCount> kCategoryTable{{
+  // key, list, position, items, icon field, item field, texture, daily pack, pool,
+  // handler, record, template, buttons, open, build, state, points, gate, unlock key, hides brushes,
+  // ownership, stamp, points key, analytics word, requester, tab, score-card label and hint
+  {"top", "tops", 1, &LevelsSO::tops, "topsIcon", "topsItem", TexturePlace::None, false, "top",
+   "OnClickTop", "tops", "topBtn", "topButtonsInLevel", "CreateTopsButtons", "AddTops", PlayerState::Top, 25, ItemGate::FinishedMatches, "", false,
+   "Top", "TopBoughtWithAds", "TopPoints", "_tops_", RewardRequester::OnClickTop,
+   "ui/tab_top", "Top", "Try a top"},
+  {"bottom", "bottoms", 2, &LevelsSO::bottoms, "bottomsIcon", "bottomsItem", TexturePlace::None, false, "bottom",
+   "OnClickBottom", "bottoms", "bottomBtn", "bottomButtonsInLevel", "CreateBottomsButtons", "AddBottoms", PlayerState::Bottom, 25, ItemGate::FinishedMatches, "", false,
+   "Bottoms", "BottomsBoughtWithAds", "BottomPoints", "_bottoms_", RewardRequester::OnClickBottom,
+   "ui/tab_bottom", "Bottom", "Try a bottom"},
+  {"dress", "fullDress", 0, &LevelsSO::fullDress, "dressIcon", "dressItem", TexturePlace::None, true, "dress",
+   "OnClickDress", "fullDress", "dressBtn", "dressButtonsInLevel", "CreateDressButtons", "AddDresses", PlayerState::Dress, 50, ItemGate::FinishedThenDailyPacks, "", false,
+   "Dress", "DressBoughtWithAds", "DressPoints", "_fulldress_", RewardRequester::OnClickDress,
+   "ui/tab_dress", "Dress", "Try a dress"},
+  {"shoes", "shoes", 3, &LevelsSO::shoes, "shoesIcon", "shoesItem", TexturePlace::None, true, "shoes",
+   "OnClickShoes", "shoes", "shoesBtn", "shoesButtonsInLevel", "CreateShoesButtons", "AddShoes", PlayerState::Shoes, 45, ItemGate::DailyPacks, "", false,
+   "Shoes", "ShoesBoughtWithAds", "ShoesPoints", "_shoes_", RewardRequester::OnClickShoes,
+   "ui/tab_shoes", "Shoes", "Add shoes"},
+  {"purse", "purse", 4, &LevelsSO::purse, "purseIcon", "purseItem", TexturePlace::None, false, "purse",
+   "OnClickPurse", "purse", "purseBtn", "purseButtonsInLevel", "CreatePurseButtons", "AddPurse", PlayerState::Purse, 45, ItemGate::None, "", false,
+   "Purse", "PurseBoughtWithAds", "PursePoints", "_bags_", RewardRequester::OnClickPurse,
+   "ui/tab_purse", "Bag", "Add a bag"},
+  {"bracelet", "bracelets", 5, &LevelsSO::bracelets, "braceletIcon", "braceletItem", TexturePlace::None, false, "bracelets",
+   "OnClickBracelet", "bracelet", "braceletBtn", "braceletButtonsInLevel", "CreateBraceletButtons", "AddBracelets", PlayerState::Accessories, 29, ItemGate::StoredCount, "", false,
+   "Bracelet", "BraceletBoughtWithAds", "BraceletPoints", "_braceletAccessories_", RewardRequester::OnClickBracelet,
+   "ui/tab_bracelet", "Bracelet", "Add a bracelet"},
+  {"headAccessory", "headAccessories", 6, &LevelsSO::headAccessories, "headAccessoryIcon", "headAccessoryItem", TexturePlace::None, false, "headAccessories",
+   "OnClickHeadAccessory", "headAccessory", "headAccessoryBtn", "headAccessoryButtonsInLevel", "CreateHeadAccessoryButtons", "AddHeadAccessory", PlayerState::Accessories, 28, ItemGate::StoredCount, "", false,
+   "HeadAccessory", "HeadAccessoryBoughtWithAds", "HeadaccessoryPoints", "_headAccessories_", RewardRequester::OnClickHeadAccessory,
+   "ui/tab_headAccessory", "Headpiece", "Add one"},
+  {"lipstick", "lipStick", 8, &LevelsSO::lipStick, "lipstickIcon", "lipstickItem", TexturePlace::BeforeAdCount, true, "lipstick",
+   "OnClickLipstick", "Lipstick", "lipStickBtn", "lipStickButtonsInLevel", "CreateLipStickButtons", "AddLipSticks", PlayerState::Lipstick, 30, ItemGate::DailyPacks, "", true,
+   "Lipstick", "LipstickBoughtWithAds", "LipstickPoints", "_lipstick_", RewardRequester::OnClickLipstick,
+   "ui/tab_lipstick", "Lipstick", "Add lipstick"},
+  {"necklace", "neckLace", 15, &LevelsSO::neckLace, "necklaceIcon", "necklaceItem", TexturePlace::None, true, "necklace",
+   "OnClickNecklace", "necklace", "necklaceBtn", "necklaceButtonsInLevel", "CreateNecklaceButtons", "AddNecklace", PlayerState::Necklace, 36, ItemGate::DailyPacks, "", true,
+   "Necklace", "NecklaceBoughtWithAds", "NecklacePoints", "_necklac_", RewardRequester::OnClickNecklace,
+   "ui/tab_necklace", "Necklace", "Add a necklace"},
+  {"eyebrows", "eyebrows", 11, &LevelsSO::eyebrows, "eyebrowsIcon", "eyebrowsItem", TexturePlace::None, false, "eyebrows",
+   "OnClickEyeBrows", "eyebrows", "eyeBrowsBtn", "eyeBrowsButtonsInLevel", "CreateEyebrowsButtons", "AddEyebrows", PlayerState::EyeBrows, 39, ItemGate::CategoryBought, "EyebrowsCategoryUnlocked", true,
+   "Eyebrows", "EyebrowsBoughtWithAds", "EyebrowsPoints", "_eyebrows_", RewardRequester::OnClickEyeBrows,
+   "ui/tab_eyebrows", "Eyebrows", "Shape the brows"},
+  {"lens", "lens", 17, &LevelsSO::lens, "lensIcon", "lensItem", TexturePlace::None, false, "lens",
+   "OnClickLens", "lens", "lensBtn", "lensButtonsInLevel", "CreateLensButtons", "AddLens", PlayerState::Lens, 32, ItemGate::StoredCount, "", true,
+   "Lens", "LensBoughtWithAds", "LensPoints", "_lens_", RewardRequester::OnClickLens,
+   "ui/tab_lens", "Lenses", "Add lenses"},
+  {"eyeShadow", "eyeShadow", 13, &LevelsSO::eyeShadow, "eyeshadowIcon", "eyeshadowItem", TexturePlace::AfterItem, false, "eyeshadow",
+   "OnClickEyeShadow", "EyeShadow", "eyeShadowBtn", "eyeShadowButtonsInLevel", "CreateEyeShadowButtons", "AddEyeShadow", PlayerState::EyeShadow, 31, ItemGate::StoredCount, "", true,
+   "EyeShadow", "EyeShadowBoughtWithAds", "EyeshadowPoints", "_EyeShadow_", RewardRequester::OnClickEyeShadow,
+   "ui/tab_eyeShadow", "Shadow", "Add eye shadow"},
+  {"blush", "blush", 9, &LevelsSO::blush, "blushIcon", "blushItem", TexturePlace::None, false, "blush",
+   "OnClickBlush", "blush", "blushBtn", "blushButtonsInLevel", "CreateBlushButtons", "AddBlush", PlayerState::Blush, 40, ItemGate::CategoryThenStoredCount, "BlushCategoryUnlocked", true,
+   "Blush", "BlushBoughtWithAds", "BlushPoints", "_blush_", RewardRequester::OnClickBlush,
+   "ui/tab_blush", "Blush", "Add blush"},
+  {"nosePins", "nosePins", 16, &LevelsSO::nosePins, "nosePinsIcon", "nosePinsItem", TexturePlace::None, false, "nosepins",
+   "OnClickNosePins", "nosepins", "nosePinsBtn", "nosePinsButtonsInLevel", "CreateNosePinsButtons", "AddNosePins", PlayerState::NosePins, 38, ItemGate::CategoryBought, "NosepinsCategoryUnlocked", true,
+   "Nosepins", "NosepinsBoughtWithAds", "NosepinsPoints", "_noserings_", RewardRequester::OnClickNosePins,
+   "ui/tab_nosePins", "Nose pin", "Add a nose pin"},
+  {"hair", "hair", 14, &LevelsSO::hair, "hairIcon", "hairItem", TexturePlace::None, false, "hair",
+   "OnClickHair", "Hair", "hairBtn", "hairButtonsInLevel", "CreateHairButtons", "AddHair", PlayerState::Hair, 35, ItemGate::StoredCount, "", true,
+   "Hair", "HairBoughtWithAds", "HairPoints", "_hair_", RewardRequester::OnClickHair,
+   "ui/tab_hair", "Hair", "Try a hairdo"},
+  {"earrings", "earrings", 10, &LevelsSO::earrings, "earringsIcon", "earringsItem", TexturePlace::None, false, "earrings",
+   "OnClickEarrings", "earrings", "earringsBtn", "earringsButtonsInLevel", "CreateEarringsButtons", "AddEarrings", PlayerState::Earrings, 37, ItemGate::None, "", true,
+   "Earrings", "EarringsBoughtWithAds", "EarringsPoints", "_earrings_", RewardRequester::OnClickEarrings,
+   "ui/tab_earrings", "Earrings", "Add earrings"},
+  {"eyelashes", "eyelashes", 12, &LevelsSO::eyelashes, "eyeLashesIcon", "eyeLashesItem", TexturePlace::BeforeAdCount, false, "eyelashes",
+   "OnClickEyeLashes", "eyelashes", "eyelashesBtn", "eyelashesButtonsInLevel", "CreateEyelashesButtons", "AddEyelashes", PlayerState::Eyelashes, 34, ItemGate::None, "", true,
+   "Eyelashes", "EyelashesBoughtWithAds", "EyelashesPoints", "_eyelashes_", RewardRequester::OnClickEyeLashes,
+   "ui/tab_eyelashes", "Lashes", "Add lashes"},
+  {"scarf", "scarves", 7, &LevelsSO::scarves, "scarfIcon", "scarfItem", TexturePlace::None, false, "scarves",
+   "OnCLickScarves", "scarf", "scarfBtn", "scarfButtonsInLevel", "CreateScarfButtons", "AddScarves", PlayerState::Accessories, 5, ItemGate::StoredCount, "", false,
+   "Scarf", "ScarfBoughtWithAds", "ScarvesPoints", "_scarfAccessories_", RewardRequester::OnCLickScarves,
+   "ui/tab_scarf", "Scarf", "Add a scarf"},
+}};
+// clang-format on
+
+/// The traits of a category.
+constexpr const CategoryTraits& categoryInfo(Category c) { return kCategoryTable[static_cast<size_t>(c)]; }
+
+/// The category whose level list sits at a position among the level's item lists.
+constexpr Category categoryAtList(size_t list) {
+  for (size_t i = 0; i < kCategoryCount; ++i)
+    if (kCategoryTable[i].list == list) return static_cast<Category>(i);
+  return Category::Top;
+}
+
+/// The category a row of the table describes.
+constexpr Category categoryOf(const CategoryTraits& traits) {
+  return static_cast<Category>(&traits - kCategoryTable.data());
+}
+
+/// The category's item list in a level.
+inline std::vector<ItemRecord>& itemsOf(LevelsSO& level, Category c) { return level.*(categoryInfo(c).items); }
+/// The category's item list in a level.
+inline const std::vector<ItemRecord>& itemsOf(const LevelsSO& level, Category c) {
+  return level.*(categoryInfo(c).items);
+}
+
+/// The category whose console name ("top", "eyeShadow") is given, if any.
+std::optional<Category> categoryByKey(std::string_view key);
+
+/// The category whose level list has the given field name ("tops"), if any.
+std::optional<Category> categoryByList(std::string_view listName);
+
+/// The category whose points key ("TopPoints") is given, if any.
+std::optional<Category> categoryByPointsKey(std::string_view pointsKey);
+
+}  // namespace velmora

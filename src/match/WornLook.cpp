@@ -1,0 +1,69 @@
+#include "match/WornLook.h"
+
+#include "match/References.h"
+#include "profile/Prefs.h"
+
+namespace velmora {
+
+namespace {
+
+// The layers each category puts its item on, in the categories' declaration order; the second
+// is the other side of a two-sided item (null for one layer).
+using Layer = References::Renderer References::*;
+constexpr std::array<std::array<Layer, 2>, kCategoryCount> kWornLayers{{
+    {&References::topReference, nullptr},
+    {&References::bottomReference, nullptr},
+    {&References::dressReference, nullptr},
+    {&References::shoesReferences, nullptr},
+    {&References::purseReference, nullptr},
+    {&References::braceletReference, nullptr},
+    {&References::headAccessoryReference, nullptr},
+    {&References::lipsNew, nullptr},
+    {&References::necklaceReference, nullptr},
+    {&References::eyebrowsReference, nullptr},
+    {&References::lens1Reference, &References::lens2Reference},
+    {&References::eyeshadow1Reference, &References::eyeshadow2Reference},
+    {&References::blush1Reference, &References::blush2Reference},
+    {&References::nosepinsReference, nullptr},
+    {&References::hairReference, nullptr},
+    {&References::earrings1Reference, &References::earrings2Reference},
+    {&References::eyelashes1Reference, &References::eyelashes2Reference},
+    {&References::scarfReference, nullptr},
+}};
+
+}  // namespace
+
+bool WornLook::isItemOf(const std::string& sprite, Category c) {
+  // Every item sprite of a category lives in its folder under items/ (the content check holds
+  // the levels to it); defaults and the model's own look live elsewhere.
+  const std::string folder = "items/" + std::string(categoryInfo(c).key) + "/";
+  return sprite.size() > folder.size() && sprite.compare(0, folder.size(), folder) == 0;
+}
+
+std::string WornLook::wornSprite(const References& refs, Category c) {
+  for (Layer layer : kWornLayers[static_cast<size_t>(c)]) {
+    if (!layer) continue;
+    const engine::SpriteRenderer* r = (refs.*layer).get();
+    if (r && isItemOf(r->sprite, c)) return r->sprite;
+  }
+  return {};
+}
+
+std::array<bool, kCategoryCount> WornLook::wornCategories() {
+  std::array<bool, kCategoryCount> worn{};
+  if (const References* refs = References::instance.get())
+    for (size_t i = 0; i < kCategoryCount; ++i) worn[i] = !wornSprite(*refs, static_cast<Category>(i)).empty();
+  return worn;
+}
+
+WornLook::Change::~Change() {
+  const std::array<bool, kCategoryCount> after = wornCategories();
+  auto& store = prefs();
+  for (size_t i = 0; i < kCategoryCount; ++i) {
+    // Only what this change took off: a key no item of the look wrote is not the look's to clear.
+    if (!before_[i] || after[i]) continue;
+    store.SetInt(std::string(categoryInfo(static_cast<Category>(i)).pointsKey), 0);
+  }
+}
+
+}  // namespace velmora
