@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "app/GameHost.h"
+#include "app/ProcessStatus.h"
 #include "engine/GameObject.h"
 #include "engine/Inspector.h"
 #include "engine/Random.h"
@@ -254,7 +255,10 @@ bool Console::ensureRunning(std::string& error) {
 engine::World& Console::world() { return *host_.world(); }
 
 void Console::runFrames(int n) {
-  for (int i = 0; i < n && host_.running(); ++i) host_.frame(kFrame);
+  for (int i = 0; i < n && host_.running(); ++i) {
+    if (frameRunner_) frameRunner_();
+    else host_.frame(kFrame);
+  }
 }
 
 void Console::tap(engine::Vec2 ref) {
@@ -308,6 +312,7 @@ const Console::Command* Console::builtin(const std::string& name) {
       {"ads", {"ads fill KIND TIER true|false, ads earn or ads close", 1, 4, &Console::cmdAds}},
       {"screenshot", {"screenshot FILE", 1, 1, &Console::cmdScreenshot}},
       {"expect", {"expect SUBJECT OP VALUE", 3, 100000, &Console::cmdExpect}},
+      {"print", {"print SUBJECT", 1, 1, &Console::cmdPrint}},
   };
   auto it = table.find(name);
   return it == table.end() ? nullptr : &it->second;
@@ -740,6 +745,13 @@ bool Console::cmdExpect(const std::string& line, const TokenizedLine& tl, std::s
   return false;
 }
 
+bool Console::cmdPrint(const std::string&, const TokenizedLine& tl, std::string& error) {
+  std::string value;
+  if (!readSubject(tl.tokens[1].text, value, error)) return false;
+  out_ << "line " << currentLine_ << ": " << tl.tokens[1].text << " = " << value << "\n";
+  return true;
+}
+
 bool Console::readSubject(const std::string& subject, std::string& value, std::string& error) {
   auto after = [&](const std::string& prefix, std::string& rest) {
     if (subject.compare(0, prefix.size(), prefix) != 0) return false;
@@ -779,6 +791,16 @@ bool Console::readSubject(const std::string& subject, std::string& value, std::s
       return false;
     }
     value = std::to_string(host_.recorder() ? host_.recorder()->count(kind, rest.substr(colon + 1)) : 0);
+    return true;
+  }
+  if (subject == "process.rss" || subject == "process.peak") {
+    // The resident set now, or its high-water mark, of this process in MiB.
+    auto mib = processStatusMiB(subject == "process.rss" ? "VmRSS" : "VmHWM");
+    if (!mib) {
+      error = "cannot read " + subject + " from /proc/self/status";
+      return false;
+    }
+    value = floatText(static_cast<float>(std::round(*mib * 10) / 10));
     return true;
   }
   if (subject == "ads.showing") {

@@ -71,8 +71,8 @@ void GameHost::makeDevice() {
   device_ = std::make_unique<platform::SystemDevice>();
   if (config_.memoryMB) device_->overrideMemoryMB(*config_.memoryMB);
   if (config_.online) device_->overrideOnline(*config_.online);
-  // Headless runs never hand addresses to a browser; they only record them.
-  device_->setURLOpeningEnabled(!backend_.headless());
+  // Headless and scripted runs never hand addresses to a browser; they only record them.
+  device_->setURLOpeningEnabled(!backend_.headless() && !config_.scripted);
   device_->setTimeSource([this] { return unscaledNow(); });
   if (clock_) device_->overrideClock(*clock_);
   if (closedShift_ != 0) {

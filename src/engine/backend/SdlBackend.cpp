@@ -8,6 +8,7 @@
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/Fonts.h"
 #include "engine/backend/Backend.h"
+#include "engine/backend/FramePacer.h"
 #include "engine/backend/SdlSupport.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Input.h"
@@ -63,7 +64,8 @@ class SdlBackend : public Backend {
       return false;
     }
     SDL_SetWindowMinimumSize(window_, 90, 160);
-    Uint32 rflags = SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    paced_ = config.paced;
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | (config.vsync && paced_ ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
     if (!renderer_) {
       logInfo("no accelerated renderer (", SDL_GetError(), "); drawing in software");
@@ -77,6 +79,9 @@ class SdlBackend : public Backend {
     SDL_GetRendererInfo(renderer_, &info);
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 
+    // VELMORA_LAYER_CACHE=0 draws every frame whole, to compare the two in one build.
+    if (const char* layers = SDL_getenv("VELMORA_LAYER_CACHE"); layers && SDL_strcmp(layers, "0") == 0)
+      RenderSystem::setLayerCaching(false);
     // Big sprites show from a quick small raster first, so a scene appears without waiting for
     // every full-size rasterization.
     AssetCache::get().setBackgroundRasterization(true);
@@ -124,11 +129,14 @@ class SdlBackend : public Backend {
   bool renderAndPresent(World& world) override {
     bool drew = RenderSystem::renderIfChanged(world, renderer_, mapping_);
     // A skipped frame has no present for vsync to hold, so it sleeps like a frame without vsync.
-    if (!drew || !vsync_) waitForFrame();
+    if (paced_ && (!drew || !vsync_)) pacer_.wait();
     if (drew) {
       SDL_RenderPresent(renderer_);
       ++presented_;
-      if (vsync_) checkVsync();
+      if (vsync_) {
+        pacer_.heldByDisplay();
+        checkVsync();
+      }
     }
     frameMark_ = SDL_GetPerformanceCounter();
     ++framesEnded_;
@@ -254,14 +262,6 @@ class SdlBackend : public Backend {
     }
   }
 
-  // Holds a frame to about 1/60 s from the end of the previous one.
-  void waitForFrame() {
-    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameMark_) / freq;
-    double wait = 1.0 / 60.0 - elapsed;
-    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-  }
-
   // Some drivers report vsync and then present at once (a virtual display): after a run of
   // frames presented far faster than any display refreshes, the sleep paces instead.
   void checkVsync() {
@@ -277,6 +277,7 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   ScreenMapping mapping_;
+  FramePacer pacer_ = FramePacer::sixtyHertz();
   float pixelsPerUnitX_ = 1.0f, pixelsPerUnitY_ = 1.0f;
   Uint64 lastCounter_ = 0, frameMark_ = 0;
   uint64_t presented_ = 0;
@@ -284,6 +285,7 @@ class SdlBackend : public Backend {
   int fastPresents_ = 0;
   bool first_ = true;
   bool vsync_ = false;
+  bool paced_ = true;
   bool quit_ = false;
   bool sdlUp_ = false;
   bool librariesUp_ = false;

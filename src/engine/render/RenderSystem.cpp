@@ -45,6 +45,7 @@ struct PresentState {
   ScreenMapping mapping;
   uint64_t textures = 0;
   bool dirty = true;
+  LayerCache layers;
 };
 PresentState& presentState() {
   static PresentState s;
@@ -100,7 +101,10 @@ bool RenderSystem::renderIfChanged(World& world, SDL_Renderer* renderer, const S
                  st.textures != AssetCache::get().textureVersion() || !st.recorded.sameAs(st.presented);
   for (Overlay* o : overlays()) changed = o->changed() || changed;
   if (!changed) return false;
-  draw(renderer, st.recorded, mapping);
+  st.layers.draw(renderer, st.recorded, st.presented, AssetCache::get().textureVersion(), mapping.pixelWidth,
+                 mapping.pixelHeight);
+  for (Overlay* o : overlays()) o->draw(renderer, mapping);
+  SDL_RenderSetClipRect(renderer, nullptr);
   std::swap(st.recorded, st.presented);
   st.renderer = renderer;
   st.mapping = mapping;
@@ -111,8 +115,18 @@ bool RenderSystem::renderIfChanged(World& world, SDL_Renderer* renderer, const S
 
 void RenderSystem::invalidate() { presentState().dirty = true; }
 
+void RenderSystem::setLayerCaching(bool on) {
+  presentState().layers.setEnabled(on);
+  presentState().dirty = true;
+}
+
+LayerCache::Stats RenderSystem::layerCacheStats() { return presentState().layers.stats(); }
+
+size_t RenderSystem::layerCacheCommands() { return presentState().layers.cachedCommands(); }
+
 void RenderSystem::forget(SDL_Renderer* renderer) {
   PresentState& st = presentState();
+  if (st.layers.renderer() == renderer) st.layers.release();
   if (st.renderer != renderer) return;
   st.renderer = nullptr;
   st.presented.clear();
