@@ -1,6 +1,9 @@
 #include "app/Console.h"
 
+#include <sys/resource.h>
+
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -791,6 +794,18 @@ bool Console::readSubject(const std::string& subject, std::string& value, std::s
       return false;
     }
     value = std::to_string(host_.recorder() ? host_.recorder()->count(kind, rest.substr(colon + 1)) : 0);
+    return true;
+  }
+  if (subject == "process.cpu") {
+    // CPU seconds of the whole process so far (every thread, user and system), for measuring
+    // what a screen costs between two prints.
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    double seconds = static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+                     static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", seconds);
+    value = text;
     return true;
   }
   if (subject == "process.rss" || subject == "process.peak") {

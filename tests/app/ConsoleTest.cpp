@@ -436,7 +436,8 @@ TEST_F(ConsoleFixture, GameExtensionsServeTheirSubjectsAndCommands) {
 
 TEST_F(ConsoleFixture, ProcessMemorySubjectsReadTheResidentSetAndItsPeak) {
   // The peak is never below the resident set; both are plausible sizes of this test process.
-  EXPECT_TRUE(run("boot\nexpect process.rss > 1\nexpect process.peak > 1\nexpect process.rss < 100000")) << out.str();
+  EXPECT_TRUE(run("boot\nexpect process.rss > 1\nexpect process.peak > 1\nexpect process.rss < 100000\n"
+                  "expect process.cpu > 0")) << out.str();
   std::string rss = runOne("print process.rss");
   std::string peak = runOne("print process.peak");
   ASSERT_EQ(rss.rfind("line 1: process.rss = ", 0), 0u) << rss;

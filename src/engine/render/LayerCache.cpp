@@ -1,5 +1,6 @@
 #include "engine/render/LayerCache.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -7,6 +8,9 @@ namespace {
 // Rebuilds in a row before the cache rests, and how many frames it rests.
 constexpr int kMissesBeforeRest = 3;
 constexpr int kRestFrames = 30;
+// An extension undone within this many frames was not worth it.
+constexpr int kShortLived = 2;
+constexpr int kMaxHitsToExtend = 240;
 }  // namespace
 
 LayerCache::~LayerCache() { release(); }
@@ -78,10 +82,13 @@ void LayerCache::draw(SDL_Renderer* renderer, const DrawList& list, const DrawLi
     textures_ = textures;
     // What has stayed the same since the last frame is what is likely to stay the same next.
     const size_t still = list.commonPrefix(previous);
+    ++framesSinceExtend_;
     if (holds(list)) {
       missesInARow_ = 0;
       from = cached_.commands().size();
-      if (still >= from + kMinCommands) {
+      if (++hitsInARow_ > hitsToExtend_ && still >= from + kMinCommands) {
+        hitsInARow_ = 0;
+        framesSinceExtend_ = 0;
         fill(renderer, list, from, still);
         ++stats_.extends;
         from = still;
@@ -91,6 +98,8 @@ void LayerCache::draw(SDL_Renderer* renderer, const DrawList& list, const DrawLi
     } else if (still >= kMinCommands && ensureTarget(renderer, pixelWidth, pixelHeight)) {
       fill(renderer, list, 0, still);
       ++stats_.rebuilds;
+      hitsInARow_ = 0;
+      if (framesSinceExtend_ <= kShortLived) hitsToExtend_ = std::min(hitsToExtend_ * 2, kMaxHitsToExtend);
       from = still;
       if (++missesInARow_ >= kMissesBeforeRest) {
         missesInARow_ = 0;

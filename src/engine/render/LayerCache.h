@@ -62,6 +62,12 @@ class LayerCache {
   // Frames the cache had to be drawn again from scratch one after another; past a few it
   // rests, as a screen changing at its start every frame gains nothing from it.
   int missesInARow_ = 0;
+  // Frames served by the target one after another: only a target that has held a while takes
+  // more calls in, so a change moving back and forth does not redraw it every frame.
+  int hitsInARow_ = 0;
+  // Hits needed before an extension; doubled each time an extension is undone at once.
+  int hitsToExtend_ = 4;
+  int framesSinceExtend_ = 1 << 20;
   int restFrames_ = 0;
   bool enabled_ = true;
   Stats stats_;
