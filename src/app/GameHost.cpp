@@ -9,6 +9,7 @@
 #include "engine/Overlays.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "engine/assets/AssetCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/Backend.h"
 #include "engine/ui/Input.h"
@@ -70,6 +71,7 @@ void GameHost::openStore() {
 void GameHost::makeDevice() {
   device_ = std::make_unique<platform::SystemDevice>();
   if (config_.memoryMB) device_->overrideMemoryMB(*config_.memoryMB);
+  applyTextureBudget();
   if (config_.online) device_->overrideOnline(*config_.online);
   // Headless and scripted runs never hand addresses to a browser; they only record them.
   device_->setURLOpeningEnabled(!backend_.headless() && !config_.scripted);
@@ -193,7 +195,16 @@ void GameHost::quit() {
 
 void GameHost::setMemoryMB(int megabytes) {
   config_.memoryMB = megabytes;
-  if (device_) device_->overrideMemoryMB(megabytes);
+  if (device_) {
+    device_->overrideMemoryMB(megabytes);
+    applyTextureBudget();
+  }
+}
+
+void GameHost::applyTextureBudget() {
+  // What the textures may hold follows the device's memory, as the game's art choices do.
+  auto [sprites, texts] = engine::AssetCache::budgetForMemory(device_->memoryMB());
+  engine::AssetCache::get().setBudget(sprites, texts);
 }
 
 void GameHost::setOnline(bool online) {

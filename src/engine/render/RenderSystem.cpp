@@ -37,6 +37,19 @@ PrefetchState& prefetchState() {
   return s;
 }
 
+// A scene loaded: once the new one has been on screen a while, the textures only the old one
+// drew go back (a match's art when the menu opens), so memory does not climb scene after scene.
+constexpr int kTrimDelayFrames = 90;
+constexpr int kTrimUnusedFrames = 60;
+struct TrimState {
+  uint64_t loads = 0;
+  int countdown = 0;
+};
+TrimState& trimState() {
+  static TrimState s;
+  return s;
+}
+
 // What the last presented frame showed, to tell whether the next one would differ.
 struct PresentState {
   DrawList recorded;
@@ -97,6 +110,13 @@ bool RenderSystem::renderIfChanged(World& world, SDL_Renderer* renderer, const S
   PresentState& st = presentState();
   AssetCache::get().setScreen(renderer, mapping.scale);
   record(world, renderer, mapping, st.recorded);
+  TrimState& trim = trimState();
+  if (trim.loads != world.loadsCompleted()) {
+    trim.loads = world.loadsCompleted();
+    trim.countdown = kTrimDelayFrames;
+  } else if (trim.countdown > 0 && --trim.countdown == 0) {
+    AssetCache::get().trimUnused(kTrimUnusedFrames);
+  }
   bool changed = st.dirty || st.renderer != renderer || !sameMapping(st.mapping, mapping) ||
                  st.textures != AssetCache::get().textureVersion() || !st.recorded.sameAs(st.presented);
   for (Overlay* o : overlays()) changed = o->changed() || changed;
