@@ -1,6 +1,8 @@
 #include "app/GameHost.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "ads/AdUnits.h"
 #include "hosting/Build.h"
@@ -202,7 +204,9 @@ void GameHost::setMemoryMB(int megabytes) {
 }
 
 void GameHost::applyTextureBudget() {
-  // What the textures may hold follows the device's memory, as the game's art choices do.
+  // What the textures may hold follows the device's memory, as the game's art choices do
+  // (VELMORA_TEXTURE_TRIM=0 keeps the fixed budget, to compare the two in one build).
+  if (const char* trim = std::getenv("VELMORA_TEXTURE_TRIM"); trim && std::string(trim) == "0") return;
   auto [sprites, texts] = engine::AssetCache::budgetForMemory(device_->memoryMB());
   engine::AssetCache::get().setBudget(sprites, texts);
 }

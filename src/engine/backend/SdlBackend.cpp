@@ -82,6 +82,9 @@ class SdlBackend : public Backend {
     // VELMORA_LAYER_CACHE=0 draws every frame whole, to compare the two in one build.
     if (const char* layers = SDL_getenv("VELMORA_LAYER_CACHE"); layers && SDL_strcmp(layers, "0") == 0)
       RenderSystem::setLayerCaching(false);
+    // VELMORA_TEXTURE_TRIM=0 keeps a scene's textures after it has gone, as the budget allows.
+    if (const char* trim = SDL_getenv("VELMORA_TEXTURE_TRIM"); trim && SDL_strcmp(trim, "0") == 0)
+      RenderSystem::setTextureTrimming(false);
     // Big sprites show from a quick small raster first, so a scene appears without waiting for
     // every full-size rasterization.
     AssetCache::get().setBackgroundRasterization(true);

@@ -44,6 +44,7 @@ constexpr int kTrimUnusedFrames = 60;
 struct TrimState {
   uint64_t loads = 0;
   int countdown = 0;
+  bool on = true;
 };
 TrimState& trimState() {
   static TrimState s;
@@ -114,7 +115,7 @@ bool RenderSystem::renderIfChanged(World& world, SDL_Renderer* renderer, const S
   if (trim.loads != world.loadsCompleted()) {
     trim.loads = world.loadsCompleted();
     trim.countdown = kTrimDelayFrames;
-  } else if (trim.countdown > 0 && --trim.countdown == 0) {
+  } else if (trim.on && trim.countdown > 0 && --trim.countdown == 0) {
     AssetCache::get().trimUnused(kTrimUnusedFrames);
   }
   bool changed = st.dirty || st.renderer != renderer || !sameMapping(st.mapping, mapping) ||
@@ -139,6 +140,8 @@ void RenderSystem::setLayerCaching(bool on) {
   presentState().layers.setEnabled(on);
   presentState().dirty = true;
 }
+
+void RenderSystem::setTextureTrimming(bool on) { trimState().on = on; }
 
 LayerCache::Stats RenderSystem::layerCacheStats() { return presentState().layers.stats(); }
 

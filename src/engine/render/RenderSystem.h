@@ -33,6 +33,9 @@ class RenderSystem {
   /// Whether renderIfChanged keeps the still start of its frames in a render target (on by
   /// default; off draws every frame whole, for comparing the two).
   static void setLayerCaching(bool on);
+  /// Whether renderIfChanged gives back, once a newly loaded scene has been up a while, the
+  /// textures no recent frame drew (on by default; off keeps them until the budget needs room).
+  static void setTextureTrimming(bool on);
   /// What the layer cache of renderIfChanged has done: frames, copies, rebuilds, extends.
   static LayerCache::Stats layerCacheStats();
   /// Leading draw calls the layer cache holds now.
