@@ -37,10 +37,12 @@ PrefetchState& prefetchState() {
   return s;
 }
 
-// A scene loaded: once the new one has been on screen a while, the textures only the old one
-// drew go back (a match's art when the menu opens), so memory does not climb scene after scene.
+// A scene loaded: once the new one has been on screen a while, the textures nothing has drawn
+// or made since the load go back (a match's art when the menu opens), so memory does not climb
+// scene after scene. What the new scene warmed for its hidden panels, or asked for ahead for
+// the next one, was made after the load and stays.
 constexpr int kTrimDelayFrames = 90;
-constexpr int kTrimUnusedFrames = 60;
+constexpr int kTrimUnusedFrames = kTrimDelayFrames;
 struct TrimState {
   uint64_t loads = 0;
   int countdown = 0;
