@@ -220,6 +220,10 @@ class SdlBackend : public Backend {
           default: break;
         }
         break;
+      case SDL_RENDER_TARGETS_RESET:
+        // The driver lost what render targets held: the layer cache draws its target again.
+        RenderSystem::forget(renderer_);
+        break;
       case SDL_APP_WILLENTERBACKGROUND: notifyPause(true); break;
       case SDL_APP_DIDENTERFOREGROUND: notifyPause(false); break;
       case SDL_MOUSEBUTTONDOWN:
