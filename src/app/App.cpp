@@ -100,7 +100,7 @@ bool readScenario(const std::string& path, std::string& text, std::string& why) 
   return true;
 }
 
-int runScenario(const Options& o, std::ostream& out, std::ostream& err) {
+int runScenario(const Options& o, std::ostream& out, std::ostream& err, WindowAtEnd atEnd) {
   std::string script, why;
   if (!readScenario(o.scenario, script, why)) {
     err << "velmora: cannot read the scenario file '" << o.scenario << "': " << why << "\n";
@@ -163,6 +163,13 @@ int runScenario(const Options& o, std::ostream& out, std::ostream& err) {
     host.quit();
     passed = console.passed();
     failed = console.failed();
+    if (windowed && atEnd == WindowAtEnd::LeaveToSystem) {
+      // As at the end of a game: the window, the renderer and the GL driver go with the
+      // process, which ends with the run.
+      console.setFrameRunner(nullptr);
+      [[maybe_unused]] static engine::Backend* left = nullptr;
+      left = backend.release();
+    }
   }
   if (temporary) {
     // A passing run leaves nothing behind; a failing one keeps its log for a look.
@@ -273,7 +280,7 @@ int runMain(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return 0;
   }
   engine::setDebugOnConsole(o.debugLog);
-  if (!o.scenario.empty()) return runScenario(o, out, err);
+  if (!o.scenario.empty()) return runScenario(o, out, err, atEnd);
   return runGame(o, out, err, atEnd);
 }
 

@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 
 #include <charconv>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cmath>
 #include <exception>
@@ -18,6 +20,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "engine/assets/AssetCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/Backend.h"
 #include "engine/ui/Button.h"
@@ -712,6 +715,17 @@ bool Console::finishFullScreenAdvert(std::string& error) {
   return true;
 }
 
+void Console::settleRasters() {
+  // In a window big pictures are rasterized on the workers while frames go on; a virtual clock
+  // outruns them, so a screenshot waits (in wall time, running no frame) for what is on its way
+  // and makes its textures, to show the screen as a player would see it a moment later.
+  auto& cache = engine::AssetCache::get();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!cache.backgroundIdle() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  for (int i = 0; i < 1000 && cache.uploadsWaiting() > 0; ++i) cache.beginFrame();
+}
+
 bool Console::cmdScreenshot(const std::string&, const TokenizedLine& tl, std::string& error) {
   const std::string& file = tl.tokens[1].text;
   if (!ensureRunning(error)) return false;
@@ -720,6 +734,7 @@ bool Console::cmdScreenshot(const std::string&, const TokenizedLine& tl, std::st
   std::error_code ec;
   if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
   std::string why;
+  if (!host_.backend().headless()) settleRasters();
   if (!host_.backend().screenshot(world(), p.string(), why)) {
     error = "cannot write " + p.string() + ": " + why;
     return false;

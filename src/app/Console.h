@@ -81,6 +81,8 @@ class Console : public ConsoleApi {
   bool cmdExpect(const std::string& line, const TokenizedLine& tl, std::string& error);
   bool cmdPrint(const std::string& line, const TokenizedLine& tl, std::string& error);
   bool finishFullScreenAdvert(std::string& error);
+  /// Waits for the pictures the raster workers are still making and turns them into textures.
+  void settleRasters();
   /// The component a `Class.member` reference names: the field's target, or for a member that is
   /// itself a reference suffix, the class instance; false with error set.
   engine::Component* classInstance(const std::string& className, std::string& error);
