@@ -27,6 +27,8 @@ class FramePacer {
   void wait();
   /// The display already held this frame (vsync): the next deadline is one period from now.
   void heldByDisplay();
+  /// True when the clock is more than margin short of the deadline.
+  bool ahead(int64_t marginNs) const { return anchored_ && clock_() < deadline_ - marginNs; }
   /// The deadline the next wait aims for (the clock's nanoseconds; meaningless before the first).
   int64_t deadline() const { return deadline_; }
   /// How far short of the deadline the next sleep stops, in nanoseconds.

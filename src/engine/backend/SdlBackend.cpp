@@ -136,9 +136,12 @@ class SdlBackend : public Backend {
     if (drew) {
       SDL_RenderPresent(renderer_);
       ++presented_;
-      if (vsync_) {
-        pacer_.heldByDisplay();
-        checkVsync();
+      if (vsync_ && paced_) checkVsync();
+      if (vsync_ && paced_) {
+        // A present the display did not hold (the first after a still stretch) waits for the
+        // deadline all the same, so a drawn frame never comes early.
+        if (pacer_.ahead(pacer_.period() / 4)) pacer_.wait();
+        else pacer_.heldByDisplay();
       }
     }
     frameMark_ = SDL_GetPerformanceCounter();
@@ -269,15 +272,19 @@ class SdlBackend : public Backend {
     }
   }
 
-  // Some drivers report vsync and then present at once (a virtual display): after a run of
-  // frames presented far faster than any display refreshes, the sleep paces instead.
+  // Some drivers report vsync and then present at once or on a clock of their own (a virtual
+  // display, a software renderer): after a run of frames shorter than a 60 Hz period, vsync is
+  // switched off and the deadline paces instead, so the game runs at 60 frames a second, not
+  // at whatever rate such presents return.
   void checkVsync() {
     double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     double interval = static_cast<double>(SDL_GetPerformanceCounter() - frameMark_) / freq;
-    fastPresents_ = interval < 1.0 / 240.0 ? fastPresents_ + 1 : 0;
+    fastPresents_ = interval < 0.95 / 60.0 ? fastPresents_ + 1 : 0;
     if (fastPresents_ >= 8) {
       vsync_ = false;
-      logDebug("the renderer's vsync does not hold presents; frames are paced by a sleep");
+      SDL_RenderSetVSync(renderer_, 0);
+      pacer_.heldByDisplay();
+      logDebug("the renderer's vsync does not hold presents at 60 Hz; frames are paced by the deadline");
     }
   }
 

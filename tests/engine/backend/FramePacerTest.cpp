@@ -121,6 +121,11 @@ TEST(FramePacer, AFrameHeldByTheDisplayRestartsTheDeadline) {
   t.now += 40'000'000;
   p.heldByDisplay();
   EXPECT_EQ(p.deadline(), t.now + kPeriod);
+  // A present that came back at once is well ahead of the deadline; one held to it is not.
+  EXPECT_TRUE(p.ahead(kPeriod / 4));
+  t.now += kPeriod - 1'000'000;
+  EXPECT_FALSE(p.ahead(kPeriod / 4));
+  t.now -= kPeriod - 1'000'000;
   t.now += 1'000'000;
   p.wait();
   EXPECT_GE(t.now, p.deadline() - kPeriod);
