@@ -17,6 +17,7 @@
 #include "app/CommandLine.h"
 #include "app/Console.h"
 #include "app/Demo.h"
+#include "app/FrameLog.h"
 #include "app/GameHost.h"
 #include "app/LogFile.h"
 #include "engine/Log.h"
@@ -99,7 +100,7 @@ bool readScenario(const std::string& path, std::string& text, std::string& why) 
   return true;
 }
 
-int runScenario(const Options& o, std::ostream& out, std::ostream& err) {
+int runScenario(const Options& o, std::ostream& out, std::ostream& err, WindowAtEnd atEnd) {
   std::string script, why;
   if (!readScenario(o.scenario, script, why)) {
     err << "velmora: cannot read the scenario file '" << o.scenario << "': " << why << "\n";
@@ -123,21 +124,52 @@ int runScenario(const Options& o, std::ostream& out, std::ostream& err) {
     config.seed = o.seed.value_or(1);
     // The device clock runs with the virtual time, so waits move it as they move the game.
     if (!config.clock) config.clock = platform::LocalDateTime::systemNow();
-    auto backend = engine::makeHeadlessBackend();
+    // Headless, the scenario steps the game without drawing it; in the window every frame is
+    // drawn, presented as soon as it is ready on the virtual clock, or paced on the real one.
+    const bool windowed = !o.headless;
+    auto backend = windowed ? engine::makeSdlBackend() : engine::makeHeadlessBackend();
     std::string why;
     engine::BackendConfig screen;
     screen.windowWidth = o.windowWidth;
     screen.windowHeight = o.windowHeight;
+    screen.fullscreen = o.fullscreen;
+    screen.vsync = o.realtime;
+    screen.paced = o.realtime;
     if (!backend->init(screen, why)) {
-      err << "velmora: cannot start the headless backend: " << why << "\n";
+      if (windowed) err << "velmora: cannot open the game window: " << why << " (--headless runs without a display)\n";
+      else err << "velmora: cannot start the headless backend: " << why << "\n";
+      return 1;
+    }
+    FrameLog frames;
+    if (!o.frameLog.empty() && !frames.open(o.frameLog, why)) {
+      err << "velmora: " << why << "\n";
       return 1;
     }
     GameHost host(config, *backend);
     Console console(host, out, shots);
+    if (windowed) {
+      engine::Backend& b = *backend;
+      const bool realtime = o.realtime;
+      console.setFrameRunner([&host, &b, &frames, realtime] {
+        host.frame(realtime ? b.frameDelta() : 1.0 / 60);
+        if (!host.running()) return;
+        frames.frameEnded(b.renderAndPresent(*host.world()));
+        // Closing the window ends the game as it does outside a scenario; the lines after it
+        // fail as lines run on a quit game do.
+        if (!b.pollEvents()) host.quit();
+      });
+    }
     console.run(script);
     host.quit();
     passed = console.passed();
     failed = console.failed();
+    if (windowed && atEnd == WindowAtEnd::LeaveToSystem) {
+      // As at the end of a game: the window, the renderer and the GL driver go with the
+      // process, which ends with the run.
+      console.setFrameRunner(nullptr);
+      [[maybe_unused]] static engine::Backend* left = nullptr;
+      left = backend.release();
+    }
   }
   if (temporary) {
     // A passing run leaves nothing behind; a failing one keeps its log for a look.
@@ -174,6 +206,11 @@ int runGame(const Options& o, std::ostream& out, std::ostream& err, WindowAtEnd 
     engine::logError("cannot open the game window: ", why, headless ? "" : " (--headless runs without a display)");
     return 1;
   }
+  FrameLog frames;
+  if (!o.frameLog.empty() && !frames.open(o.frameLog, why)) {
+    err << "velmora: " << why << "\n";
+    return 1;
+  }
   GameHost host(config, *backend);
 
   if (o.demo) {
@@ -193,7 +230,7 @@ int runGame(const Options& o, std::ostream& out, std::ostream& err, WindowAtEnd 
   while (host.running()) {
     // The backend paces the loop: vsync on a presented frame, else a sleep to the deadline. A
     // still screen is not redrawn, but the frame and its timers run all the same.
-    backend->renderAndPresent(*host.world());
+    frames.frameEnded(backend->renderAndPresent(*host.world()));
     if (o.exitAfterFirstFrame) break;
     // Polling also lets the raster workers start once the first frame is up, so they run
     // while the sound device opens.
@@ -243,7 +280,7 @@ int runMain(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return 0;
   }
   engine::setDebugOnConsole(o.debugLog);
-  if (!o.scenario.empty()) return runScenario(o, out, err);
+  if (!o.scenario.empty()) return runScenario(o, out, err, atEnd);
   return runGame(o, out, err, atEnd);
 }
 

@@ -33,6 +33,11 @@ std::string usageText() {
   return "usage: velmora [options]\n"
          "  --headless               run without a window (virtual clock, silent audio)\n"
          "  --scenario FILE          run a scenario script against the game and report its results\n"
+         "                           (in the window, every frame drawn, on the virtual clock;\n"
+         "                           with --headless without a window)\n"
+         "  --realtime               run the scenario in the window on the real clock, paced at 60 Hz\n"
+         "  --frame-log FILE         write one line a frame of the window: time, interval,\n"
+         "                           main-thread CPU, drawn or skipped\n"
          "  --demo                   run through the game's scenes headless and save a screenshot of each\n"
          "  --data-dir DIR           keep settings, analytics and the log in DIR\n"
          "  --seed N                 seed the game's random source\n"
@@ -55,6 +60,7 @@ bool parseArguments(const std::vector<std::string>& args, Options& o, std::strin
   using Valued = std::function<bool(const std::string&)>;
   const std::map<std::string, Flag> flags{
       {"--headless", [&] { o.headless = true; }},
+      {"--realtime", [&] { o.realtime = true; }},
       {"--demo", [&] { o.demo = true; }},
       {"--fullscreen", [&] { o.fullscreen = true; }},
       {"--offline", [&] { o.offline = true; }},
@@ -68,6 +74,7 @@ bool parseArguments(const std::vector<std::string>& args, Options& o, std::strin
   const std::map<std::string, std::pair<Valued, const char*>> valued{
       {"--scenario", {[&](const std::string& v) { o.scenario = v; return !v.empty(); }, "a file name"}},
       {"--data-dir", {[&](const std::string& v) { o.dataDir = v; return !v.empty(); }, "a folder"}},
+      {"--frame-log", {[&](const std::string& v) { o.frameLog = v; return !v.empty(); }, "a file name"}},
       {"--screenshots", {[&](const std::string& v) { o.screenshots = v; return !v.empty(); }, "a folder"}},
       {"--seed",
        {[&](const std::string& v) {
@@ -132,6 +139,14 @@ bool parseArguments(const std::vector<std::string>& args, Options& o, std::strin
   }
   if (o.demo && !o.scenario.empty()) {
     error = "--demo and --scenario cannot be used together";
+    return false;
+  }
+  if (o.realtime && o.scenario.empty()) {
+    error = "--realtime needs --scenario (the game itself always runs on the real clock)";
+    return false;
+  }
+  if (o.realtime && o.headless) {
+    error = "--realtime and --headless cannot be used together (the real clock runs in the window)";
     return false;
   }
   return true;

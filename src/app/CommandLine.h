@@ -12,6 +12,8 @@ namespace app {
 struct Options {
   bool headless = false;
   std::string scenario;  ///< scenario file; empty when none
+  bool realtime = false;  ///< a scenario in the window on the real clock
+  std::string frameLog;   ///< file for one line a frame; empty when none
   bool demo = false;
   std::string dataDir;      ///< empty: the default data folder
   std::optional<uint64_t> seed;

@@ -1,6 +1,11 @@
 #include "app/Console.h"
 
+#include <sys/resource.h>
+
 #include <charconv>
+#include <chrono>
+#include <thread>
+#include <cstdio>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -9,11 +14,13 @@
 #include <ostream>
 
 #include "app/GameHost.h"
+#include "app/ProcessStatus.h"
 #include "engine/GameObject.h"
 #include "engine/Inspector.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "engine/assets/AssetCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/Backend.h"
 #include "engine/ui/Button.h"
@@ -254,7 +261,10 @@ bool Console::ensureRunning(std::string& error) {
 engine::World& Console::world() { return *host_.world(); }
 
 void Console::runFrames(int n) {
-  for (int i = 0; i < n && host_.running(); ++i) host_.frame(kFrame);
+  for (int i = 0; i < n && host_.running(); ++i) {
+    if (frameRunner_) frameRunner_();
+    else host_.frame(kFrame);
+  }
 }
 
 void Console::tap(engine::Vec2 ref) {
@@ -308,6 +318,7 @@ const Console::Command* Console::builtin(const std::string& name) {
       {"ads", {"ads fill KIND TIER true|false, ads earn or ads close", 1, 4, &Console::cmdAds}},
       {"screenshot", {"screenshot FILE", 1, 1, &Console::cmdScreenshot}},
       {"expect", {"expect SUBJECT OP VALUE", 3, 100000, &Console::cmdExpect}},
+      {"print", {"print SUBJECT", 1, 1, &Console::cmdPrint}},
   };
   auto it = table.find(name);
   return it == table.end() ? nullptr : &it->second;
@@ -704,6 +715,17 @@ bool Console::finishFullScreenAdvert(std::string& error) {
   return true;
 }
 
+void Console::settleRasters() {
+  // In a window big pictures are rasterized on the workers while frames go on; a virtual clock
+  // outruns them, so a screenshot waits (in wall time, running no frame) for what is on its way
+  // and makes its textures, to show the screen as a player would see it a moment later.
+  auto& cache = engine::AssetCache::get();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!cache.backgroundIdle() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  for (int i = 0; i < 1000 && cache.uploadsWaiting() > 0; ++i) cache.beginFrame();
+}
+
 bool Console::cmdScreenshot(const std::string&, const TokenizedLine& tl, std::string& error) {
   const std::string& file = tl.tokens[1].text;
   if (!ensureRunning(error)) return false;
@@ -712,6 +734,7 @@ bool Console::cmdScreenshot(const std::string&, const TokenizedLine& tl, std::st
   std::error_code ec;
   if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
   std::string why;
+  if (!host_.backend().headless()) settleRasters();
   if (!host_.backend().screenshot(world(), p.string(), why)) {
     error = "cannot write " + p.string() + ": " + why;
     return false;
@@ -738,6 +761,13 @@ bool Console::cmdExpect(const std::string& line, const TokenizedLine& tl, std::s
   auto shown = [](const std::string& v) { return v.empty() ? std::string("\"\"") : v; };
   error = "expected " + t[2].text + " " + shown(expected) + ", got " + shown(actual);
   return false;
+}
+
+bool Console::cmdPrint(const std::string&, const TokenizedLine& tl, std::string& error) {
+  std::string value;
+  if (!readSubject(tl.tokens[1].text, value, error)) return false;
+  out_ << "line " << currentLine_ << ": " << tl.tokens[1].text << " = " << value << "\n";
+  return true;
 }
 
 bool Console::readSubject(const std::string& subject, std::string& value, std::string& error) {
@@ -779,6 +809,28 @@ bool Console::readSubject(const std::string& subject, std::string& value, std::s
       return false;
     }
     value = std::to_string(host_.recorder() ? host_.recorder()->count(kind, rest.substr(colon + 1)) : 0);
+    return true;
+  }
+  if (subject == "process.cpu") {
+    // CPU seconds of the whole process so far (every thread, user and system), for measuring
+    // what a screen costs between two prints.
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    double seconds = static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+                     static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", seconds);
+    value = text;
+    return true;
+  }
+  if (subject == "process.rss" || subject == "process.peak") {
+    // The resident set now, or its high-water mark, of this process in MiB.
+    auto mib = processStatusMiB(subject == "process.rss" ? "VmRSS" : "VmHWM");
+    if (!mib) {
+      error = "cannot read " + subject + " from /proc/self/status";
+      return false;
+    }
+    value = floatText(static_cast<float>(std::round(*mib * 10) / 10));
     return true;
   }
   if (subject == "ads.showing") {

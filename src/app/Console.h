@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -34,8 +35,11 @@ class Console : public ConsoleApi {
 
   /// The running world (the game must be running).
   engine::World& world() override;
-  /// Runs n frames of 1/60 s, fewer when the game quits meanwhile.
+  /// Runs n frames (of 1/60 s unless a frame runner is set), fewer when the game quits meanwhile.
   void runFrames(int n) override;
+  /// Runs each frame through runner instead of a bare 1/60 s step: a windowed run steps the game
+  /// and draws it, on the virtual or the real clock. Null goes back to the bare step.
+  void setFrameRunner(std::function<void()> runner) { frameRunner_ = std::move(runner); }
   /// Taps at reference coordinates through the input path.
   void tap(engine::Vec2 ref) override;
   /// Drags from one reference point to another over a number of frames.
@@ -75,13 +79,17 @@ class Console : public ConsoleApi {
   bool cmdAds(const std::string& line, const TokenizedLine& tl, std::string& error);
   bool cmdScreenshot(const std::string& line, const TokenizedLine& tl, std::string& error);
   bool cmdExpect(const std::string& line, const TokenizedLine& tl, std::string& error);
+  bool cmdPrint(const std::string& line, const TokenizedLine& tl, std::string& error);
   bool finishFullScreenAdvert(std::string& error);
+  /// Waits for the pictures the raster workers are still making and turns them into textures.
+  void settleRasters();
   /// The component a `Class.member` reference names: the field's target, or for a member that is
   /// itself a reference suffix, the class instance; false with error set.
   engine::Component* classInstance(const std::string& className, std::string& error);
 
   GameHost& host_;
   std::ostream& out_;
+  std::function<void()> frameRunner_;
   std::string screenshotDir_;
   int passed_ = 0;
   int failed_ = 0;

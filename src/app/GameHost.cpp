@@ -1,6 +1,8 @@
 #include "app/GameHost.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "ads/AdUnits.h"
 #include "hosting/Build.h"
@@ -9,6 +11,7 @@
 #include "engine/Overlays.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "engine/assets/AssetCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/Backend.h"
 #include "engine/ui/Input.h"
@@ -70,9 +73,10 @@ void GameHost::openStore() {
 void GameHost::makeDevice() {
   device_ = std::make_unique<platform::SystemDevice>();
   if (config_.memoryMB) device_->overrideMemoryMB(*config_.memoryMB);
+  applyTextureBudget();
   if (config_.online) device_->overrideOnline(*config_.online);
-  // Headless runs never hand addresses to a browser; they only record them.
-  device_->setURLOpeningEnabled(!backend_.headless());
+  // Headless and scripted runs never hand addresses to a browser; they only record them.
+  device_->setURLOpeningEnabled(!backend_.headless() && !config_.scripted);
   device_->setTimeSource([this] { return unscaledNow(); });
   if (clock_) device_->overrideClock(*clock_);
   if (closedShift_ != 0) {
@@ -193,7 +197,18 @@ void GameHost::quit() {
 
 void GameHost::setMemoryMB(int megabytes) {
   config_.memoryMB = megabytes;
-  if (device_) device_->overrideMemoryMB(megabytes);
+  if (device_) {
+    device_->overrideMemoryMB(megabytes);
+    applyTextureBudget();
+  }
+}
+
+void GameHost::applyTextureBudget() {
+  // What the textures may hold follows the device's memory, as the game's art choices do
+  // (VELMORA_TEXTURE_TRIM=0 keeps the fixed budget, to compare the two in one build).
+  if (const char* trim = std::getenv("VELMORA_TEXTURE_TRIM"); trim && std::string(trim) == "0") return;
+  auto [sprites, texts] = engine::AssetCache::budgetForMemory(device_->memoryMB());
+  engine::AssetCache::get().setBudget(sprites, texts);
 }
 
 void GameHost::setOnline(bool online) {

@@ -91,6 +91,7 @@ class GameHost {
  private:
   void openStore();
   void makeDevice();
+  void applyTextureBudget();
   void makeAds();
   void makeAnalytics();
   double unscaledNow() const;

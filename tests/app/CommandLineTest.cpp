@@ -19,7 +19,8 @@ TEST(CommandLine, GoodLinesSetTheirOptions) {
   std::string error;
   ASSERT_TRUE(app::parseArguments(words("--headless --scenario a.scn --data-dir /tmp/d --seed 42 --screenshots s "
                                         "--window 720x1280 --fullscreen --memory-mb 1024 --offline "
-                                        "--clock 2026-02-03T04:05:06 --free-mode --exit-after-first-frame"),
+                                        "--clock 2026-02-03T04:05:06 --free-mode --exit-after-first-frame "
+                                        "--frame-log f.log"),
                                   o, error))
       << error;
   EXPECT_TRUE(o.headless);
@@ -36,6 +37,12 @@ TEST(CommandLine, GoodLinesSetTheirOptions) {
   EXPECT_EQ(o.clock->toString(), "2026-02-03 04:05:06");
   EXPECT_TRUE(o.freeMode);
   EXPECT_TRUE(o.exitAfterFirstFrame);
+  EXPECT_EQ(o.frameLog, "f.log");
+  EXPECT_FALSE(o.realtime);
+
+  app::Options r;
+  ASSERT_TRUE(app::parseArguments(words("--realtime --scenario a.scn"), r, error)) << error;
+  EXPECT_TRUE(r.realtime);
 
   app::Options d;
   ASSERT_TRUE(app::parseArguments({"--seed=7", "--demo"}, d, error)) << error;
@@ -65,6 +72,9 @@ TEST(CommandLine, BadLinesExitWithStatusTwoNamingTheArgument) {
       {"--data-dir", "--data-dir needs a value"},
       {"--headless=yes", "--headless takes no value"},
       {"--demo --scenario x.scn", "--demo and --scenario"},
+      {"--realtime", "--realtime needs --scenario"},
+      {"--realtime --headless --scenario x.scn", "--realtime and --headless"},
+      {"--frame-log", "--frame-log needs a value"},
   };
   for (const Case& c : cases) {
     std::ostringstream out, err;

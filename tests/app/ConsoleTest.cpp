@@ -434,5 +434,38 @@ TEST_F(ConsoleFixture, GameExtensionsServeTheirSubjectsAndCommands) {
   EXPECT_NE(runOne("expect prober.x == 1").find("no such class 'prober'"), std::string::npos);
 }
 
+TEST_F(ConsoleFixture, ProcessMemorySubjectsReadTheResidentSetAndItsPeak) {
+  // The peak is never below the resident set; both are plausible sizes of this test process.
+  EXPECT_TRUE(run("boot\nexpect process.rss > 1\nexpect process.peak > 1\nexpect process.rss < 100000\n"
+                  "expect process.cpu > 0")) << out.str();
+  std::string rss = runOne("print process.rss");
+  std::string peak = runOne("print process.peak");
+  ASSERT_EQ(rss.rfind("line 1: process.rss = ", 0), 0u) << rss;
+  ASSERT_EQ(peak.rfind("line 1: process.peak = ", 0), 0u) << peak;
+  double r = std::stod(rss.substr(rss.find('=') + 2)), p = std::stod(peak.substr(peak.find('=') + 2));
+  EXPECT_GE(p + 0.1, r);
+  EXPECT_NE(runOne("print").find("expected print SUBJECT"), std::string::npos);
+  EXPECT_NE(runOne("print process.size").find("line 1: print: "), std::string::npos);
+}
+
+TEST_F(ConsoleFixture, AFrameRunnerRunsEveryFrameOfWaitsTapsAndFrames) {
+  int ran = 0;
+  console->setFrameRunner([&] {
+    ++ran;
+    host->frame(1.0 / 60);
+  });
+  EXPECT_TRUE(run("boot\nframes 3\nwait 1\ntap 10 10")) << out.str();
+  EXPECT_EQ(ran, 3 + 60 + 2);
+  // Frames stop once the game quits inside the runner, as the window's close does.
+  console->setFrameRunner([&] {
+    ++ran;
+    host->quit();
+  });
+  ran = 0;
+  run("frames 5");
+  EXPECT_EQ(ran, 1);
+  EXPECT_FALSE(host->running());
+}
+
 }  // namespace
 }  // namespace app_test

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -51,6 +54,47 @@ TEST_F(ScenarioRun, ASmallScenarioAgainstTheEmptyBuildPassesAndReportsLast) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "shots" / "empty.png"));
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data) / "settings.db"));
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data) / "velmora.log"));
+}
+
+/// The frames of a frame log: interval (ms) and whether each was drawn.
+std::vector<std::pair<double, std::string>> frameLog(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::string header;
+  std::getline(in, header);
+  std::vector<std::pair<double, std::string>> frames;
+  double time = 0, interval = 0, cpu = 0;
+  for (std::string state; in >> time >> interval >> cpu >> state;) frames.emplace_back(interval, state);
+  return frames;
+}
+
+TEST_F(ScenarioRun, WithoutHeadlessEveryFrameIsDrawnInTheWindowOnTheVirtualClock) {
+  const auto file = dir.path() / "window.scn", log = dir.path() / "frames.log";
+  std::ofstream(file) << "boot\nscene Empty\nframes 5\nwait 0.5\nexpect timescale == 1\n";
+  int status = app::runMain({"--scenario", file.string(), "--frame-log", log.string(), "--data-dir",
+                             (dir.path() / "data").string()},
+                            out, err);
+  ASSERT_EQ(status, 0) << out.str() << err.str();
+  auto frames = frameLog(log);
+  // Every frame the script ran went through the window; the scene's first one drew.
+  EXPECT_GE(frames.size(), 35u);
+  EXPECT_NE(std::find_if(frames.begin(), frames.end(), [](auto& f) { return f.second == "drawn"; }), frames.end());
+}
+
+TEST_F(ScenarioRun, RealtimeRunsTheWindowOnTheRealClock) {
+  const auto file = dir.path() / "realtime.scn", log = dir.path() / "frames.log";
+  std::ofstream(file) << "boot\nscene Empty\nwait 0.5\n";
+  const auto start = std::chrono::steady_clock::now();
+  int status = app::runMain({"--realtime", "--scenario", file.string(), "--frame-log", log.string(), "--data-dir",
+                             (dir.path() / "data").string()},
+                            out, err);
+  ASSERT_EQ(status, 0) << out.str() << err.str();
+  // A wait of half a second takes at least that long in wall time.
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  auto frames = frameLog(log);
+  ASSERT_GT(frames.size(), 5u);
+  double total = 0;
+  for (auto& f : frames) total += f.first;
+  EXPECT_GE(total, 450.0);
 }
 
 TEST_F(ScenarioRun, AFailingLineFailsTheRunAndTheSummaryStillComesLast) {

@@ -531,6 +531,8 @@ struct AssetCache::Impl {
   uint64_t tick = 0;
   uint64_t frameStart = 0;
   uint64_t previousFrameStart = 0;
+  // The ticks at which the recent frames started, newest last.
+  std::deque<uint64_t> frameStarts;
   size_t spriteBudget = size_t(256) << 20;
   size_t textBudget = size_t(48) << 20;
   Stats stats;
@@ -677,24 +679,26 @@ struct AssetCache::Impl {
   }
 
   // Frees the least recently used textures (own textures and whole atlas pages) not used in the
-  // current frame until incoming more bytes fit the budget.
+  // current frame (or, with a cutoff, last used before that tick) until incoming more bytes fit
+  // the budget.
   template <class Map, class Variants>
   void evict(Map& map, Variants variantsOf, std::vector<std::unique_ptr<AtlasPage>>& pages, size_t& used,
-             size_t& count, size_t budget, size_t incoming) {
+             size_t& count, size_t budget, size_t incoming, uint64_t cutoff = 0) {
+    const uint64_t newest = cutoff ? cutoff - 1 : frameStart;
     while (used + incoming > budget) {
       uint64_t oldest = std::numeric_limits<uint64_t>::max();
       AtlasPage* page = nullptr;
       decltype(&variantsOf(map.begin()->second)) list = nullptr;
       size_t index = 0;
       for (auto& p : pages)
-        if (p->lastUse <= frameStart && p->lastUse < oldest) {
+        if (p->lastUse <= newest && p->lastUse < oldest) {
           oldest = p->lastUse;
           page = p.get();
         }
       for (auto& kv : map) {
         auto& vs = variantsOf(kv.second);
         for (size_t i = 0; i < vs.size(); ++i)
-          if (!vs[i].page && vs[i].tex.texture && vs[i].lastUse <= frameStart && vs[i].lastUse < oldest) {
+          if (!vs[i].page && vs[i].tex.texture && vs[i].lastUse <= newest && vs[i].lastUse < oldest) {
             oldest = vs[i].lastUse;
             page = nullptr;
             list = &vs;
@@ -1180,6 +1184,8 @@ const CachedTexture* AssetCache::text(SDL_Renderer* renderer, std::string_view s
 void AssetCache::beginFrame() {
   impl_->previousFrameStart = impl_->frameStart;
   impl_->frameStart = impl_->tick;
+  impl_->frameStarts.push_back(impl_->tick);
+  if (impl_->frameStarts.size() > kTrimFramesMax) impl_->frameStarts.pop_front();
   impl_->frameRasters = 0;
   impl_->collectFinished();
 }
@@ -1279,6 +1285,26 @@ size_t AssetCache::release(std::string_view id) {
   }
   ++m.textureVersion;
   return before - m.stats.spriteBytes;
+}
+
+size_t AssetCache::trimUnused(int frames) {
+  Impl& m = *impl_;
+  if (frames < 1 || static_cast<size_t>(frames) > m.frameStarts.size()) return 0;
+  // Used at or after the start of the frame `frames` frames ago: kept.
+  const uint64_t cutoff = m.frameStarts[m.frameStarts.size() - static_cast<size_t>(frames)] + 1;
+  const size_t before = m.stats.spriteBytes + m.stats.textBytes;
+  m.evict(m.sprites, Impl::spriteVariants, m.spritePages, m.stats.spriteBytes, m.stats.spriteTextures, 0, 0, cutoff);
+  m.evict(m.texts, Impl::textVariants, m.textPages, m.stats.textBytes, m.stats.textTextures, 0, 0, cutoff);
+  std::erase_if(m.texts, [](const auto& kv) { return kv.second.empty(); });
+  return before - (m.stats.spriteBytes + m.stats.textBytes);
+}
+
+std::pair<size_t, size_t> AssetCache::budgetForMemory(int memoryMB) {
+  // A 32nd of the device's memory for pictures and a quarter of that for texts, within what a
+  // small phone can spare and what a screen of this game ever draws.
+  const size_t mb = static_cast<size_t>(std::max(0, memoryMB));
+  const size_t sprites = std::clamp<size_t>(mb / 32, 32, 160);
+  return {sprites << 20, std::clamp<size_t>(sprites / 4, 8, 40) << 20};
 }
 
 void AssetCache::setBudget(size_t spriteBytes, size_t textBytes) {

@@ -140,6 +140,14 @@ class AssetCache {
   size_t release(std::string_view id);
   /// Memory bounds of the sprite and text textures, in bytes.
   void setBudget(size_t spriteBytes, size_t textBytes);
+  /// The sprite and text budgets for a device of this much memory (megabytes).
+  static std::pair<size_t, size_t> budgetForMemory(int memoryMB);
+  /// The most frames trimUnused can look back.
+  static constexpr size_t kTrimFramesMax = 600;
+  /// Gives back every texture and atlas page no frame has drawn from in the last `frames`
+  /// frames (up to kTrimFramesMax; fewer frames run so far: nothing), as when a scene has gone:
+  /// a later draw or prefetch makes them again. Returns the bytes freed.
+  size_t trimUnused(int frames);
 
   /// Changes whenever a texture is made, refilled or destroyed: a frame drawing the same
   /// calls may still look different after it.

@@ -14,6 +14,9 @@ struct BackendConfig {
   int windowHeight = 960;
   bool fullscreen = false;
   bool vsync = true;
+  /// Frames held to 60 a second (false: every frame presented as soon as it is drawn, as a
+  /// scenario on the virtual clock wants; vsync is then off too).
+  bool paced = true;
   std::string title = "Velmora";
 };
 
@@ -29,8 +32,9 @@ class Backend {
   virtual double frameDelta() = 0;
   /// Ends a frame: draws and presents the loaded scenes and the overlays when the picture would
   /// differ from the last presented one, then waits out the rest of the frame with one pacing
-  /// source (vsync when the renderer has it, else a sleep to the 60 Hz deadline). True when a
-  /// frame was presented (headless: never; it only paces).
+  /// source (vsync when the renderer has it, else a sleep and a short spin to a 60 Hz deadline
+  /// that advances by exactly one period a frame). True when a frame was presented (headless:
+  /// never; it only paces).
   virtual bool renderAndPresent(World& world) = 0;
   /// Frames presented since init.
   virtual uint64_t framesPresented() const { return 0; }

@@ -6,6 +6,7 @@
 #include "engine/Screen.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/backend/Backend.h"
+#include "engine/backend/FramePacer.h"
 #include "engine/backend/SdlSupport.h"
 #include "engine/render/RenderSystem.h"
 
@@ -43,11 +44,7 @@ class HeadlessBackend : public Backend {
   double frameDelta() override { return 1.0 / 60.0; }
   // Nothing is shown, so nothing is drawn; a headless game still runs at 60 frames a second.
   bool renderAndPresent(World&) override {
-    Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 deadline = lastFrame_ + freq / 60;
-    Uint64 now = SDL_GetPerformanceCounter();
-    if (lastFrame_ && now < deadline) SDL_Delay(static_cast<Uint32>((deadline - now) * 1000 / freq));
-    lastFrame_ = SDL_GetPerformanceCounter();
+    pacer_.wait();
     return false;
   }
 
@@ -109,7 +106,7 @@ class HeadlessBackend : public Backend {
   int width_ = 540, height_ = 960;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  Uint64 lastFrame_ = 0;
+  FramePacer pacer_ = FramePacer::sixtyHertz();
   bool librariesUp_ = false;
   bool hooked_ = false;
 };

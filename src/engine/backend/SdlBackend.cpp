@@ -8,6 +8,7 @@
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/Fonts.h"
 #include "engine/backend/Backend.h"
+#include "engine/backend/FramePacer.h"
 #include "engine/backend/SdlSupport.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Input.h"
@@ -63,7 +64,8 @@ class SdlBackend : public Backend {
       return false;
     }
     SDL_SetWindowMinimumSize(window_, 90, 160);
-    Uint32 rflags = SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    paced_ = config.paced;
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | (config.vsync && paced_ ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
     if (!renderer_) {
       logInfo("no accelerated renderer (", SDL_GetError(), "); drawing in software");
@@ -77,6 +79,12 @@ class SdlBackend : public Backend {
     SDL_GetRendererInfo(renderer_, &info);
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 
+    // VELMORA_LAYER_CACHE=0 draws every frame whole, to compare the two in one build.
+    if (const char* layers = SDL_getenv("VELMORA_LAYER_CACHE"); layers && SDL_strcmp(layers, "0") == 0)
+      RenderSystem::setLayerCaching(false);
+    // VELMORA_TEXTURE_TRIM=0 keeps a scene's textures after it has gone, as the budget allows.
+    if (const char* trim = SDL_getenv("VELMORA_TEXTURE_TRIM"); trim && SDL_strcmp(trim, "0") == 0)
+      RenderSystem::setTextureTrimming(false);
     // Big sprites show from a quick small raster first, so a scene appears without waiting for
     // every full-size rasterization.
     AssetCache::get().setBackgroundRasterization(true);
@@ -124,11 +132,17 @@ class SdlBackend : public Backend {
   bool renderAndPresent(World& world) override {
     bool drew = RenderSystem::renderIfChanged(world, renderer_, mapping_);
     // A skipped frame has no present for vsync to hold, so it sleeps like a frame without vsync.
-    if (!drew || !vsync_) waitForFrame();
+    if (paced_ && (!drew || !vsync_)) pacer_.wait();
     if (drew) {
       SDL_RenderPresent(renderer_);
       ++presented_;
-      if (vsync_) checkVsync();
+      if (vsync_ && paced_) checkVsync();
+      if (vsync_ && paced_) {
+        // A present the display did not hold (the first after a still stretch) waits for the
+        // deadline all the same, so a drawn frame never comes early.
+        if (pacer_.ahead(pacer_.period() / 4)) pacer_.wait();
+        else pacer_.heldByDisplay();
+      }
     }
     frameMark_ = SDL_GetPerformanceCounter();
     ++framesEnded_;
@@ -209,6 +223,10 @@ class SdlBackend : public Backend {
           default: break;
         }
         break;
+      case SDL_RENDER_TARGETS_RESET:
+        // The driver lost what render targets held: the layer cache draws its target again.
+        RenderSystem::forget(renderer_);
+        break;
       case SDL_APP_WILLENTERBACKGROUND: notifyPause(true); break;
       case SDL_APP_DIDENTERFOREGROUND: notifyPause(false); break;
       case SDL_MOUSEBUTTONDOWN:
@@ -254,29 +272,26 @@ class SdlBackend : public Backend {
     }
   }
 
-  // Holds a frame to about 1/60 s from the end of the previous one.
-  void waitForFrame() {
-    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameMark_) / freq;
-    double wait = 1.0 / 60.0 - elapsed;
-    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-  }
-
-  // Some drivers report vsync and then present at once (a virtual display): after a run of
-  // frames presented far faster than any display refreshes, the sleep paces instead.
+  // Some drivers report vsync and then present at once or on a clock of their own (a virtual
+  // display, a software renderer): after a run of frames shorter than a 60 Hz period, vsync is
+  // switched off and the deadline paces instead, so the game runs at 60 frames a second, not
+  // at whatever rate such presents return.
   void checkVsync() {
     double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     double interval = static_cast<double>(SDL_GetPerformanceCounter() - frameMark_) / freq;
-    fastPresents_ = interval < 1.0 / 240.0 ? fastPresents_ + 1 : 0;
+    fastPresents_ = interval < 0.95 / 60.0 ? fastPresents_ + 1 : 0;
     if (fastPresents_ >= 8) {
       vsync_ = false;
-      logDebug("the renderer's vsync does not hold presents; frames are paced by a sleep");
+      SDL_RenderSetVSync(renderer_, 0);
+      pacer_.heldByDisplay();
+      logDebug("the renderer's vsync does not hold presents at 60 Hz; frames are paced by the deadline");
     }
   }
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   ScreenMapping mapping_;
+  FramePacer pacer_ = FramePacer::sixtyHertz();
   float pixelsPerUnitX_ = 1.0f, pixelsPerUnitY_ = 1.0f;
   Uint64 lastCounter_ = 0, frameMark_ = 0;
   uint64_t presented_ = 0;
@@ -284,6 +299,7 @@ class SdlBackend : public Backend {
   int fastPresents_ = 0;
   bool first_ = true;
   bool vsync_ = false;
+  bool paced_ = true;
   bool quit_ = false;
   bool sdlUp_ = false;
   bool librariesUp_ = false;

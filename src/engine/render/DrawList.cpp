@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -15,8 +16,28 @@ bool DrawList::sameAs(const DrawList& other) const {
 
 void DrawList::assign(const DrawList& other) { commands_.assign(other.commands_.begin(), other.commands_.end()); }
 
-void DrawList::replay(SDL_Renderer* renderer) const {
-  for (const DrawCommand& c : commands_) {
+size_t DrawList::commonPrefix(const DrawList& other) const {
+  size_t n = std::min(commands_.size(), other.commands_.size());
+  size_t i = 0;
+  while (i < n && std::memcmp(&commands_[i], &other.commands_[i], sizeof(DrawCommand)) == 0) ++i;
+  return i;
+}
+
+bool DrawList::clipAfter(size_t count, SDL_Rect& clip) const {
+  for (size_t i = std::min(count, commands_.size()); i-- > 0;) {
+    const DrawCommand& c = commands_[i];
+    if (c.kind != DrawCommand::kClip) continue;
+    if (!c.hasRect) return false;
+    clip = {c.rect[0], c.rect[1], c.rect[2], c.rect[3]};
+    return true;
+  }
+  return false;
+}
+
+void DrawList::replay(SDL_Renderer* renderer, size_t from, size_t to) const {
+  to = std::min(to, commands_.size());
+  for (size_t i = from; i < to; ++i) {
+    const DrawCommand& c = commands_[i];
     switch (c.kind) {
       case DrawCommand::kClip: {
         SDL_Rect clip{c.rect[0], c.rect[1], c.rect[2], c.rect[3]};

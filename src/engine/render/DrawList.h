@@ -47,7 +47,13 @@ class DrawList {
   /// Copies another list's commands (reusing this list's storage).
   void assign(const DrawList& other);
   /// Issues every command on the renderer.
-  void replay(SDL_Renderer* renderer) const;
+  void replay(SDL_Renderer* renderer) const { replay(renderer, 0, commands_.size()); }
+  /// Issues the commands [from, to) on the renderer.
+  void replay(SDL_Renderer* renderer, size_t from, size_t to) const;
+  /// How many leading commands both lists share.
+  size_t commonPrefix(const DrawList& other) const;
+  /// The clip in force after the first `count` commands (null: none); false when none is set.
+  bool clipAfter(size_t count, SDL_Rect& clip) const;
 
  private:
   std::vector<DrawCommand> commands_;

@@ -37,6 +37,22 @@ PrefetchState& prefetchState() {
   return s;
 }
 
+// A scene loaded: once the new one has been on screen a while, the textures nothing has drawn
+// or made since the load go back (a match's art when the menu opens), so memory does not climb
+// scene after scene. What the new scene warmed for its hidden panels, or asked for ahead for
+// the next one, was made after the load and stays.
+constexpr int kTrimDelayFrames = 90;
+constexpr int kTrimUnusedFrames = kTrimDelayFrames;
+struct TrimState {
+  uint64_t loads = 0;
+  int countdown = 0;
+  bool on = true;
+};
+TrimState& trimState() {
+  static TrimState s;
+  return s;
+}
+
 // What the last presented frame showed, to tell whether the next one would differ.
 struct PresentState {
   DrawList recorded;
@@ -45,6 +61,7 @@ struct PresentState {
   ScreenMapping mapping;
   uint64_t textures = 0;
   bool dirty = true;
+  LayerCache layers;
 };
 PresentState& presentState() {
   static PresentState s;
@@ -96,11 +113,21 @@ bool RenderSystem::renderIfChanged(World& world, SDL_Renderer* renderer, const S
   PresentState& st = presentState();
   AssetCache::get().setScreen(renderer, mapping.scale);
   record(world, renderer, mapping, st.recorded);
+  TrimState& trim = trimState();
+  if (trim.loads != world.loadsCompleted()) {
+    trim.loads = world.loadsCompleted();
+    trim.countdown = kTrimDelayFrames;
+  } else if (trim.on && trim.countdown > 0 && --trim.countdown == 0) {
+    AssetCache::get().trimUnused(kTrimUnusedFrames);
+  }
   bool changed = st.dirty || st.renderer != renderer || !sameMapping(st.mapping, mapping) ||
                  st.textures != AssetCache::get().textureVersion() || !st.recorded.sameAs(st.presented);
   for (Overlay* o : overlays()) changed = o->changed() || changed;
   if (!changed) return false;
-  draw(renderer, st.recorded, mapping);
+  st.layers.draw(renderer, st.recorded, st.presented, AssetCache::get().textureVersion(), mapping.pixelWidth,
+                 mapping.pixelHeight);
+  for (Overlay* o : overlays()) o->draw(renderer, mapping);
+  SDL_RenderSetClipRect(renderer, nullptr);
   std::swap(st.recorded, st.presented);
   st.renderer = renderer;
   st.mapping = mapping;
@@ -111,8 +138,20 @@ bool RenderSystem::renderIfChanged(World& world, SDL_Renderer* renderer, const S
 
 void RenderSystem::invalidate() { presentState().dirty = true; }
 
+void RenderSystem::setLayerCaching(bool on) {
+  presentState().layers.setEnabled(on);
+  presentState().dirty = true;
+}
+
+void RenderSystem::setTextureTrimming(bool on) { trimState().on = on; }
+
+LayerCache::Stats RenderSystem::layerCacheStats() { return presentState().layers.stats(); }
+
+size_t RenderSystem::layerCacheCommands() { return presentState().layers.cachedCommands(); }
+
 void RenderSystem::forget(SDL_Renderer* renderer) {
   PresentState& st = presentState();
+  if (st.layers.renderer() == renderer) st.layers.release();
   if (st.renderer != renderer) return;
   st.renderer = nullptr;
   st.presented.clear();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Overlay.h"
+#include "engine/render/LayerCache.h"
 
 namespace engine {
 
@@ -29,6 +30,16 @@ class RenderSystem {
   /// replaced, an overlay that changed, a new target or mapping, or invalidate(). True when it
   /// drew (present then); false when the screen is still.
   static bool renderIfChanged(World& world, SDL_Renderer* renderer, const ScreenMapping& mapping);
+  /// Whether renderIfChanged keeps the still start of its frames in a render target (on by
+  /// default; off draws every frame whole, for comparing the two).
+  static void setLayerCaching(bool on);
+  /// Whether renderIfChanged gives back, once a newly loaded scene has been up a while, the
+  /// textures no recent frame drew (on by default; off keeps them until the budget needs room).
+  static void setTextureTrimming(bool on);
+  /// What the layer cache of renderIfChanged has done: frames, copies, rebuilds, extends.
+  static LayerCache::Stats layerCacheStats();
+  /// Leading draw calls the layer cache holds now.
+  static size_t layerCacheCommands();
   /// Makes the next renderIfChanged draw (input, window events: exposed, resized, restored).
   static void invalidate();
   /// Forgets the last presented frame of a renderer about to be destroyed.

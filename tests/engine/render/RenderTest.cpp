@@ -412,6 +412,50 @@ TEST_F(RenderTest, ReleasingASpriteFreesItsTexturesAndAPageLeftEmptyAndADrawMake
   EXPECT_EQ(cache.stats().atlasPages, 1u);
 }
 
+TEST_F(RenderTest, TrimmingGivesBackWhatRecentFramesDidNotDrawAndKeepsWhatTheyDid) {
+  SoftwareTarget target(540, 960);
+  SDL_Renderer* r = target.renderer;
+  ASSERT_NE(r, nullptr);
+  AssetCache& cache = AssetCache::get();
+  // The old screen: a big picture of its own and a small one on a page.
+  cache.beginFrame();
+  ASSERT_NE(cache.sprite(r, "t/wide", 1000, 250), nullptr);
+  ASSERT_NE(cache.sprite(r, "t/tile0", 40, 40), nullptr);
+  ASSERT_NE(cache.text(r, "Old title", false, 32, 0, 0), nullptr);
+  // The new screen draws only the red square, frame after frame.
+  for (int i = 0; i < 10; ++i) {
+    cache.beginFrame();
+    ASSERT_NE(cache.sprite(r, "t/red", 100, 100), nullptr);
+  }
+  EXPECT_EQ(cache.trimUnused(20), 0u) << "more frames asked for than have run: nothing goes";
+  const size_t before = cache.stats().spriteBytes + cache.stats().textBytes;
+  const size_t freed = cache.trimUnused(5);
+  EXPECT_GE(freed, 1000u * 250u * 4u);
+  EXPECT_EQ(cache.stats().spriteBytes + cache.stats().textBytes, before - freed);
+  EXPECT_TRUE(cache.cachedSizes("t/wide").empty());
+  EXPECT_EQ(cache.stats().textTextures, 0u);
+  // The red square shares its page with the old tile, so that page stays; the square draws as it was.
+  EXPECT_FALSE(cache.cachedSizes("t/red").empty());
+  const uint64_t rasters = cache.stats().rasterizations;
+  ASSERT_NE(cache.sprite(r, "t/red", 100, 100), nullptr);
+  EXPECT_EQ(cache.stats().rasterizations, rasters);
+  // What went is made again when drawn.
+  ASSERT_NE(cache.sprite(r, "t/wide", 1000, 250), nullptr);
+  EXPECT_EQ(cache.stats().rasterizations, rasters + 1);
+}
+
+TEST(AssetCacheBudget, FollowsTheDevicesMemoryWithinBounds) {
+  struct Case {
+    int memoryMB;
+    size_t spritesMiB, textsMiB;
+  };
+  for (const Case& c : {Case{512, 32, 8}, Case{2048, 64, 16}, Case{3072, 96, 24}, Case{16384, 160, 40}}) {
+    auto [sprites, texts] = AssetCache::budgetForMemory(c.memoryMB);
+    EXPECT_EQ(sprites, c.spritesMiB << 20) << c.memoryMB;
+    EXPECT_EQ(texts, c.textsMiB << 20) << c.memoryMB;
+  }
+}
+
 TEST_F(RenderTest, HeldBackgroundWorkWaitsUntilLetGo) {
   SoftwareTarget target(64, 64);
   SDL_Renderer* r = target.renderer;

@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <functional>
+#include <vector>
 #include <string>
 
 #include "engine/Camera.h"
@@ -254,3 +256,27 @@ TEST(StillWindowTest, RasterWorkersStartWithTheSecondFrame) {
 }
 
 }  // namespace
+
+TEST_F(StillScreenTest, SparklesOverTheStillSceneDrawFromTheLayerCacheAsTheyWouldWhole) {
+  sparkles->SetActive(true);
+  auto* emitter = sparkles->GetComponent<SparkleEmitter>();
+  const uint64_t copiesBefore = RenderSystem::layerCacheStats().copies;
+  std::vector<Uint32> shown(static_cast<size_t>(surface->w * surface->h));
+  int compared = 0;
+  for (int i = 0; i < 120 && emitter->isPlaying(); ++i) {
+    if (!frame()) continue;
+    SDL_RenderPresent(renderer);
+    std::memcpy(shown.data(), surface->pixels, shown.size() * sizeof(Uint32));
+    // The same frame drawn whole, as a screenshot draws it.
+    RenderSystem::render(world, renderer, mapping);
+    SDL_RenderPresent(renderer);
+    const auto* whole = static_cast<const Uint32*>(surface->pixels);
+    for (size_t p = 0; p < shown.size(); ++p)
+      ASSERT_EQ(shown[p] & 0xFFFFFF, whole[p] & 0xFFFFFF) << "frame " << i << " pixel " << p;
+    ++compared;
+  }
+  EXPECT_GT(compared, 20);
+  // The background and the panel under the sparkles came from the cache.
+  EXPECT_GT(RenderSystem::layerCacheStats().copies, copiesBefore + 10);
+  EXPECT_GE(RenderSystem::layerCacheCommands(), LayerCache::kMinCommands);
+}

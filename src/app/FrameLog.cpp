@@ -1,0 +1,48 @@
+#include "app/FrameLog.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+namespace app {
+namespace {
+
+int64_t clockNs(clockid_t id) {
+  timespec ts{};
+  clock_gettime(id, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+}  // namespace
+
+FrameLog::~FrameLog() {
+  if (file_) std::fclose(file_);
+}
+
+bool FrameLog::open(const std::string& path, std::string& error) {
+  if (file_) std::fclose(file_);
+  file_ = std::fopen(path.c_str(), "w");
+  if (!file_) {
+    error = "cannot write the frame log '" + path + "': " + std::strerror(errno);
+    return false;
+  }
+  std::fputs("# time_s interval_ms cpu_ms drawn|skipped\n", file_);
+  startNs_ = lastNs_ = clockNs(CLOCK_MONOTONIC);
+  lastCpuNs_ = clockNs(CLOCK_THREAD_CPUTIME_ID);
+  frames_ = 0;
+  return true;
+}
+
+void FrameLog::frameEnded(bool drawn) {
+  if (!file_) return;
+  // The thread's own CPU clock: the raster workers' time is not the frame's.
+  int64_t now = clockNs(CLOCK_MONOTONIC), cpu = clockNs(CLOCK_THREAD_CPUTIME_ID);
+  std::fprintf(file_, "%.6f %.3f %.3f %s\n", static_cast<double>(now - startNs_) * 1e-9,
+               static_cast<double>(now - lastNs_) * 1e-6, static_cast<double>(cpu - lastCpuNs_) * 1e-6,
+               drawn ? "drawn" : "skipped");
+  lastNs_ = now;
+  lastCpuNs_ = cpu;
+  ++frames_;
+}
+
+}  // namespace app

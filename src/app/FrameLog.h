@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace app {
+
+/// Writes one line a frame to a file: seconds since the log opened, the interval since the
+/// previous frame in milliseconds, the main thread's CPU time over that interval in
+/// milliseconds, and whether the frame was drawn or skipped (a still screen).
+class FrameLog {
+ public:
+  FrameLog() = default;
+  ~FrameLog();
+  FrameLog(const FrameLog&) = delete;
+  FrameLog& operator=(const FrameLog&) = delete;
+
+  /// Creates (or empties) the file and writes its header line; false with the reason.
+  bool open(const std::string& path, std::string& error);
+  /// True once open succeeded.
+  bool isOpen() const { return file_ != nullptr; }
+  /// Marks the end of a frame on the calling thread's clocks.
+  void frameEnded(bool drawn);
+  /// Frames written so far.
+  uint64_t frames() const { return frames_; }
+
+ private:
+  std::FILE* file_ = nullptr;
+  int64_t startNs_ = 0;
+  int64_t lastNs_ = 0;
+  int64_t lastCpuNs_ = 0;
+  uint64_t frames_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,84 @@
+#include "app/FrameLog.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ConsoleFixture.h"
+#include "app/ProcessStatus.h"
+
+namespace {
+
+struct Line {
+  double time = 0, interval = 0, cpu = 0;
+  std::string state;
+};
+
+TEST(FrameLog, WritesOneLineAFrameWithTimeIntervalCpuAndState) {
+  app_test::TempDir dir;
+  const std::string path = (dir.path() / "frames.log").string();
+  {
+    app::FrameLog log;
+    std::string error;
+    ASSERT_TRUE(log.open(path, error)) << error;
+    // Busy work shows as CPU; a sleep shows in the interval only.
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
+    volatile uint64_t spin = 0;
+    while (std::chrono::steady_clock::now() < until) spin = spin + 1;
+    log.frameEnded(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    log.frameEnded(false);
+    EXPECT_EQ(log.frames(), 2u);
+  }
+  std::ifstream in(path);
+  std::string header;
+  std::getline(in, header);
+  EXPECT_EQ(header, "# time_s interval_ms cpu_ms drawn|skipped");
+  std::vector<Line> lines;
+  for (Line l; in >> l.time >> l.interval >> l.cpu >> l.state;) lines.push_back(l);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].state, "drawn");
+  EXPECT_EQ(lines[1].state, "skipped");
+  EXPECT_GE(lines[0].interval, 30.0);
+  // The spinning frame used CPU for much of its interval (a loaded machine may take some back);
+  // the sleeping one hardly any.
+  EXPECT_GT(lines[0].cpu, 5.0);
+  EXPECT_GE(lines[1].interval, 30.0);
+  EXPECT_LT(lines[1].cpu, lines[1].interval / 2);
+  EXPECT_NEAR(lines[1].time - lines[0].time, lines[1].interval / 1000, 1e-3);
+}
+
+TEST(FrameLog, AFileThatCannotBeWrittenIsNamedInTheError) {
+  app_test::TempDir dir;
+  app::FrameLog log;
+  std::string error;
+  const std::string path = (dir.path() / "missing" / "frames.log").string();
+  EXPECT_FALSE(log.open(path, error));
+  EXPECT_NE(error.find("cannot write the frame log '" + path + "'"), std::string::npos) << error;
+  log.frameEnded(true);  // a log that is not open ignores frames
+  EXPECT_EQ(log.frames(), 0u);
+}
+
+TEST(ProcessStatus, ReadsMemoryLinesInMiBAndRefusesWhatDoesNotRead) {
+  app_test::TempDir dir;
+  const std::string path = (dir.path() / "status").string();
+  std::ofstream(path) << "Name:\tvelmora\nVmHWM:\t  204800 kB\nVmRSS:\t   51200 kB\nVmSwap:\tlots kB\n"
+                         "VmData:\t12\nVmRSSX:\t1 kB\n";
+  EXPECT_EQ(app::processStatusMiB("VmHWM", path), 200.0);
+  EXPECT_EQ(app::processStatusMiB("VmRSS", path), 50.0);
+  EXPECT_FALSE(app::processStatusMiB("VmSwap", path));
+  EXPECT_FALSE(app::processStatusMiB("VmData", path));  // no unit
+  EXPECT_FALSE(app::processStatusMiB("VmStk", path));
+  EXPECT_FALSE(app::processStatusMiB("VmRSS", (dir.path() / "none").string()));
+  // This process's own file reads.
+  auto rss = app::processStatusMiB("VmRSS");
+  ASSERT_TRUE(rss);
+  EXPECT_GT(*rss, 1.0);
+}
+
+}  // namespace

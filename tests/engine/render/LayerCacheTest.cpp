@@ -1,0 +1,209 @@
+// Frames drawn through the layer cache are the very pixels of the same calls drawn whole, while
+// the cache holds the still start of the frames and takes in what stops changing.
+#include "engine/render/LayerCache.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 96, kH = 160;
+
+DrawCommand fill(float x, float y, float w, float h, Uint8 r, Uint8 g, Uint8 b, Uint8 a, bool blend = true) {
+  DrawCommand c;
+  c.kind = DrawCommand::kFill;
+  c.blend = blend ? 1 : 0;
+  c.r = r;
+  c.g = g;
+  c.b = b;
+  c.a = a;
+  c.dst[0] = x;
+  c.dst[1] = y;
+  c.dst[2] = w;
+  c.dst[3] = h;
+  return c;
+}
+
+DrawCommand clip(int x, int y, int w, int h) {
+  DrawCommand c;
+  c.kind = DrawCommand::kClip;
+  c.hasRect = 1;
+  c.rect[0] = x;
+  c.rect[1] = y;
+  c.rect[2] = w;
+  c.rect[3] = h;
+  return c;
+}
+
+DrawCommand noClip() {
+  DrawCommand c;
+  c.kind = DrawCommand::kClip;
+  return c;
+}
+
+DrawCommand copy(SDL_Texture* t, float x, float y, float w, float h, Uint8 alpha, float angle = 0) {
+  DrawCommand c;
+  c.kind = DrawCommand::kCopy;
+  c.texture = t;
+  c.a = alpha;
+  c.dst[0] = x;
+  c.dst[1] = y;
+  c.dst[2] = w;
+  c.dst[3] = h;
+  c.angle = angle;
+  return c;
+}
+
+/// Two software renderers of the same size: one draws through the cache, one draws whole.
+class LayerCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < 2; ++i) {
+      surface[i] = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+      renderer[i] = SDL_CreateSoftwareRenderer(surface[i]);
+      ASSERT_NE(renderer[i], nullptr) << SDL_GetError();
+      // A half-transparent gradient sprite, so blending and alpha modulation show.
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+          static_cast<Uint32*>(s->pixels)[y * 16 + x] =
+              (Uint32(40 + x * 10) << 24) | (Uint32(x * 16) << 16) | (Uint32(y * 16) << 8) | 0x80;
+      sprite[i] = SDL_CreateTextureFromSurface(renderer[i], s);
+      SDL_FreeSurface(s);
+    }
+  }
+  void TearDown() override {
+    cache.release();
+    for (int i = 0; i < 2; ++i) {
+      SDL_DestroyTexture(sprite[i]);
+      SDL_DestroyRenderer(renderer[i]);
+      SDL_FreeSurface(surface[i]);
+    }
+  }
+
+  /// A frame of a still backdrop, panels and a clipped list, with a sprite moving over them at t.
+  DrawList frameAt(int which, int t, bool popupOpen) const {
+    DrawList l;
+    DrawCommand clear;
+    clear.kind = DrawCommand::kClear;
+    clear.r = 20;
+    clear.g = 30;
+    clear.b = 60;
+    l.push(clear);
+    l.push(copy(sprite[which], 0, 0, kW, kH, 255));
+    l.push(fill(10, 10, 70, 40, 200, 90, 40, 160));
+    l.push(clip(5, 60, 80, 50));
+    l.push(fill(0, 50, kW, 70, 30, 180, 90, 120));
+    l.push(copy(sprite[which], 20, 70, 40, 40, 200, 30));
+    if (popupOpen) {
+      l.push(noClip());
+      l.push(fill(0, 0, kW, kH, 0, 0, 0, 128));
+      l.push(fill(15, 40, 66, 80, 250, 240, 230, 255, false));
+    }
+    // What moves: a crown bobbing and a pulse fading.
+    l.push(copy(sprite[which], 30.0f + static_cast<float>(t % 7) * 3.5f, 45, 24, 24, 255));
+    l.push(fill(40, 130, 20, 12, 255, 220, 0, static_cast<Uint8>(60 + (t * 37) % 190)));
+    return l;
+  }
+
+  /// Draws a frame both ways and says whether every pixel matches.
+  ::testing::AssertionResult sameFrame(int t, bool popupOpen, const DrawList& previous, uint64_t textures = 1) {
+    return sameFrame(t, [&](int which) { return frameAt(which, t, popupOpen); }, previous, textures);
+  }
+  ::testing::AssertionResult sameFrame(int t, const std::function<DrawList(int)>& make, const DrawList& previous,
+                                       uint64_t textures = 1) {
+    DrawList cached = make(0);
+    cache.draw(renderer[0], cached, previous, textures, kW, kH);
+    DrawList whole = make(1);
+    // Drawn whole as the render system does: from no clip.
+    SDL_RenderSetClipRect(renderer[1], nullptr);
+    whole.replay(renderer[1]);
+    SDL_RenderPresent(renderer[0]);
+    SDL_RenderPresent(renderer[1]);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        Uint32 a = static_cast<Uint32*>(surface[0]->pixels)[y * kW + x] & 0xFFFFFF;
+        Uint32 b = static_cast<Uint32*>(surface[1]->pixels)[y * kW + x] & 0xFFFFFF;
+        if (a != b)
+          return ::testing::AssertionFailure() << "frame " << t << " differs at " << x << "," << y << ": " << std::hex
+                                               << a << " vs " << b;
+      }
+    last = cached;
+    return ::testing::AssertionSuccess();
+  }
+
+  SDL_Surface* surface[2] = {};
+  SDL_Renderer* renderer[2] = {};
+  SDL_Texture* sprite[2] = {};
+  LayerCache cache;
+  DrawList last;
+};
+
+TEST_F(LayerCacheTest, AnAnimationOverAStillScreenDrawsFromTheCacheWithTheSamePixels) {
+  ASSERT_TRUE(sameFrame(0, false, DrawList{}));  // nothing to compare with yet: drawn whole
+  EXPECT_EQ(cache.stats().copies, 0u);
+  for (int t = 1; t < 40; ++t) ASSERT_TRUE(sameFrame(t, false, last));
+  // Everything up to the crown is held; one rebuild served every frame after it.
+  EXPECT_EQ(cache.cachedCommands(), 6u);
+  EXPECT_EQ(cache.stats().rebuilds, 1u);
+  EXPECT_EQ(cache.stats().copies, 39u);
+}
+
+TEST_F(LayerCacheTest, APopUpThatSettlesIsTakenIntoTheCacheAndOneThatClosesDropsIt) {
+  for (int t = 0; t < 10; ++t) ASSERT_TRUE(sameFrame(t, false, last));
+  // The pop-up opens: its first frame differs from the previous at the pop-up's calls, so the
+  // cache still serves the screen under it and then takes the pop-up in.
+  for (int t = 10; t < 20; ++t) ASSERT_TRUE(sameFrame(t, true, last));
+  EXPECT_EQ(cache.cachedCommands(), 9u);
+  EXPECT_EQ(cache.stats().extends, 1u);
+  for (int t = 20; t < 30; ++t) ASSERT_TRUE(sameFrame(t, false, last));
+  EXPECT_EQ(cache.cachedCommands(), 6u);
+  EXPECT_EQ(cache.stats().rebuilds, 2u);
+}
+
+TEST_F(LayerCacheTest, ARemadeTextureOrANewSizeDrawsTheHeldCallsAgain) {
+  for (int t = 0; t < 5; ++t) ASSERT_TRUE(sameFrame(t, false, last));
+  const uint64_t rebuilds = cache.stats().rebuilds;
+  // The asset cache remade a texture: what the target holds may show the old pixels.
+  ASSERT_TRUE(sameFrame(5, false, last, 2));
+  EXPECT_EQ(cache.stats().rebuilds, rebuilds + 1);
+  ASSERT_TRUE(sameFrame(6, false, last, 2));
+  EXPECT_EQ(cache.stats().rebuilds, rebuilds + 1);
+}
+
+TEST_F(LayerCacheTest, AChangeThatMovesBackAndForthDoesNotRedrawTheCacheEveryFrame) {
+  // The band under the pop-up changes every other frame, the crown every frame: the still start
+  // is alternately four and nine calls long.
+  auto make = [this](int t) {
+    return [this, t](int which) {
+      DrawList l = frameAt(which, 0, true), out;
+      for (size_t i = 0; i < l.commands().size(); ++i) {
+        DrawCommand c = l.commands()[i];
+        if (i == 4) c.g = static_cast<Uint8>(100 + (t / 2) % 2 * 50);
+        if (i == 9) c.dst[0] = static_cast<float>(t % 9) * 4.0f;
+        out.push(c);
+      }
+      return out;
+    };
+  };
+  for (int t = 0; t < 40; ++t) ASSERT_TRUE(sameFrame(t, make(t), last));
+  EXPECT_LE(cache.stats().rebuilds + cache.stats().extends, 10u);
+  EXPECT_GE(cache.stats().copies, 35u);
+}
+
+TEST_F(LayerCacheTest, TurnedOffItDrawsEveryFrameWhole) {
+  cache.setEnabled(false);
+  for (int t = 0; t < 10; ++t) ASSERT_TRUE(sameFrame(t, false, last));
+  EXPECT_EQ(cache.stats().copies, 0u);
+  EXPECT_EQ(cache.cachedCommands(), 0u);
+}
+
+}  // namespace
