@@ -24,6 +24,7 @@
 #include "match/PreviewPanel.h"
 #include "match/ResultPanel.h"
 #include "match/SubmitPanel.h"
+#include "profile/LevelUnlocks.h"
 #include "profile/Prefs.h"
 
 namespace velmora {
@@ -333,6 +334,8 @@ engine::Routine GameController::countdownRoutine() {
       d->setGamesWin(d->wins() + 1);
       d->setLevelsCompleted(d->levels() + 1);
       d->AddCoins(100);
+      // A win opens the numbered level after this one in the level menu.
+      prefs().SetInt(LevelUnlocks::keyForWin(currentLevel()), 1);
     } else {
       playOn(GirlAnimator, "GirlLose");
       playOn(AIAnimator, "AIWin");

@@ -1,13 +1,13 @@
 #include "wardrobe/OnClickShoes.h"
 
 #include "engine/Inspector.h"
-#include "profile/Prefs.h"
 #include "wardrobe/TutorialLevelController.h"
 
 namespace velmora {
 
 void OnClickShoes::afterBuyingOptions() {
-  if (prefs().GetString("Mode") != "Tutorial") return;
+  // Only the guided level has this controller; it is guided however it was reached (the level
+  // menu leaves the versus mode stored).
   if (auto* t = TutorialLevelController::instance.get()) t->OnShoesWorn();
 }
 

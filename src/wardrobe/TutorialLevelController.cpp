@@ -4,6 +4,7 @@
 #include "engine/Inspector.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
+#include "profile/LevelUnlocks.h"
 #include "profile/Prefs.h"
 #include "wardrobe/OnClickDress.h"
 #include "wardrobe/OnClickLipstick.h"
@@ -35,59 +36,83 @@ void TutorialLevelController::Start() {
   SelectDress();
 }
 
+void TutorialLevelController::pointWith(const Object* hand) {
+  for (const Object* h : {&ClickDressHand, &EquipDressHand, &ClickShoesHand, &EquipShoesHand, &ClickOnMakeupHand,
+                          &ClickLipstickHand, &EquipLipstickHand})
+    show(*h, h == hand);
+}
+
+// Each step follows what the player has done so far: a tab opened again, or a piece already on,
+// moves the guide on instead of pointing back at what is done.
 void TutorialLevelController::SelectDress() {
   show(DressUpWindow, true);
   show(ObjectivePanel, true);
-  setObjective(ObjectiveText, "Click here to select from a variety of Dresses");
-  show(ClickDressHand, true);
+  setObjective(ObjectiveText, "Tap here to choose a dress");
+  pointWith(&ClickDressHand);
   setInteractable(ShoeButtonToDisable, false);
 }
 
 void TutorialLevelController::OnSelectDress() {
-  show(ClickDressHand, false);
-  setObjective(ObjectiveText, "Click here to equip/wear the dress");
+  if (dressWorn_) {
+    ShowShoesHand();
+    return;
+  }
+  setObjective(ObjectiveText, "Tap the dress to wear it");
   setInteractable(ShoeButtonToDisable, false);
-  show(EquipDressHand, true);
+  pointWith(&EquipDressHand);
 }
 
 void TutorialLevelController::OnSelectShoes() {
-  show(ClickShoesHand, false);
-  show(EquipShoesHand, true);
-  setObjective(ObjectiveText, "Click here to wear/equip shoes");
+  if (shoesWorn_) {
+    OnShoesWorn();
+    return;
+  }
+  pointWith(&EquipShoesHand);
+  setObjective(ObjectiveText, "Tap the shoes to wear them");
   setInteractable(DressButtonToDisable, false);
 }
 
 void TutorialLevelController::OnShoesWorn() {
-  show(EquipShoesHand, false);
-  show(ClickOnMakeupHand, true);
-  setObjective(ObjectiveText, "Click on Makeup Button for Make Up");
+  shoesWorn_ = true;
+  pointWith(&ClickOnMakeupHand);
+  setObjective(ObjectiveText, "Tap the make-up button for make-up");
   setInteractable(DressButtonToDisable, false);
 }
 
 void TutorialLevelController::ShowShoesHand() {
-  show(EquipDressHand, false);
-  show(ClickShoesHand, true);
+  dressWorn_ = true;
+  if (shoesWorn_) {
+    OnShoesWorn();
+    return;
+  }
+  pointWith(&ClickShoesHand);
   setObjective(ObjectiveText, "Now pick a pair of shoes");
   setInteractable(ShoeButtonToDisable, true);
 }
 
 void TutorialLevelController::OnLipstickWorn() {
-  show(EquipLipstickHand, false);
+  lipstickWorn_ = true;
+  pointWith(nullptr);
   setObjective(ObjectiveText, "Well done! Your look is ready");
+  // Finishing the guided level opens the next numbered level.
+  prefs().SetInt(LevelUnlocks::kTutorialDone, 1);
 }
 
 void TutorialLevelController::OnSelectMakeup() {
   show(DressUpWindow, false);
   show(MakeUpWindow, true);
-  show(ClickOnMakeupHand, false);
-  show(EquipDressHand, false);
-  show(ClickLipstickHand, true);
-  setObjective(ObjectiveText, "Click here to view available lipsticks");
+  if (lipstickWorn_) {
+    OnLipstickWorn();
+    return;
+  }
+  pointWith(&ClickLipstickHand);
+  setObjective(ObjectiveText, "Tap here to see the lipsticks");
 }
 
 void TutorialLevelController::OnClickLipStick() {
-  show(ClickLipstickHand, false);
-  show(EquipLipstickHand, true);
+  if (lipstickWorn_) return;
+  pointWith(&EquipLipstickHand);
+  setObjective(ObjectiveText, "Tap a lipstick to wear it");
   setInteractable(LipstickButtonToDisable, false);
 }
 
@@ -138,8 +163,9 @@ void TutorialLevelController::CreateShoesButtons() {
 
 void TutorialLevelController::CreateLipstickButtons() {
   playerstate = PlayerState::Lipstick;
-  if (Tutoriallevel && prefs().GetString("Mode") == "Tutorial")
-    makeButtons(Tutoriallevel->lipStick, lipstickBtn, lipstickButtonsInTutLevel);
+  // The guided level needs its lipsticks however it was reached (the level menu leaves the
+  // versus mode stored), or its last step would point at an empty list.
+  if (Tutoriallevel) makeButtons(Tutoriallevel->lipStick, lipstickBtn, lipstickButtonsInTutLevel);
 }
 
 void TutorialLevelController::CreateStateButtons() {

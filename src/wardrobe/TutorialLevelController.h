@@ -64,8 +64,15 @@ class TutorialLevelController : public engine::Behaviour<TutorialLevelController
   void CreateLipstickButtons();
   void CreateStateButtons();
   void checkIfFirstTime();
+  /// Whether the guided look is finished (a lipstick worn after the dress and the shoes).
+  bool finished() const { return lipstickWorn_; }
 
  private:
+  /// Shows exactly one pointing hand (none for null): two hands never point at once.
+  void pointWith(const Object* hand);
+  bool dressWorn_ = false;
+  bool shoesWorn_ = false;
+  bool lipstickWorn_ = false;
   void makeButtons(const std::vector<ItemRecord>& records, const Object& templ, std::vector<Object>& list);
 };
 
