@@ -15,6 +15,7 @@
 #include "match/LevelesRewards.h"
 #include "match/PauseController.h"
 #include "match/References.h"
+#include "profile/LevelUnlocks.h"
 
 using namespace velmora;
 
@@ -285,6 +286,8 @@ TEST_P(ResultTest, PaysCountsAndShowsThePanelOfTheOutcome) {
   EXPECT_EQ(match().AIAnimator->currentState(), c.won ? "AILose" : "AIWin");
   EXPECT_EQ(analytics.count(c.won ? "level_complete" : "level_fail", "v13_Beach"), 1);
   EXPECT_EQ(settings.GetInt("coins", 0), profile().coins());
+  // A win, and only a win, opens the numbered level after this one.
+  EXPECT_EQ(settings.HasKey(LevelUnlocks::keyForWin(match().currentLevel())), c.won);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, ResultTest,
