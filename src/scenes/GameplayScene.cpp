@@ -7,9 +7,11 @@
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "match/MatchPrefetch.h"
 #include "match/ModelBinding.h"
 #include "match/ModelFigure.h"
 #include "match/References.h"
+#include "profile/DataController.h"
 #include "scenes/SoundSetup.h"
 #include "scenes/VersusBuild.h"
 #include "scenes/kit/Kit.h"
@@ -52,7 +54,10 @@ void buildGameplayScene(engine::Scene&) {
   bg->order = -1000;
   GameObject* slot = box(stage, "PlayerSlot", Place::at(kTop, {}, {0, 150}));
   box(slot, "Glow", Place::at(kTop, {}));
-  ModelFigure girl = ModelFigure::build(slot, {"girlModel1", modelSetSprites("model1"), 100, 1250, true});
+  // The model the player chose, as the match draws her.
+  DataController* profile = DataController::instance();
+  const std::string chosen = modelSetFor(profile ? profile->modelCharacter() : 0);
+  ModelFigure girl = ModelFigure::build(slot, {"girlModel1", modelSetSprites(chosen), 100, 1250, true});
   if (engine::SpriteRenderer* hairItem = girl.renderer("hairItem")) hairItem->gameObject()->SetActive(false);
   GameObject* absent = box(stage, "NoOpponent", Place::at(kTop, {}));
   ModelFigure nobody = ModelFigure::build(absent, {"AIFigure", modelSetSprites("model1"), 0, 100, false});

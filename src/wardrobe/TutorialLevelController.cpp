@@ -180,6 +180,8 @@ void TutorialLevelController::CreateStateButtons() {
 
 void TutorialLevelController::checkIfFirstTime() {}
 
+void TutorialLevelController::Home() { engine::World::current().LoadScene("MainMenu"); }
+
 using TutorialPlayerState = TutorialLevelController::PlayerState;
 ENGINE_ENUM(TutorialPlayerState,
             {{0, "Top"}, {1, "Bottom"}, {2, "Dress"}, {3, "Shoes"}, {4, "Purse"}, {5, "Necklace"}, {6, "Lipstick"},
@@ -213,6 +215,7 @@ ENGINE_INSPECT(TutorialLevelController) {
       .field("lipstickBtn", &TutorialLevelController::lipstickBtn)
       .field("lipstickButtonsInTutLevel", &TutorialLevelController::lipstickButtonsInTutLevel)
       .op("SelectDress", &TutorialLevelController::SelectDress)
+      .op("Home", &TutorialLevelController::Home)
       .op("OnSelectDress", &TutorialLevelController::OnSelectDress)
       .op("OnSelectShoes", &TutorialLevelController::OnSelectShoes)
       .op("ShowShoesHand", &TutorialLevelController::ShowShoesHand)

@@ -64,6 +64,8 @@ class TutorialLevelController : public engine::Behaviour<TutorialLevelController
   void CreateLipstickButtons();
   void CreateStateButtons();
   void checkIfFirstTime();
+  /// Leaves the guided level for the main menu.
+  void Home();
   /// Whether the guided look is finished (a lipstick worn after the dress and the shoes).
   bool finished() const { return lipstickWorn_; }
 

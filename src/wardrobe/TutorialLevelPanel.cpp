@@ -76,6 +76,9 @@ TutorialLevelPanelHandles TutorialLevelPanelHandles::build() {
                        .button;
   dressUp->SetActive(false);
   h.DressUpWindow = dressUp;
+  // The way back to the menu, where the match keeps its pause button.
+  iconButton(root, "HomeButton", Place::at(kTopLeft, s.size.iconButton, {20, 240}), "ui/icon_home",
+             {std::string(kController) + "Home"});
 
   GameObject* makeUp = box(root, "MakeUpWindow", Place::at(kBottom, strip, {0, -290}));
   TabBarHandles makeupTabs = tabBar(makeUp, "Tabs", Place::fill(), {{"LipstickTab", "ui/tab_lipstick", "Lips"}}, -1);
