@@ -38,6 +38,8 @@ void OnClickDress::putOn() {
   writePoints();
 }
 
+void OnClickDress::takeOff() { resetLayers(); }
+
 void OnClickDress::resetLayers() {
   setLayers("");
   if (auto* g = defaultTop.get()) g->SetActive(true);

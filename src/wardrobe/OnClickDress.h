@@ -30,7 +30,8 @@ class OnClickDress : public engine::Behaviour<OnClickDress, ItemHandler> {
   void bindExtras() override;
   bool buyPanelWaitsForLaunch() const override { return true; }
   void putOn() override;
-  void takeOff() override {}
+  /// A second tap takes the dress off: the model is back in her own top and bottom.
+  void takeOff() override;
   void resetLayers() override;
 };
 

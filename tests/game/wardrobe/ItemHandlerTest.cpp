@@ -87,7 +87,7 @@ TEST_P(TapTest, WearsTakesOffAndResetsAsItsCategorySays) {
 INSTANTIATE_TEST_SUITE_P(
     TableB, TapTest,
     ::testing::Values(TapCase{"top", Category::Top, true, ""}, TapCase{"bottom", Category::Bottom, true, ""},
-                      TapCase{"dress", Category::Dress, false, ""},
+                      TapCase{"dress", Category::Dress, true, ""},
                       TapCase{"shoes", Category::Shoes, true, ""}, TapCase{"purse", Category::Purse, true, ""},
                       TapCase{"bracelet", Category::Bracelet, true, ""},
                       TapCase{"headAccessory", Category::HeadAccessory, true, ""},
