@@ -149,6 +149,11 @@ void buildGame1Scene(engine::Scene&) {
   CategoryPurchaseHandles category = buildCategoryPurchasePanel(screens);
   GameObject* unclickable = box(screens, "UnclickablePanel", Place::fill());
   unclickable->AddComponent<engine::Image>()->color.a = 0;  // invisible, but it takes every press
+  // While a brush works the strip of tabs and items is dimmed, so the player sees why a tap there
+  // does nothing for a moment.
+  auto* dim = box(unclickable, "StripDim", Place::at(kBottom, {1080, 500}, {0, 0}))->AddComponent<engine::Image>();
+  dim->color = engine::Color::rgba(30, 16, 48, 110);
+  dim->raycastTarget = false;
   unclickable->SetActive(false);
   LoadingHandles loading = buildLoadingPanel(screens);
 
