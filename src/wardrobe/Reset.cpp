@@ -54,6 +54,9 @@ void Reset::Start() {
   lens1 = refs->lens2Reference;
   blush = refs->blush1Reference;
   blush1 = refs->blush2Reference;
+  bracelet = refs->braceletReference;
+  headAccessory = refs->headAccessoryReference;
+  scarf = refs->scarfReference;
 }
 
 void Reset::ResetCharacterState() {
@@ -66,7 +69,8 @@ void Reset::ResetCharacterState() {
   set(dress, "");
   set(purse, "");
   set(lipstick, binding(&References::defaultLipstick));
-  set(eyebrows, "");
+  // Her own brows and eyes, not bare skin: the model's face as she came.
+  set(eyebrows, binding(&References::defaulteyebrowSprite));
   const std::string lashes = binding(&References::defaultEyeLashes);
   set(eyelashes, lashes);
   set(eyelashes1, lashes);
@@ -84,10 +88,15 @@ void Reset::ResetCharacterState() {
   set(hair, "");
   showBound(&References::defaultHairReference, true);
   showObjectOf(hair, false);
-  set(lens, "");
-  set(lens1, "");
+  const std::string eyes = binding(&References::lensDefault);
+  set(lens, eyes);
+  set(lens1, eyes);
   set(blush, "");
   set(blush1, "");
+  // Every worn piece comes off, the accessories with the rest.
+  set(bracelet, "");
+  set(headAccessory, "");
+  set(scarf, "");
 }
 
 ENGINE_INSPECT(Reset) {
@@ -99,6 +108,7 @@ ENGINE_INSPECT(Reset) {
       .field("necklace", &Reset::necklace).field("earrings", &Reset::earrings).field("earrings1", &Reset::earrings1)
       .field("nosepins", &Reset::nosepins).field("hair", &Reset::hair).field("lens", &Reset::lens)
       .field("lens1", &Reset::lens1).field("blush", &Reset::blush).field("blush1", &Reset::blush1)
+      .field("bracelet", &Reset::bracelet).field("headAccessory", &Reset::headAccessory).field("scarf", &Reset::scarf)
       .op("ResetCharacterState", &Reset::ResetCharacterState);
 }
 

@@ -19,6 +19,7 @@ class Reset : public engine::Behaviour<Reset> {
   Renderer eyeshadow, eyeshadow1, eyebrows, eyelashes, eyelashes1;
   Renderer necklace, earrings, earrings1, nosepins, hair;
   Renderer lens, lens1, blush, blush1;
+  Renderer bracelet, headAccessory, scarf;
 
   void Start() override;
   /// Takes every worn item but the accessories off and restores the default make-up.

@@ -13,6 +13,7 @@
 #include "wardrobe/OnClickHeadAccessory.h"
 #include "wardrobe/OnClickTop.h"
 #include "wardrobe/Reset.h"
+#include "match/WornLook.h"
 #include "wardrobe/SceneLinks.h"
 #include "wardrobe/Undo1.h"
 
@@ -172,6 +173,31 @@ TEST_F(WardrobeFixture, TheScoreCountsExactlyWhatTheModelWearsAfterUndoAndReset)
   wear(Category::Dress);
   EXPECT_EQ(LevelWin_FailScript::storedScore(), categoryInfo(Category::Dress).itemPoints)
       << "only the dress is worn at submit";
+}
+
+TEST_F(WardrobeFixture, ResetTakesOffEveryCategoryAndGivesTheModelHerOwnFaceBack) {
+  for (Category c : {Category::EyeBrows, Category::NosePins, Category::Blush})
+    settings.SetInt(std::string(categoryInfo(c).unlockKey), 0);
+  startMatch();
+  for (size_t i = 0; i < kCategoryCount; ++i) {
+    const Category c = static_cast<Category>(i);
+    if (c == Category::Dress) continue;  // a dress and a top and bottom take each other off
+    open(c);
+    ItemHandler* h = handler(c, 0);
+    ASSERT_NE(h, nullptr) << categoryInfo(c).key;
+    h->Switch();
+    seconds(5);  // make-up fades in under its brush
+  }
+  const auto worn = WornLook::wornCategories();
+  EXPECT_GE(std::count(worn.begin(), worn.end(), true), 15) << "the look before the reset";
+  world.FindObjectOfType<Reset>()->ResetCharacterState();
+  const auto after = WornLook::wornCategories();
+  for (size_t i = 0; i < kCategoryCount; ++i)
+    EXPECT_FALSE(after[i]) << categoryInfo(static_cast<Category>(i)).key << " is still worn after the reset";
+  const References& refs = *References::instance.get();
+  EXPECT_EQ(refs.eyebrowsReference->sprite, refs.defaulteyebrowSprite) << "her own brows";
+  EXPECT_EQ(refs.lens1Reference->sprite, refs.lensDefault) << "her own eyes";
+  EXPECT_EQ(LevelWin_FailScript::storedScore(), 0);
 }
 
 struct ExpiryCase {
