@@ -41,7 +41,14 @@ GameplayHandles buildGameplayPanel(engine::GameObject* screen) {
   ButtonHandles preview = iconButton(general, "PreviewButton", Place::at(kTopRight, m.size.previewButton, m.place.previewButton),
                                      "ui/icon_preview", {"GameController.ShowPreviewPanel"});
   h.previewButton = preview.button;
-  label(preview.button->gameObject(), "Label", Place::at(kBottom, m.size.buttonCaption, {0, m.size.buttonCaptionDrop}), "Preview", s.font.caption);
+  // The caption sits on a dark plate, so it reads over any sky, and is kept inside the screen.
+  engine::GameObject* plate = box(preview.button->gameObject(), "Caption",
+                                  Place::at(kBottom, {m.size.buttonCaption.x - 60, m.size.buttonCaption.y},
+                                            {-12, m.size.buttonCaptionDrop}));
+  auto* plateImage = plate->AddComponent<engine::Image>();
+  plateImage->color = s.color.shade;
+  plateImage->raycastTarget = false;
+  label(plate, "Label", Place::fill(), "Preview", s.font.caption);
   general->SetActive(false);
   return h;
 }

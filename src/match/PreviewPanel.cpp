@@ -18,7 +18,12 @@ PreviewHandles buildPreviewPanel(engine::GameObject* screen) {
   h.backButton = iconButton(header->gameObject(), "BackButton", Place::sized(s.size.closeButton), "ui/icon_back",
                             {"GameController.hidePreviewPanel"}, s.sprite.roundWhite)
                      .button;
-  label(header->gameObject(), "Title", Place::sized({m.size.textLine.x, s.size.topBar.y}), "Ready for the runway?", s.font.title);
+  // The title on a dark plate: the stage behind it is sky and sand, often as light as the text.
+  engine::GameObject* plate = box(header->gameObject(), "TitlePlate", Place::sized({m.size.textLine.x, s.size.topBar.y - 20}));
+  auto* plateImage = plate->AddComponent<engine::Image>();
+  plateImage->color = s.color.shade;
+  plateImage->raycastTarget = false;
+  label(plate, "Title", Place::fill(), "Ready for the runway?", s.font.title);
   ButtonHandles submit = labelButton(root, "SubmitButton", Place::at(kBottom, m.size.mainButton, {0, -m.place.submitButton}),
                                      "Submit", {"GameController.showSubmitPanel"}, s.sprite.buttonGreen);
   h.submitButton = submit.button;
