@@ -23,6 +23,7 @@
 #include "engine/World.h"
 #include "engine/backend/Backend.h"
 #include "engine/ui/Input.h"
+#include "looks/PhotoWriter.h"
 #include "platform/DataFolderLock.h"
 #include "platform/StoreNoticeOverlay.h"
 
@@ -213,6 +214,8 @@ int runGame(const Options& o, std::ostream& out, std::ostream& err, WindowAtEnd 
     if (!headless) showAlreadyOpen(*backend);
     return kExitAlreadyOpen;
   }
+  // Photos a killed run was still writing go, on the writer's thread, while the game starts.
+  if (!headless) velmora::PhotoWriter::get().removeStaleAtStart();
   GameHost host(config, *backend);
 
   if (o.demo) {
