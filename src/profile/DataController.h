@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "engine/Component.h"
@@ -81,7 +82,9 @@ class DataController : public engine::Behaviour<DataController> {
 
  private:
   int lazyInt(int& field, const char* key);
-  std::string lazyString(std::string& field, const char* key, const char* def);
+  std::string lazyString(std::string& field, const char* key, const char* def, size_t maxChars);
+  // An age is typed as at most three digits.
+  static constexpr size_t kAgeChars = 3;
   float lazyVolume(float& field, const char* key);
   int setInt(int& field, const char* key, int v);
 };
