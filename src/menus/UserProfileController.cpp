@@ -7,6 +7,7 @@
 #include "menus/MenuSound.h"
 #include "menus/MenuText.h"
 #include "menus/ProfilePanel.h"
+#include "profile/Prefs.h"
 
 namespace velmora {
 
@@ -84,7 +85,9 @@ void UserProfileController::closeUserSelectionPanel() {
     };
     const bool ageDigits = std::all_of(age.begin(), age.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
     const std::string storedAge = d->userAge();
-    if (!keep(name, shownName_, d->userName(), kNameLimit)) d->setUserName(MenuText::display(name, kNameLimit));
+    // Against the stored name itself, which the profile store hands out cut: an untouched field
+    // keeps a long stored name as it is.
+    if (!keep(name, shownName_, prefs().GetString("username", d->userName()), kNameLimit)) d->setUserName(MenuText::display(name, kNameLimit));
     if (ageDigits && !keep(age, shownAge_, storedAge, kAgeLimit)) d->setUserAge(age);
   }
   hide();
