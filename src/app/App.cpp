@@ -79,8 +79,10 @@ std::string alreadyOpenLine(const std::string& dataDir) {
 /// window is closed, and the game behind it never starts.
 void showAlreadyOpen(engine::Backend& backend) {
   engine::World world;
-  platform::StoreNoticeOverlay card(velmora::assetRoot(), kAlreadyOpen,
-                                    "Close the other window to play here. This one closes now and changes nothing.");
+  // The card's title line is short; the message itself wraps in its text.
+  platform::StoreNoticeOverlay card(velmora::assetRoot(), "Already open",
+                                    std::string(kAlreadyOpen) +
+                                        ". Close the other window to play here; this one closes now and changes nothing.");
   engine::addOverlay(&card);
   while (card.visible()) {
     backend.renderAndPresent(world);
