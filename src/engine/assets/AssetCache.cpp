@@ -169,6 +169,22 @@ bool hasSvgElement(const std::string& data) {
   return start != std::string::npos && data.find('>', start) != std::string::npos;
 }
 
+// Whether a gradient of the document has exactly one stop. SDL_image's rasterizer reads past its
+// colour table when it draws one and may crash, so such a document never reaches it.
+bool hasSingleStopGradient(const std::string& data) {
+  for (const std::string kind : {"linearGradient", "radialGradient"}) {
+    for (size_t at = data.find("<" + kind); at != std::string::npos; at = data.find("<" + kind, at + 1)) {
+      const size_t open = data.find('>', at);
+      if (open == std::string::npos || data[open - 1] == '/') continue;
+      const size_t close = data.find("</" + kind, open);
+      int stops = 0;
+      for (size_t s = data.find("<stop", open); s < close && stops < 2; s = data.find("<stop", s + 1)) ++stops;
+      if (stops == 1) return true;
+    }
+  }
+  return false;
+}
+
 // Whether the document has anything to draw. The rasterizer is never asked for a document
 // without shapes: it fails on those, and leaks a little each time.
 bool hasShapes(const std::string& data) {
@@ -571,6 +587,10 @@ struct AssetCache::Impl {
       }
       if (!hasSvgElement(e.data)) {
         fail(id, e, "is not an SVG (no <svg> element)");
+        return;
+      }
+      if (hasSingleStopGradient(e.data)) {
+        fail(id, e, "has a gradient with a single stop, which the SVG loader cannot draw");
         return;
       }
       e.blank = !hasShapes(e.data);

@@ -85,6 +85,13 @@ bool checkWavHeader(const unsigned char* bytes, size_t size, std::string& err) {
           " Hz in blocks of " + std::to_string(blockAlign) + " bytes";
     return false;
   }
+  // SDL's resampler sizes its filter from the ratio of the rates; past the fastest rate any
+  // recording uses it overflows its own arithmetic.
+  if (rate > kMostSampleRate) {
+    err = "the format chunk declares a rate of " + std::to_string(rate) + " Hz, more than " +
+          std::to_string(kMostSampleRate);
+    return false;
+  }
   // Frames the stored samples make, and the bytes a sample takes once decoded (24-bit becomes 32).
   uint64_t frames = dataSize / blockAlign;
   uint64_t decodedSampleBytes = bits <= 8 ? 1 : bits <= 16 ? 2 : 4;

@@ -20,6 +20,9 @@ inline uint64_t mixFrames(uint64_t frames, int rate) {
   return rate > 0 ? (frames * kMixRate + static_cast<uint64_t>(rate) / 2) / static_cast<uint64_t>(rate) : 0;
 }
 
+/// Fastest sample rate a sound may declare.
+constexpr uint64_t kMostSampleRate = 384000;
+
 /// Most bytes of samples a sound may ask for, decoded or at the mix rate.
 constexpr uint64_t kMostSampleBytes = 64ull << 20;
 

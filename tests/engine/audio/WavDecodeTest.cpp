@@ -159,6 +159,8 @@ TEST(WavDecode, SizesTheHeaderDeclaresAreCheckedBeforeTheDecoderSeesThem) {
        "of samples (19660500 frames of 2 channels at 44100 Hz), more than 64 MB"},
       {"a rate of 1 Hz", wave(format(1, 1, 1, 1, 8), chunk("data", 800, 800)), "more than 64 MB"},
       {"a fact chunk of a billion frames", wave(format(6, 1, 8000, 1, 8), withFact), "more than 64 MB"},
+      {"a rate of 6.3 MHz (found by fuzzing)", wave(format(1, 1, 0x606000, 2, 16), chunk("data", 700, 700)),
+       "a rate of 6316032 Hz, more than 384000"},
       {"no channels", wave(format(1, 0, 44100, 2, 16), chunk("data", 700, 700)), "declares 0 channels"},
       {"a short format chunk", wave({1, 0, 1, 0}, chunk("data", 700, 700)), "fewer than 16"},
   };
