@@ -599,17 +599,11 @@ struct AssetCache::Impl {
           fail(id, e, "has neither shapes nor a size");
           return;
         }
-        // No usable width/height or view box: rasterize once at the document's own size.
-        SDL_RWops* rw = SDL_RWFromConstMem(e.data.data(), static_cast<int>(e.data.size()));
-        SDL_Surface* probe = rw ? IMG_LoadSizedSVG_RW(rw, 0, 0) : nullptr;
-        if (rw) SDL_RWclose(rw);
-        if (!probe || probe->w <= 0 || probe->h <= 0) {
-          if (probe) SDL_FreeSurface(probe);
-          fail(id, e, std::string("is not a readable SVG (") + IMG_GetError() + ")");
-          return;
-        }
-        e.size = {static_cast<float>(probe->w), static_cast<float>(probe->h)};
-        SDL_FreeSurface(probe);
+        // Without a width and height or a view box SDL_image sizes the document by its shapes'
+        // extent, which a stray coordinate makes gigabytes of pixels (and an empty extent leaks
+        // inside it), so such a document is never handed to it. Every shipped sprite has a size.
+        fail(id, e, "has no usable width and height or view box");
+        return;
       }
       e.hasBackdrop = backdropColour(e.data, e.size, e.backdrop);
       return;

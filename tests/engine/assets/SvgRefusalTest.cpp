@@ -1,5 +1,6 @@
-// A sprite whose gradient has a single stop is refused before SDL_image's rasterizer, which reads
-// past its colour table on it; the same sprite with two stops draws.
+// SVG sprites SDL_image cannot take safely are refused before it sees them: a gradient with a
+// single stop (its rasterizer reads past its colour table) and a document without a size (it is
+// sized by its shapes' extent); the same sprite with two stops draws.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-TEST(SvgGradient, ASingleStopGradientIsRefusedAndTwoStopsDraw) {
+TEST(SvgRefusal, ASingleStopGradientOrADocumentWithoutASizeIsRefusedAndTwoStopsDraw) {
   namespace fs = std::filesystem;
   std::random_device rd;
   const fs::path root = fs::temp_directory_path() / ("svg-gradient-" + std::to_string(rd()));
@@ -24,6 +25,7 @@ TEST(SvgGradient, ASingleStopGradientIsRefusedAndTwoStopsDraw) {
   };
   std::ofstream(root / "art" / "one.svg") << svg(1);
   std::ofstream(root / "art" / "two.svg") << svg(2);
+  std::ofstream(root / "art" / "sizeless.svg") << R"(<svg><rect width="100000" height="100000"/></svg>)";
   const std::string before = engine::AssetCache::root();
   engine::AssetCache::setRoot(root.string());
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -32,6 +34,7 @@ TEST(SvgGradient, ASingleStopGradientIsRefusedAndTwoStopsDraw) {
   auto& cache = engine::AssetCache::get();
   EXPECT_EQ(cache.sprite(renderer, "one", 8, 8), nullptr);
   EXPECT_NE(cache.sprite(renderer, "two", 8, 8), nullptr);
+  EXPECT_EQ(cache.sprite(renderer, "sizeless", 8, 8), nullptr);
   cache.releaseRenderer(renderer);
   engine::AssetCache::setRoot(before);
   SDL_DestroyRenderer(renderer);
