@@ -23,6 +23,10 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/backend/Backend.h"
+#include "engine/ui/Input.h"
+#include "looks/PhotoWriter.h"
+#include "platform/DataFolderLock.h"
+#include "platform/StoreNoticeOverlay.h"
 
 namespace app {
 namespace {
@@ -64,6 +68,31 @@ std::string defaultScreenshotFolder() {
   fs::path base = fs::temp_directory_path(ec);
   if (ec) base = "/tmp";
   return (base / "velmora-screenshots").string();
+}
+
+const char* const kAlreadyOpen = "Velmora is already open with this data folder";
+
+std::string alreadyOpenLine(const std::string& dataDir) {
+  return std::string(kAlreadyOpen) + " (" + dataDir + "); this copy quits and changes nothing";
+}
+
+/// The card a second copy shows before it quits: it stays its few seconds or until a tap or the
+/// window is closed, and the game behind it never starts.
+void showAlreadyOpen(engine::Backend& backend) {
+  engine::World world;
+  // The card's title line is short; the message itself wraps in its text.
+  platform::StoreNoticeOverlay card(velmora::assetRoot(), "Already open",
+                                    std::string(kAlreadyOpen) +
+                                        ". Close the other window to play here; this one closes now and changes nothing.");
+  engine::addOverlay(&card);
+  while (card.visible()) {
+    backend.renderAndPresent(world);
+    if (!backend.pollEvents()) break;
+    engine::Input::get().process();
+    card.update(backend.frameDelta());
+  }
+  engine::removeOverlay(&card);
+  card.releaseGraphics();
 }
 
 HostConfig hostConfig(const Options& o, const std::string& dataDir) {
@@ -114,6 +143,11 @@ int runScenario(const Options& o, std::ostream& out, std::ostream& err, WindowAt
     return 1;
   }
   if (!makeFolder(dataDir, err)) return 1;
+  const platform::DataFolderLock folderLock(dataDir);
+  if (!folderLock.mayWrite()) {
+    err << "velmora: error: the data folder " << dataDir << " is already open in another copy of Velmora\n";
+    return kExitAlreadyOpen;
+  }
   const std::string shots = o.screenshots.empty() ? defaultScreenshotFolder() : o.screenshots;
 
   int passed = 0, failed = 0;
@@ -189,7 +223,11 @@ int runScenario(const Options& o, std::ostream& out, std::ostream& err, WindowAt
 int runGame(const Options& o, std::ostream& out, std::ostream& err, WindowAtEnd atEnd) {
   const std::string dataDir = dataFolder(o.dataDir);
   if (!makeFolder(dataDir, err)) return 1;
+  // Taken before anything opens a file in the folder; the log line below is the only write a
+  // second copy makes, and only to the log.
+  const platform::DataFolderLock folderLock(dataDir);
   LogFile log(dataDir, err);
+  if (!folderLock.mayWrite()) engine::logError(alreadyOpenLine(dataDir));
   HostConfig config = hostConfig(o, dataDir);
   config.seed = o.seed ? *o.seed : timeSeed();
   const bool headless = o.headless || o.demo;
@@ -204,8 +242,14 @@ int runGame(const Options& o, std::ostream& out, std::ostream& err, WindowAtEnd 
   std::string why;
   if (!backend->init(bc, why)) {
     engine::logError("cannot open the game window: ", why, headless ? "" : " (--headless runs without a display)");
-    return 1;
+    return folderLock.mayWrite() ? 1 : kExitAlreadyOpen;
   }
+  if (!folderLock.mayWrite()) {
+    if (!headless) showAlreadyOpen(*backend);
+    return kExitAlreadyOpen;
+  }
+  // Photos a killed run was still writing go, on the writer's thread, while the game starts.
+  if (!headless) velmora::PhotoWriter::get().removeStaleAtStart();
   FrameLog frames;
   if (!o.frameLog.empty() && !frames.open(o.frameLog, why)) {
     err << "velmora: " << why << "\n";

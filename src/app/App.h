@@ -5,6 +5,9 @@
 
 namespace app {
 
+/// Exit status of a copy that found another copy running on its data folder.
+constexpr int kExitAlreadyOpen = 3;
+
 /// What a windowed run does with its window, renderer and libraries once the game has quit.
 enum class WindowAtEnd {
   TearDown,       ///< destroys them (a process that goes on, such as a test, runs the game again)
@@ -13,7 +16,8 @@ enum class WindowAtEnd {
 
 /// Runs the application with the arguments after the program name: the game (windowed or
 /// headless), the demo or a scenario. Results go to out, usage and diagnostics to err. Returns
-/// the exit status: 0 on success, 1 when the run failed, 2 for a bad argument.
+/// the exit status: 0 on success, 1 when the run failed, 2 for a bad argument, kExitAlreadyOpen
+/// when another copy of the game holds the data folder.
 int runMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
             WindowAtEnd atEnd = WindowAtEnd::TearDown);
 

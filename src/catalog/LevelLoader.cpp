@@ -7,6 +7,7 @@
 
 #include "catalog/LevelFields.h"
 #include "catalog/LevelJson.h"
+#include "platform/FolderListing.h"
 
 namespace velmora {
 
@@ -59,12 +60,12 @@ std::vector<std::string> LevelLoader::levelFiles(const std::string& dir, std::ve
   namespace fs = std::filesystem;
   std::vector<std::string> files;
   std::error_code ec;
-  fs::directory_iterator it(dir, ec);
-  if (ec) {
+  const std::vector<fs::directory_entry> entries = platform::listFolder(dir, ec);
+  if (ec && entries.empty()) {
     errors.push_back(dir + ": cannot list the level folder (" + ec.message() + ")");
     return files;
   }
-  for (const fs::directory_entry& entry : it) {
+  for (const fs::directory_entry& entry : entries) {
     if (entry.path().extension() == ".json" && entry.is_regular_file(ec)) files.push_back(entry.path().string());
   }
   // Level order is file-name order; compare names only so the folder spelling cannot matter.

@@ -8,14 +8,25 @@
 #include "freemode/ChaptersModel.h"
 #include "freemode/LevelsModel.h"
 #include "freemode/LockKeyMigration.h"
+#include "platform/FolderListing.h"
 
 namespace velmora::freemode {
 namespace fs = std::filesystem;
 namespace {
 
-bool spriteExists(const std::string& id) {
+// A sprite name as a message shows it: a name too long for a path is cut, not copied whole.
+std::string shown(const std::string& id) { return id.size() <= 80 ? id : id.substr(0, 80) + "..."; }
+
+// Empty when the sprite has a picture; otherwise what is wrong, for the level's message. The
+// error-code checks: a name too long for a path, or not valid as one, is a fault of the level.
+std::string spriteFault(const std::string& id) {
   const std::string base = engine::AssetCache::root() + "/art/" + id;
-  return fs::exists(base + ".svg") || fs::exists(base + ".png");
+  std::error_code ec;
+  for (const char* ext : {".svg", ".png"}) {
+    if (platform::regularFileExists(base + ext, ec)) return {};
+    if (ec) return "names sprite '" + shown(id) + "', which is not a usable picture path (" + ec.message() + ")";
+  }
+  return "names sprite '" + shown(id) + "', which has no picture under art/";
 }
 
 // A list of sprites that must each name a picture of the content.
@@ -24,7 +35,7 @@ void sprites(JsonFieldReader& r, const char* name, std::vector<std::string>& out
   for (size_t i = 0; i < out.size(); ++i) {
     const std::string path = std::string(name) + "[" + std::to_string(i) + "]";
     if (out[i].empty()) r.fault(path, "must name a sprite, found empty text");
-    else if (!spriteExists(out[i])) r.fault(path, "names sprite '" + out[i] + "', which has no picture under art/");
+    else if (const std::string fault = spriteFault(out[i]); !fault.empty()) r.fault(path, fault);
   }
 }
 
@@ -62,8 +73,8 @@ std::string FreeAssetLoader::folder() { return engine::AssetCache::root() + "/fr
 std::vector<std::string> FreeAssetLoader::files(const std::string& subfolder) {
   std::vector<std::string> out;
   std::error_code ec;
-  for (auto& e : fs::directory_iterator(folder() + "/" + subfolder, ec))
-    if (e.is_regular_file() && e.path().extension() == ".json") out.push_back(e.path().string());
+  for (const auto& e : platform::listFolder(folder() + "/" + subfolder, ec))
+    if (e.path().extension() == ".json" && e.is_regular_file(ec)) out.push_back(e.path().string());
   std::sort(out.begin(), out.end());
   return out;
 }

@@ -10,6 +10,7 @@
 #include "freemode/soundManager.h"
 #include "platform/Device.h"
 #include "platform/SettingsStore.h"
+#include "platform/TextLimit.h"
 #include "profile/Prefs.h"
 
 namespace velmora::freemode {
@@ -48,13 +49,13 @@ void MenuManager::Start() {
   engine::World::current().setTimeScale(1.0f);
   instance = this;
   auto& p = prefs();
-  const std::string name = p.GetString("PlayerName", kDefaultName);
+  const std::string name = platform::boundedText(p.GetString("PlayerName", kDefaultName), platform::kNameChars);
   if (auto* t = UserName.get()) t->text = name.empty() ? kDefaultName : name;
   if (!p.HasKey("new_user")) p.SetInt("new_user", 0);
   if (!p.HasKey("selectedProfilePic")) p.SetInt("selectedProfilePic", 0);
   if (!p.HasKey("selectedCharacter")) p.SetInt("selectedCharacter", 1);
   if (p.HasKey("PlayerName")) {
-    if (auto* f = enterName.get()) f->text = p.GetString("PlayerName");
+    if (auto* f = enterName.get()) f->text = name;
   } else {
     // A player who never gave a name is asked once, before the menu.
     show(enterNameFirstPanel, true);

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/Log.h"
+#include "platform/TextLimit.h"
 
 namespace velmora {
 namespace {
@@ -21,6 +22,8 @@ namespace {
 constexpr int kBusyTimeoutMs = 50;
 // Bounds a row must keep to read as a look: texts are shown on a card, items are one per category.
 constexpr size_t kMostTextBytes = 256;
+// Most characters of a level's name a look keeps (the cards show fewer).
+constexpr size_t kLevelNameChars = 64;
 constexpr size_t kMostItems = 32;
 constexpr size_t kMostCategoryBytes = 32;
 constexpr int kMostPosition = 9999;
@@ -60,12 +63,15 @@ struct RowReader {
     if (v < lo || v > hi) return bad(name, "is out of range");
     return v;
   }
-  std::optional<std::string> text(int column, const char* name) {
+  // A shown text (maxChars given) is cut to its limit; any other text past kMostTextBytes is refused.
+  std::optional<std::string> text(int column, const char* name, size_t maxChars = 0) {
     if (sqlite3_column_type(stmt, column) != SQLITE_TEXT) return bad(name, "is not text");
     const unsigned char* t = sqlite3_column_text(stmt, column);
     const size_t bytes = static_cast<size_t>(sqlite3_column_bytes(stmt, column));
+    const std::string_view whole(t ? reinterpret_cast<const char*>(t) : "", bytes);
+    if (maxChars) return platform::boundedText(whole, maxChars);
     if (bytes > kMostTextBytes) return bad(name, "is too long");
-    return std::string(t ? reinterpret_cast<const char*>(t) : "", bytes);
+    return std::string(whole);
   }
   std::nullopt_t bad(const char* name, const char* why) {
     if (fault.empty()) fault = std::string(name) + " " + why;
@@ -408,10 +414,10 @@ void LookbookSqliteStore::readRows() {
       look.id = id;
       constexpr int64_t kIntMin = std::numeric_limits<int32_t>::min(), kIntMax = std::numeric_limits<int32_t>::max();
       auto level = r.integer(1, "level", 0, kIntMax);
-      auto levelName = r.text(2, "level_name");
+      auto levelName = r.text(2, "level_name", kLevelNameChars);
       auto date = r.text(3, "date");
       auto model = r.integer(4, "model", kIntMin, kIntMax);
-      auto playerName = r.text(5, "player_name");
+      auto playerName = r.text(5, "player_name", platform::kNameChars);
       auto items = r.text(6, "items");
       auto playerScore = r.integer(7, "player_score", kIntMin, kIntMax);
       auto opponentScore = r.integer(8, "opponent_score", kIntMin, kIntMax);
@@ -470,6 +476,8 @@ bool LookbookSqliteStore::add(LookRecord look) {
                               std::to_string(item.position) + " cannot be kept; the look is kept without it");
   }
   look.items = std::move(kept);
+  look.playerName = platform::boundedText(look.playerName, platform::kNameChars);
+  look.levelName = platform::boundedText(look.levelName, kLevelNameChars);
   _pending.push_back(look);
   // Looks past the kept number would be trimmed once written anyway.
   if (_pending.size() > static_cast<size_t>(kKept)) _pending.erase(_pending.begin());

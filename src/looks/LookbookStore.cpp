@@ -17,7 +17,8 @@ LookbookStore& lookbook() {
   // The looks live in the settings store's own file, so they go wherever the settings go: a data
   // folder keeps both across restarts, a run without one keeps both in memory.
   auto* settings = dynamic_cast<platform::SqliteSettingsStore*>(platform::services().settings);
-  if (!settings) {
+  // A path the settings store refused (a FIFO, another program's database) is never opened.
+  if (!settings || settings->fileRefused()) {
     static LookbookMemoryStore memory;
     return memory;
   }

@@ -12,6 +12,7 @@
 #include "hosting/ConsoleExtensions.h"
 #include "looks/PicturesFolder.h"
 #include "looks/ResultPhoto.h"
+#include "platform/FolderListing.h"
 
 namespace velmora {
 namespace {
@@ -37,7 +38,9 @@ bool picturesHere(app::ConsoleApi&, const std::vector<std::string>& args, std::s
     return false;
   }
   PhotoWriter::get();  // made first, so it is gone (its queue written) before the folder goes
-  std::string pattern = (fs::temp_directory_path() / "velmora-pictures-XXXXXX").string();
+  std::error_code tempEc;
+  const fs::path base = fs::temp_directory_path(tempEc);
+  std::string pattern = ((tempEc ? fs::path("/tmp") : base) / "velmora-pictures-XXXXXX").string();
   if (!mkdtemp(pattern.data())) {
     error = "cannot make a temporary folder";
     return false;
@@ -86,7 +89,7 @@ bool readPhoto(app::ConsoleApi&, const std::string& subject, std::string& value,
   if (subject == "photo.count") {
     int n = 0;
     std::error_code ec;
-    for (const auto& e : fs::directory_iterator(PicturesFolder::photos(), ec))
+    for (const auto& e : platform::listFolder(PicturesFolder::photos(), ec))
       if (e.path().extension() == ".png") ++n;
     value = std::to_string(n);
     return true;

@@ -4,6 +4,7 @@
 #include "menus/MenuSound.h"
 #include "menus/MenuText.h"
 #include "menus/ProfilePanel.h"
+#include "profile/Prefs.h"
 #include "scenes/kit/Buttons.h"
 
 namespace velmora {
@@ -74,7 +75,10 @@ void UserProfileController::closeUserSelectionPanel() {
       return entry.empty() || engine::utf8Length(entry) > static_cast<size_t>(limit) ||
              (entry == shown && shown != stored);
     };
-    if (!keep(name, shownName_, d->userName(), kNameLimit)) d->setUserName(MenuText::display(name, kNameLimit));
+    // Against the stored name itself, which the profile store hands out cut: an untouched field
+    // keeps a long stored name as it is.
+    if (!keep(name, shownName_, prefs().GetString("username", d->userName()), kNameLimit))
+      d->setUserName(MenuText::display(name, kNameLimit));
     if (!keep(age, shownAge_, d->userAge(), kAgeLimit)) d->setUserAge(MenuText::display(age, kAgeLimit));
   }
   hide();

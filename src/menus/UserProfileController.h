@@ -26,7 +26,7 @@ class UserProfileController : public engine::Behaviour<UserProfileController> {
   /// Most characters a name may have.
   static constexpr int kNameLimit = 16;
   /// Most characters an age may have (it is free text, as the player writes it).
-  static constexpr int kAgeLimit = 12;
+  static constexpr int kAgeLimit = static_cast<int>(DataController::kAgeChars);
 
   /// Fills both fields from the profile store, then shows the panel.
   void display();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/Fonts.h"
+#include "platform/FolderListing.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -61,7 +62,7 @@ TTF_Font* OverlayText::font(int pixelSize) {
     _fontSearched = true;
     std::error_code ec;
     std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(_assetDir + "/fonts", ec)) {
+    for (const auto& entry : listFolder(_assetDir + "/fonts", ec)) {
       const std::string ext = entry.path().extension().string();
       if (ext == ".ttf" || ext == ".otf") found.push_back(entry.path().string());
     }

@@ -1,6 +1,8 @@
 #include "platform/SqliteSettingsStore.h"
 
 #include <sqlite3.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -46,12 +48,30 @@ std::string timestampForFileName() {
 
 bool hasDatabaseHeader(const std::string& path) {
   static const char kHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return true;  // absent or unreadable: opening it tells which
+  // Non-blocking, and only a regular file is read: a FIFO swapped in after the type check must
+  // not hang the start either.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return true;  // absent or unreadable: opening it tells which
+  struct stat st {};
   char head[16] = {};
-  in.read(head, sizeof head);
-  const std::streamsize got = in.gcount();
-  return got == 0 || (got == 16 && std::memcmp(head, kHeader, 16) == 0);
+  ssize_t got = 0;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) got = ::read(fd, head, sizeof head);
+  ::close(fd);
+  return got <= 0 || (got == 16 && std::memcmp(head, kHeader, 16) == 0);
+}
+
+const char* kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a regular file";
+}
+
+// Tables the game's stores make in the file; anything else belongs to another program.
+bool isOurTable(const std::string& name) {
+  return name == "settings" || name == "lookbook" || name == "lookbook_meta" || name.rfind("lookbook_aside_", 0) == 0 ||
+         name.rfind("sqlite_", 0) == 0;
 }
 
 void finalize(sqlite3_stmt*& stmt) {
@@ -77,9 +97,13 @@ SqliteSettingsStore::SqliteSettingsStore(const std::string& dataDir, SqliteStore
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::create_directories(_dataDir, ec);
-  if (fs::is_directory(_path, ec)) {
-    stopSaving(_path + " is a directory, not a settings file",
-               "A folder is where the game keeps its settings file. You can play, but this session will not be kept.");
+  // Checked by type before anything opens the path: opening a FIFO blocks for ever, and a link
+  // must not lead the journal's files somewhere else.
+  if (const std::string what = refusal(); !what.empty()) {
+    _refused = true;
+    stopSaving(_path + " is " + what + ", not a settings file",
+               "Something that is not the game's settings file is where it should be. You can play, but this "
+               "session will not be kept.");
     return;
   }
 
@@ -94,6 +118,15 @@ SqliteSettingsStore::SqliteSettingsStore(const std::string& dataDir, SqliteStore
     outcome = open(true);
   }
   if (outcome == Outcome::Ok) return;
+  if (outcome == Outcome::NotOurs) {
+    close();
+    _table.clear();
+    _refused = true;
+    stopSaving(_path + " holds tables of another program (" + _foreign + "), not a settings file",
+               "The game's settings file belongs to another program. You can play, but this session will not be "
+               "kept.");
+    return;
+  }
   if (outcome == Outcome::Corrupt) {
     if (recoverFromCorruption()) return;
     stopSaving(_path + " is damaged and stays where it is",
@@ -178,7 +211,10 @@ void SqliteSettingsStore::markChanged(const std::string& key, std::optional<Sett
 void SqliteSettingsStore::Flush() { flush(false); }
 
 void SqliteSettingsStore::flush(bool force) {
-  if (!hasPendingChanges() || _state == State::NotSaving) return;
+  if (_state == State::NotSaving) return;
+  // A quit checks too, so values held since a deletion are kept even when the last frames changed none.
+  if ((force || hasPendingChanges()) && fileWentAway()) startAgainAfterLoss();
+  if (!hasPendingChanges()) return;
   // After a failure the next attempts are spaced out: each one may wait on a lock or reopen the file.
   const double now = steadySeconds();
   if (!force && now < _nextRetry) return;
@@ -190,6 +226,7 @@ void SqliteSettingsStore::flush(bool force) {
       if (!recoverFromCorruption()) return;
     } else if (outcome != Outcome::Ok) {
       close();
+      if (outcome == Outcome::NotOurs) _lastError = "the file holds tables of another program (" + _foreign + ")";
       reportFault(outcome, "cannot save");
       _nextRetry = now + _options.retryIntervalSeconds;
       return;
@@ -296,9 +333,16 @@ void SqliteSettingsStore::reportFault(Outcome outcome, const std::string& what) 
 SqliteSettingsStore::Outcome SqliteSettingsStore::open(bool readRows) {
   // SQLite would discard the WAL of a file it cannot read, so garbage is recognised before it
   // ever opens it: a database is empty or starts with its format header.
+  if (const std::string what = refusal(); !what.empty()) {
+    _lastError = _path + " is " + what;
+    return Outcome::Unwritable;
+  }
   if (!hasDatabaseHeader(_path)) return Outcome::Corrupt;
   int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return fail(rc);
+  // Before the first write (the journal mode is one): another program's database is left exactly as it is.
+  _foreign = foreignTable();
+  if (!_foreign.empty()) return Outcome::NotOurs;
   // A file the process may not write opens read-only without a word; saving would fail later.
   if (sqlite3_db_readonly(_db, "main") == 1) {
     _lastError = "the file is read-only";
@@ -363,8 +407,75 @@ SqliteSettingsStore::Outcome SqliteSettingsStore::open(bool readRows) {
     if (rc == SQLITE_ERROR) return Outcome::Corrupt;
     if (rc != SQLITE_OK) return fail(rc);
   }
+  rememberFile();
   if (readRows) return loadRows();
   return Outcome::Ok;
+}
+
+std::string SqliteSettingsStore::refusal() const {
+  struct stat st {};
+  // Absent is fine (a fresh file is made); anything else opening cannot read it tells.
+  if (::lstat(_path.c_str(), &st) == 0) {
+    const bool link = S_ISLNK(st.st_mode);
+    if (link && ::stat(_path.c_str(), &st) != 0) return "a link to nothing";
+    if (!S_ISREG(st.st_mode)) return std::string(link ? "a link to " : "") + kindOf(st.st_mode);
+  }
+  // The journal's files are opened by name too, and would block or lead elsewhere the same way.
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    if (::lstat((_path + suffix).c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+      return std::string("a file whose ") + suffix + " is " + kindOf(st.st_mode);
+  }
+  return {};
+}
+
+std::string SqliteSettingsStore::foreignTable() {
+  sqlite3_stmt* list = nullptr;
+  std::string foreign;
+  // Reading the schema writes nothing; an unreadable schema is left to the checks that follow.
+  if (sqlite3_prepare_v2(_db, "SELECT tbl_name FROM sqlite_master", -1, &list, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(list) == SQLITE_ROW) {
+      const unsigned char* name = sqlite3_column_text(list, 0);
+      const std::string table = name ? reinterpret_cast<const char*>(name) : "";
+      if (!isOurTable(table)) {
+        foreign = "\"" + table.substr(0, 64) + "\"";
+        break;
+      }
+    }
+  }
+  sqlite3_finalize(list);
+  return foreign;
+}
+
+void SqliteSettingsStore::rememberFile() {
+  struct stat st {};
+  _haveIdentity = ::stat(_path.c_str(), &st) == 0;
+  _device = st.st_dev;
+  _inode = st.st_ino;
+}
+
+bool SqliteSettingsStore::fileWentAway() const {
+  if (!_haveIdentity) return false;
+  struct stat st {};
+  if (::stat(_path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+  return st.st_dev != _device || st.st_ino != _inode;
+}
+
+void SqliteSettingsStore::startAgainAfterLoss() {
+  // The connection would go on writing to a file no one can open again. Everything the game
+  // holds goes into a fresh file where the old one was, so nothing shown since is lost.
+  logMessage("settings store: " + _path + " was deleted or replaced while the game ran; making the folder again " +
+             "and writing every value the game holds (" + std::to_string(_table.entries().size()) +
+             ") into a fresh file");
+  close();
+  _haveIdentity = false;
+  std::error_code ec;
+  std::filesystem::create_directories(_dataDir, ec);
+  _loaded = true;
+  _unreadableRows = false;
+  _pendingClear = true;
+  _pending.clear();
+  for (const auto& [key, value] : _table.entries()) _pending[key] = value;
+  _nextRetry = 0.0;
 }
 
 SqliteSettingsStore::Outcome SqliteSettingsStore::loadRows() {
@@ -529,7 +640,7 @@ bool SqliteSettingsStore::moveAside() {
   std::error_code ec;
   for (int n = 2; fs::exists(target, ec) && n < 1000; ++n) target = base + "-" + std::to_string(n);
   fs::rename(_path, target, ec);
-  if (ec && fs::exists(_path)) {
+  if (ec && fs::exists(_path, ec)) {
     if (_reported.count(Outcome::Corrupt)) return false;
     logMessage("settings store: " + _path + " is unreadable and cannot be moved aside (" +
                ec.message() + "); running from memory");

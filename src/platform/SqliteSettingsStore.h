@@ -72,9 +72,12 @@ class SqliteSettingsStore : public SettingsStore {
   bool canSave() const { return _state != State::NotSaving; }
   /// What to tell the player when the run goes on without saving; empty otherwise.
   const std::string& notice() const { return _notice; }
+  /// True when the path holds something that is not a settings file of the game's (a FIFO, a
+  /// device, a socket, a folder, another program's database): nothing may open it for writing.
+  bool fileRefused() const { return _refused; }
 
  private:
-  enum class Outcome { Ok, Corrupt, Busy, ReadOnly, Full, Unwritable };
+  enum class Outcome { Ok, Corrupt, Busy, ReadOnly, Full, Unwritable, NotOurs };
 
   void markChanged(const std::string& key, std::optional<SettingsValue> value);
   Outcome open(bool loadRows);
@@ -93,6 +96,11 @@ class SqliteSettingsStore : public SettingsStore {
   void reportFault(Outcome outcome, const std::string& what);
   void stopSaving(const std::string& reason, const std::string& notice);
   void reportUnsaved();
+  std::string refusal() const;
+  std::string foreignTable();
+  void rememberFile();
+  bool fileWentAway() const;
+  void startAgainAfterLoss();
 
   SqliteStoreOptions _options;
   State _state = State::Saving;
@@ -121,6 +129,14 @@ class SqliteSettingsStore : public SettingsStore {
   bool _unreadableRows = false;
   int _transactions = 0;
   std::set<Outcome> _reported;
+  // Set once the path held something that is not the game's settings file.
+  bool _refused = false;
+  // What else sits in a database that is not only the game's; named in the log.
+  std::string _foreign;
+  // Device and inode of the file the connection has open, to notice it deleted or replaced.
+  bool _haveIdentity = false;
+  unsigned long long _device = 0;
+  unsigned long long _inode = 0;
 };
 
 }  // namespace platform

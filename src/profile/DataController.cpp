@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Inspector.h"
 #include "engine/World.h"
+#include "platform/TextLimit.h"
 #include "profile/Prefs.h"
 
 namespace velmora {
@@ -21,8 +22,9 @@ int DataController::lazyInt(int& field, const char* key) {
   return field;
 }
 
-std::string DataController::lazyString(std::string& field, const char* key, const char* def) {
-  if (field.empty()) field = prefs().GetString(key, def);
+std::string DataController::lazyString(std::string& field, const char* key, const char* def, size_t maxChars) {
+  // Cut as read: an old or edited file may hold a text far longer than anything typed.
+  if (field.empty()) field = platform::boundedText(prefs().GetString(key, def), maxChars);
   return field;
 }
 
@@ -38,13 +40,15 @@ int DataController::setInt(int& field, const char* key, int v) {
 }
 
 int DataController::modelCharacter() { return lazyInt(_modelCharacter, "selectedModel"); }
-std::string DataController::userName() { return lazyString(_userName, "username", "User123"); }
-std::string DataController::userAge() { return lazyString(_userAge, "userage", "00"); }
+std::string DataController::userName() { return lazyString(_userName, "username", "User123", platform::kNameChars); }
+std::string DataController::userAge() { return lazyString(_userAge, "userage", "00", kAgeChars); }
 int DataController::coins() { return lazyInt(_coins, "coins"); }
 int DataController::levels() { return lazyInt(_levels, "levelsCompleted"); }
 int DataController::selectedLevels() { return lazyInt(_selectedLevels, "selectedLevel"); }
 int DataController::selectedAIavatar() { return lazyInt(_selectedAIavatar, "selectedAIavatar"); }
-std::string DataController::selectedAIName() { return lazyString(_selectedAIName, "selectedAIName", "Izebel"); }
+std::string DataController::selectedAIName() {
+  return lazyString(_selectedAIName, "selectedAIName", "Izebel", platform::kNameChars);
+}
 int DataController::wins() { return lazyInt(_wins, "gamesWin"); }
 int DataController::failed() { return lazyInt(_failed, "gamesFailed"); }
 float DataController::sfxVolume() { return lazyVolume(_sfxVolume, "sfx"); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "engine/Component.h"
@@ -79,9 +80,12 @@ class DataController : public engine::Behaviour<DataController> {
   float _sfxVolume = -1.0f;
   float _musicVolume = -1.0f;
 
+  /// Most characters a stored age is shown with: it is free text, as the player typed it.
+  static constexpr size_t kAgeChars = 12;
+
  private:
   int lazyInt(int& field, const char* key);
-  std::string lazyString(std::string& field, const char* key, const char* def);
+  std::string lazyString(std::string& field, const char* key, const char* def, size_t maxChars);
   float lazyVolume(float& field, const char* key);
   int setInt(int& field, const char* key, int v);
 };

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -53,12 +56,19 @@ int coinsInFile(const std::string& dataDir) {
   return store.GetInt("coins", -1);
 }
 
-// Runs body in a child process; the child's failures fail the test.
+std::string bytesOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Runs body in a child process; the child's failures fail the test, and so does a child that
+// hangs (an alarm ends it after 20 s).
 void inChild(const std::function<void()>& body) {
   std::fflush(nullptr);
   const pid_t child = fork();
   ASSERT_NE(child, -1);
   if (child == 0) {
+    alarm(20);
     body();
     std::fflush(nullptr);
     _exit(::testing::Test::HasFailure() ? 1 : (::testing::Test::IsSkipped() ? 2 : 0));
@@ -408,4 +418,142 @@ TEST_F(SettingsStoreFaults, ChangesThatCannotBeSavedAreNamedAtQuit) {
   }
   EXPECT_EQ(log.countContaining("not saved at quit (2): coins, username"), 1)
       << (log.lines().empty() ? "" : log.lines().back());
+}
+
+TEST_F(SettingsStoreFaults, WhatIsNotARegularFileOfTheGamesIsRefusedWithoutWaitingOrWriting) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& db)> make;
+    const char* logged;
+  };
+  // Another program's database, in the delete journal mode it chose.
+  auto foreignDatabase = [](const std::string& file) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE contacts(name TEXT); INSERT INTO contacts VALUES('Bo');", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const std::string& db) { ASSERT_EQ(mkfifo(db.c_str(), 0644), 0); }, " is a FIFO, not a settings file"},
+      {"a FIFO as its journal", [](const std::string& db) { ASSERT_EQ(mkfifo((db + "-wal").c_str(), 0644), 0); },
+       " is a file whose -wal is a FIFO, not a settings file"},
+      {"a link to a device",
+       [](const std::string& db) { ASSERT_EQ(symlink("/dev/null", db.c_str()), 0); },
+       " is a link to a device, not a settings file"},
+      {"a socket",
+       [](const std::string& db) {
+         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un addr{};
+         addr.sun_family = AF_UNIX;
+         ASSERT_LT(db.size(), sizeof addr.sun_path);
+         std::strcpy(addr.sun_path, db.c_str());
+         ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+         close(fd);
+       },
+       " is a socket, not a settings file"},
+      {"a link to nothing", [](const std::string& db) { ASSERT_EQ(symlink((db + "-gone").c_str(), db.c_str()), 0); },
+       " is a link to nothing, not a settings file"},
+      {"another program's database", foreignDatabase, " holds tables of another program (\"contacts\")"},
+      {"a link to another program's database",
+       [&](const std::string& db) {
+         foreignDatabase(db + "-other");
+         ASSERT_EQ(symlink((db + "-other").c_str(), db.c_str()), 0);
+       },
+       " holds tables of another program (\"contacts\")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir caseDir;
+    const fs::path data = caseDir.path() / "data";
+    const std::string file = (data / "settings.db").string();
+    fs::create_directories(data);
+    c.make(file);
+    const auto snapshot = [&] {
+      std::map<std::string, std::string> files;
+      for (const auto& entry : fs::directory_iterator(data)) {
+        const bool regular = entry.is_regular_file() && !entry.is_symlink();
+        files[entry.path().filename().string()] = regular ? bytesOf(entry.path()) : "(not a file)";
+      }
+      return files;
+    };
+    const auto before = snapshot();
+    inChild([&] {
+      LogCapture log;
+      {
+        SqliteSettingsStore store(data.string());
+        EXPECT_FALSE(store.canSave());
+        EXPECT_TRUE(store.fileRefused());
+        EXPECT_FALSE(store.notice().empty()) << "the card has no text";
+        addFiveCoins(store);
+        store.Flush();
+      }
+      EXPECT_EQ(log.countContaining(file + c.logged), 1) << (log.lines().empty() ? "" : log.lines().front());
+      EXPECT_EQ(log.countContaining("runs without saving"), 1);
+    });
+    EXPECT_TRUE(snapshot() == before) << "the folder changed";
+  }
+}
+
+TEST_F(SettingsStoreFaults, ALinkToARegularSettingsFileIsFollowed) {
+  const fs::path elsewhere = dir.path() / "elsewhere";
+  saveProfile(elsewhere.string());
+  fs::create_directories(data());
+  fs::create_symlink(elsewhere / "settings.db", db());
+  {
+    SqliteSettingsStore store(data());
+    expectProfile(store, 250);
+    addFiveCoins(store);
+  }
+  EXPECT_EQ(coinsInFile(elsewhere.string()), 255);
+}
+
+TEST_F(SettingsStoreFaults, AFolderOrFileThatGoesAwayMidRunIsMadeAgainWithEveryValue) {
+  struct Case {
+    const char* name;
+    std::function<void()> lose;
+    bool changesAfter;
+  };
+  const Case cases[] = {
+      {"the folder deleted", [this] { fs::remove_all(data()); }, true},
+      {"the file replaced",
+       [this] {
+         const std::string other = data() + "/other";
+         {
+           SqliteSettingsStore stranger(other);
+           stranger.SetInt("coins", 1);
+           stranger.SetInt("stale", 1);
+         }
+         fs::rename(other + "/settings.db", db());
+       },
+       true},
+      {"the folder deleted and nothing changed before the quit",
+       [this] { fs::remove_all(data()); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(data());
+    saveProfile(data());
+    LogCapture log;
+    {
+      SqliteSettingsStore store(data());
+      addFiveCoins(store);
+      store.Flush();
+      c.lose();
+      if (c.changesAfter) {
+        for (int i = 0; i < 1000; ++i) {
+          addFiveCoins(store);
+          store.Flush();
+        }
+      }
+      EXPECT_TRUE(store.canSave());
+    }
+    EXPECT_EQ(log.countContaining("was deleted or replaced while the game ran"), 1)
+        << (log.lines().empty() ? "" : log.lines().front());
+    SqliteSettingsStore reopened(data());
+    expectProfile(reopened, c.changesAfter ? 5255 : 255);
+    EXPECT_EQ(reopened.GetString("item299"), std::string(30, 'x'));
+    EXPECT_FALSE(reopened.HasKey("stale"));
+  }
 }

@@ -169,6 +169,22 @@ bool hasSvgElement(const std::string& data) {
   return start != std::string::npos && data.find('>', start) != std::string::npos;
 }
 
+// Whether a gradient of the document has exactly one stop. SDL_image's rasterizer reads past its
+// colour table when it draws one and may crash, so such a document never reaches it.
+bool hasSingleStopGradient(const std::string& data) {
+  for (const std::string kind : {"linearGradient", "radialGradient"}) {
+    for (size_t at = data.find("<" + kind); at != std::string::npos; at = data.find("<" + kind, at + 1)) {
+      const size_t open = data.find('>', at);
+      if (open == std::string::npos || data[open - 1] == '/') continue;
+      const size_t close = data.find("</" + kind, open);
+      int stops = 0;
+      for (size_t s = data.find("<stop", open); s < close && stops < 2; s = data.find("<stop", s + 1)) ++stops;
+      if (stops == 1) return true;
+    }
+  }
+  return false;
+}
+
 // Whether the document has anything to draw. The rasterizer is never asked for a document
 // without shapes: it fails on those, and leaks a little each time.
 bool hasShapes(const std::string& data) {
@@ -575,23 +591,21 @@ struct AssetCache::Impl {
         fail(id, e, "is not an SVG (no <svg> element)");
         return;
       }
+      if (hasSingleStopGradient(e.data)) {
+        fail(id, e, "has a gradient with a single stop, which the SVG loader cannot draw");
+        return;
+      }
       e.blank = !hasShapes(e.data);
       if (!svgSize(e.data, e.size)) {
         if (e.blank) {
           fail(id, e, "has neither shapes nor a size");
           return;
         }
-        // No usable width/height or view box: rasterize once at the document's own size.
-        SDL_RWops* rw = SDL_RWFromConstMem(e.data.data(), static_cast<int>(e.data.size()));
-        SDL_Surface* probe = rw ? IMG_LoadSizedSVG_RW(rw, 0, 0) : nullptr;
-        if (rw) SDL_RWclose(rw);
-        if (!probe || probe->w <= 0 || probe->h <= 0) {
-          if (probe) SDL_FreeSurface(probe);
-          fail(id, e, std::string("is not a readable SVG (") + IMG_GetError() + ")");
-          return;
-        }
-        e.size = {static_cast<float>(probe->w), static_cast<float>(probe->h)};
-        SDL_FreeSurface(probe);
+        // Without a width and height or a view box SDL_image sizes the document by its shapes'
+        // extent, which a stray coordinate makes gigabytes of pixels (and an empty extent leaks
+        // inside it), so such a document is never handed to it. Every shipped sprite has a size.
+        fail(id, e, "has no usable width and height or view box");
+        return;
       }
       e.hasBackdrop = backdropColour(e.data, e.size, e.backdrop);
       return;

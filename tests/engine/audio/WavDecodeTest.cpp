@@ -85,3 +85,98 @@ TEST(WavDecode, AFileSdlCannotDecodeGivesItsReason) {
 }
 
 }  // namespace
+
+namespace {
+
+// A WAV file of exactly these bytes, under the test temp folder.
+std::string writeBytes(const std::string& name, const std::vector<unsigned char>& bytes) {
+  const std::string path = ::testing::TempDir() + "/" + name;
+  FILE* f = std::fopen(path.c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  return path;
+}
+
+// RIFF/WAVE around a format chunk of `fmt` and the given further chunks, its RIFF size exact.
+std::vector<unsigned char> wave(const std::vector<unsigned char>& fmt, const std::vector<unsigned char>& rest) {
+  std::vector<unsigned char> body;
+  audiotest::putId(body, "WAVE");
+  audiotest::putId(body, "fmt ");
+  audiotest::put32(body, static_cast<uint32_t>(fmt.size()));
+  body.insert(body.end(), fmt.begin(), fmt.end());
+  body.insert(body.end(), rest.begin(), rest.end());
+  std::vector<unsigned char> file;
+  audiotest::putId(file, "RIFF");
+  audiotest::put32(file, static_cast<uint32_t>(body.size()));
+  file.insert(file.end(), body.begin(), body.end());
+  return file;
+}
+
+std::vector<unsigned char> format(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t block, uint16_t bits,
+                                  int samplesPerBlock = -1) {
+  std::vector<unsigned char> f;
+  audiotest::put16(f, tag);
+  audiotest::put16(f, channels);
+  audiotest::put32(f, rate);
+  audiotest::put32(f, rate * block);
+  audiotest::put16(f, block);
+  audiotest::put16(f, bits);
+  if (samplesPerBlock >= 0) {
+    audiotest::put16(f, 2);
+    audiotest::put16(f, static_cast<uint16_t>(samplesPerBlock));
+  }
+  return f;
+}
+
+std::vector<unsigned char> chunk(const char* id, uint32_t declared, size_t actual) {
+  std::vector<unsigned char> c;
+  audiotest::putId(c, id);
+  audiotest::put32(c, declared);
+  c.insert(c.end(), actual, 0);
+  return c;
+}
+
+}  // namespace
+
+TEST(WavDecode, SizesTheHeaderDeclaresAreCheckedBeforeTheDecoderSeesThem) {
+  struct Case {
+    const char* name;
+    std::vector<unsigned char> bytes;
+    const char* reason;
+  };
+  std::vector<unsigned char> longRiff = wave(format(1, 1, 44100, 2, 16), chunk("data", 700, 700));
+  longRiff[4] = 0xff;
+  longRiff[5] = 0xff;
+  std::vector<unsigned char> withFact = chunk("fact", 4, 0);
+  audiotest::put32(withFact, 0x40000000u);
+  const std::vector<unsigned char> data = chunk("data", 700, 700);
+  withFact.insert(withFact.end(), data.begin(), data.end());
+  const Case cases[] = {
+      {"data past the end", wave(format(1, 1, 44100, 2, 16), chunk("data", 0xC4000000u, 700)),
+       "the 'data' chunk at byte 36 declares 3288334336 bytes, but only 700 follow"},
+      {"RIFF past the end", longRiff, "the RIFF header declares"},
+      {"adpcm blocks of 65535 samples", wave(format(2, 2, 44100, 4, 4, 65535), chunk("data", 1200, 1200)),
+       "of samples (19660500 frames of 2 channels at 44100 Hz), more than 64 MB"},
+      {"a rate of 1 Hz", wave(format(1, 1, 1, 1, 8), chunk("data", 800, 800)), "more than 64 MB"},
+      {"a fact chunk of a billion frames", wave(format(6, 1, 8000, 1, 8), withFact), "more than 64 MB"},
+      {"a rate of 6.3 MHz (found by fuzzing)", wave(format(1, 1, 0x606000, 2, 16), chunk("data", 700, 700)),
+       "a rate of 6316032 Hz, more than 384000"},
+      {"no channels", wave(format(1, 0, 44100, 2, 16), chunk("data", 700, 700)), "declares 0 channels"},
+      {"a short format chunk", wave({1, 0, 1, 0}, chunk("data", 700, 700)), "fewer than 16"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int16_t> out;
+    std::string err;
+    EXPECT_FALSE(decodeWav(writeBytes("header_check.wav", c.bytes), out, err));
+    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    EXPECT_TRUE(out.empty());
+  }
+  // A file of one second at the same layouts decodes.
+  std::vector<int16_t> out;
+  std::string err;
+  EXPECT_TRUE(decodeWav(writeBytes("header_ok.wav", wave(format(1, 1, 8000, 1, 8), chunk("data", 8000, 8000))), out,
+                        err))
+      << err;
+  EXPECT_NEAR(static_cast<double>(out.size()), 44100.0, 16.0);
+}

@@ -71,6 +71,7 @@ TEST_F(FreeAssetLoaderTest, FaultyLevelsAreRefusedNamingFileFieldAndReason) {
       {R"(, "shirtTop": ["items/top/00"], "shirtTopLocked": 2)", "shirtTopLocked: counts 2 items of a list of 1"},
       {R"(, "shirtTop": ["items/top/nope"])", "shirtTop[0]: names sprite 'items/top/nope'"},
       {R"(, "shirtTop": [], "shoeLocked": -1)", "shoeLocked: must not be negative"},
+      {R"(, "shirtTop": ["items/)" + std::string(300, 'a') + R"("])", "not a usable picture path (File name too long)"},
       {R"(, "shirtTop": [], "colour": 1)", "colour"},
       {"", "shirtTop"},
       // Lock keys put the level number right after the item number: one fixed width keeps them apart.

@@ -454,3 +454,19 @@ TEST(LookbookSqliteStore, AFullDiskKeepsTheLookShownAndWritesItWhenSpaceComesBac
   if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "this machine does not allow mounting a small tmpfs";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "step " << WEXITSTATUS(status) << " failed";
 }
+
+TEST(LookbookSqliteStore, ALookWithALongStoredNameIsKeptWithTheNameCut) {
+  Folder f;
+  saveSettings(f.str());
+  { LookbookSqliteStore store(f.db()); store.add(look(1)); }
+  // An older build or a hand edit left names far past anything the game types or authors.
+  exec(f.db(), "INSERT INTO lookbook(level, level_name, date, model, player_name, items, player_score, opponent_score, "
+               "won) VALUES(1, printf('%.300c', 'L'), '2026-12-23 10:00', 0, printf('%.1048576c', 'n'), '', 1, 2, 0)");
+  Log log;
+  LookbookSqliteStore store(f.db());
+  ASSERT_EQ(store.looks().size(), 2u) << log.all();
+  EXPECT_EQ(store.looks()[0].playerName, std::string(16, 'n'));
+  EXPECT_EQ(store.looks()[0].levelName, std::string(64, 'L'));
+  EXPECT_EQ(log.count("skipped"), 0) << log.all();
+  expectSettings(f.str());
+}

@@ -5,7 +5,13 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <png.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <random>
 
 #include <filesystem>
 #include <fstream>
@@ -90,6 +96,74 @@ TEST_F(PhotoWriterTest, TheWorkerWritesQueuedPhotosInOrder) {
   EXPECT_TRUE(a->result.ok && b->result.ok) << a->result.error << b->result.error;
   EXPECT_EQ(fs::path(a->result.path).filename(), "velmora-20261223-090507.png");
   EXPECT_EQ(fs::path(b->result.path).filename(), "velmora-20261223-090507-2.png");
+}
+
+// True when the file is a whole PNG: every chunk there with a good CRC and every row inflates.
+bool wholePng(const fs::path& file, std::string& why) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, file.c_str())) {
+    why = image.message;
+    return false;
+  }
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rows(PNG_IMAGE_SIZE(image));
+  const bool ok = png_image_finish_read(&image, nullptr, rows.data(), 0, nullptr) != 0;
+  if (!ok) why = image.message;
+  png_image_free(&image);
+  return ok;
+}
+
+TEST_F(PhotoWriterTest, AKillWhileWritingLeavesAWholePhotoOrNoneAndALaterRunClearsWhatIsLeft) {
+  const std::string folder = (dir / "killed").string();
+  fs::create_directories(folder);
+  // The file size limit ends the writer at an exact byte of the file: in the header, in the
+  // first picture data, deep in it.
+  for (const rlim_t cut : {40, 3000, 60000}) {
+    SCOPED_TRACE(cut);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+      std::mt19937 noise(static_cast<unsigned>(cut));
+      for (int i = 0; i < 256 * 256; ++i) static_cast<Uint32*>(s->pixels)[i] = noise();
+      const rlimit limit{cut, cut};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      PhotoWriter::writeNow(s, folder, when);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the writer was not cut off";
+  }
+  int temporaries = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (PhotoWriter::isTemporaryName(name)) {
+      ++temporaries;
+      continue;
+    }
+    std::string why;
+    EXPECT_TRUE(wholePng(entry.path(), why)) << name << " is cut: " << why;
+  }
+  EXPECT_EQ(temporaries, 3);
+
+  // A temporary written since the run began may be a photo in progress: it stays.
+  const auto runStart = fs::file_time_type::clock::now();
+  const fs::path fresh = fs::path(folder) / ".velmora-1-1.png.part";
+  std::ofstream(fresh) << "in progress";
+  fs::last_write_time(fresh, runStart + std::chrono::seconds(1));
+  EXPECT_EQ(PhotoWriter::removeStaleTemporaries(folder, runStart), 3);
+  EXPECT_TRUE(fs::exists(fresh));
+
+  PhotoWriter::Result whole = PhotoWriter::writeNow(pixels(9), folder, when);
+  ASSERT_TRUE(whole.ok) << whole.error;
+  std::string why;
+  EXPECT_TRUE(wholePng(whole.path, why)) << why;
+  int left = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) left += PhotoWriter::isTemporaryName(entry.path().filename());
+  EXPECT_EQ(left, 1) << "a written photo left its temporary behind";
 }
 
 }  // namespace

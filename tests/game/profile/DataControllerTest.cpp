@@ -34,6 +34,15 @@ TEST_F(DataControllerTest, FreshInstallYieldsEveryDefault) {
   EXPECT_EQ(DataController::nextEnergyAddedTime(), "");
 }
 
+TEST_F(DataControllerTest, StoredNamesAreCutToTheirLimitWhenRead) {
+  settings.SetString("username", std::string(1 << 20, 'n'));
+  settings.SetString("selectedAIName", std::string(15, 'b') + "\xF0\x9F\x92\x96\xF0\x9F\x92\x96");
+  settings.SetString("userage", "twenty-three years");
+  EXPECT_EQ(store->userName(), std::string(16, 'n'));
+  EXPECT_EQ(store->selectedAIName(), std::string(15, 'b') + "\xF0\x9F\x92\x96");
+  EXPECT_EQ(store->userAge(), "twenty-three") << "the age is free text, shown up to its 12 characters";
+}
+
 TEST_F(DataControllerTest, CoinsChangeWritesThroughAndNotifiesOnce) {
   settings.SetInt("coins", 500);
   int raised = 0;
