@@ -474,7 +474,11 @@ TEST_F(RenderTest, HeldBackgroundWorkWaitsUntilLetGo) {
 
   cache.holdBackgroundWork(false);
   ASSERT_TRUE(test_support::waitUntil([&] { return cache.backgroundIdle(); }, [] { return "the released rasters"; }));
+  // A frame turns rasters into textures within its time budget; a slow machine needs more frames.
   cache.beginFrame();
+  ASSERT_TRUE(test_support::waitUntil([&] { return cache.uploadsWaiting() == 0; },
+                                      [&] { return std::to_string(cache.uploadsWaiting()) + " uploads waiting"; },
+                                      [&] { cache.beginFrame(); }));
   EXPECT_FALSE(cache.sprite(r, "t/red", 540, 960)->pending);
   EXPECT_EQ(cache.cachedSizes("t/wide").size(), 1u);
 
