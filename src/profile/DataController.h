@@ -51,15 +51,15 @@ class DataController : public engine::Behaviour<DataController> {
   static std::string nextEnergyTime();
   static std::string nextEnergyAddedTime();
 
-  int setModelCharacter(int __modelCharacter);
-  std::string setUserName(const std::string& __userName);
-  std::string setUserAge(const std::string& __userAge);
-  int setLevelsCompleted(int __levels);
-  int setSelectedLevels(int ___selectedLevels);
-  int setSelectedAIavatar(int ___selectedAIavatar);
-  std::string setselectedAIName(const std::string& __selectedAIName);
-  int setGamesWin(int __wins);
-  int setGamesFailed(int __failed);
+  int setModelCharacter(int value);
+  std::string setUserName(const std::string& value);
+  std::string setUserAge(const std::string& value);
+  int setLevelsCompleted(int value);
+  int setSelectedLevels(int value);
+  int setSelectedAIavatar(int value);
+  std::string setselectedAIName(const std::string& value);
+  int setGamesWin(int value);
+  int setGamesFailed(int value);
   /// Adds to the balance (saturating at the int maximum, never below 0) and raises coinsChanged.
   int AddCoins(int coin);
   /// Takes from the balance (never below 0) and raises coinsChanged.
