@@ -5,6 +5,7 @@
 #include "match/GameController.h"
 #include "match/InGameplayUIManager.h"
 #include "match/References.h"
+#include "scenes/kit/Style.h"
 #include "menus/CheckIfTestBuild.h"
 #include "profile/DataController.h"
 #include "profile/Prefs.h"
@@ -58,12 +59,35 @@ void CategoryPurchase::offer(GameController& owner, Category c) {
   }
   if (prefs().HasKey(std::string(categoryInfo(c).unlockKey))) return;
   if (owner.coins() < owner.*o->price) {
+    // The refusal says what the category costs and what the player has, and the tab stays
+    // tappable for when she has earned it.
+    if (engine::Text* t = owner.notEnoughCoinsText.get())
+      t->text = "Not enough coins: " + std::string(categoryInfo(c).scoreLabel) + " costs " + std::to_string(owner.*o->price) +
+                " coins and you have " + std::to_string(owner.coins()) + ". Win matches to earn more.";
     setActive(owner.NotEnoughCoinsPanel, true);
+    // The tab's own actions mark it after this one; it is let go when the panel closes.
+    refused_ = c;
     return;
   }
   prefs().SetString("lastSelectedCategory", o->selected);
   if (engine::Text* t = owner.purchaseCoinsText.get()) t->text = std::to_string(owner.*o->price);
   setActive(owner.purchaseCategoryPanel, true);
+}
+
+void CategoryPurchase::releaseRefused() {
+  if (refused_) releaseTab(*refused_);
+  refused_.reset();
+}
+
+void CategoryPurchase::releaseTab(Category c) {
+  const Offered* o = offeredOf(c);
+  InGameplayUIManager* panel = InGameplayUIManager::instance.get();
+  if (!o || !panel) return;
+  const auto tab = static_cast<size_t>(o->tab);
+  if (tab < panel->categoryButtons.size())
+    if (engine::Button* b = panel->categoryButtons[tab].get()) b->interactable = true;
+  if (tab < panel->tabBackgrounds.size())
+    if (engine::Image* bg = panel->tabBackgrounds[tab].get()) bg->sprite = kit::style().sprite.tab;
 }
 
 void CategoryPurchase::buy(GameController& owner, Category c, bool charge) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "catalog/CategoryTraits.h"
 
 namespace velmora {
@@ -17,6 +19,13 @@ class CategoryPurchase {
   /// The purchase panel's buy button: buys the category remembered in "lastSelectedCategory" and
   /// takes its tab lock off.
   static void buySelected(GameController& owner);
+  /// Leaves a refused category's tab tappable and unmarked, so a later tap can try again.
+  static void releaseTab(Category c);
+  /// Lets go of the tab of the category last refused for want of coins (when its panel closes).
+  static void releaseRefused();
+
+ private:
+  static inline std::optional<Category> refused_;
 };
 
 }  // namespace velmora

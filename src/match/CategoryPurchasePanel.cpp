@@ -31,13 +31,13 @@ CategoryPurchaseHandles buildCategoryPurchasePanel(engine::GameObject* screen) {
                     .button;
 
   PanelHandles poor = panel(screen, "NotEnoughCoinsPanel",
-                            {.title = "Not enough coins", .size = s.size.panelSmall, .sprite = s.sprite.panelSmall,
+                            {.title = "More coins", .size = s.size.panelSmall, .sprite = s.sprite.panelSmall,
                              .close = {"GameController.closeNotEnoughCoinsPanel"}, .hidden = true});
   h.NotEnoughCoinsPanel = poor.root;
   engine::LayoutGroup* lines = column(poor.body.get(), "Lines", Place::fill(),
                                       {.spacing = s.gap.loose, .main = engine::LayoutGroup::Align::Center});
-  label(lines->gameObject(), "Text", Place::sized(m.size.textBlock), "Win matches to earn more coins", s.font.body,
-        m.color.ink);
+  h.notEnoughCoinsText = label(lines->gameObject(), "Text", Place::sized(m.size.textBlock),
+                               "Not enough coins. Win matches to earn more coins", s.font.body, m.color.ink);
   h.closeNotEnoughCoinsButton = labelButton(lines->gameObject(), "OkButton", Place::sized(s.size.button), "OK",
                                             {"GameController.closeNotEnoughCoinsPanel"})
                                     .button;

@@ -15,9 +15,11 @@ struct CategoryPurchaseHandles {
   engine::Weak<engine::Button> buyButton;
   engine::Weak<engine::Button> closeButton;
   engine::Weak<engine::GameObject> NotEnoughCoinsPanel;
+  /// The refusal's line: what the category costs and what the player has.
+  engine::Weak<engine::Text> notEnoughCoinsText;
   engine::Weak<engine::Button> closeNotEnoughCoinsButton;
   KIT_HANDLES(purchaseCategoryPanel, purchaseCoinsText, buyButton, closeButton, NotEnoughCoinsPanel,
-              closeNotEnoughCoinsButton)
+              notEnoughCoinsText, closeNotEnoughCoinsButton)
 };
 
 /// Builds both panels on the match canvas, hidden; their buttons run the match controller's

@@ -93,6 +93,7 @@ void GameController::bind(const CategoryPurchaseHandles& h) {
   purchaseCategoryPanel = h.purchaseCategoryPanel;
   purchaseCoinsText = h.purchaseCoinsText;
   NotEnoughCoinsPanel = h.NotEnoughCoinsPanel;
+  notEnoughCoinsText = h.notEnoughCoinsText;
 }
 
 void GameController::bind(const PauseHandles& h) {
@@ -435,6 +436,7 @@ void GameController::ShowBuyBlushPanelIfLocked() { CategoryPurchase::offer(*this
 void GameController::closeNotEnoughCoinsPanel() {
   backwardCLick();
   setActive(NotEnoughCoinsPanel, false);
+  CategoryPurchase::releaseRefused();
 }
 
 void GameController::closePurchaseCategoryPanel() {
@@ -513,6 +515,7 @@ ENGINE_INSPECT(GameController) {
       .field("GirlScoreText", &GameController::GirlScoreText).required()
       .field("timerText", &GameController::timerText).required()
       .field("purchaseCoinsText", &GameController::purchaseCoinsText).required()
+      .field("notEnoughCoinsText", &GameController::notEnoughCoinsText)
       .field("blushCategoryPriceInCoins", &GameController::blushCategoryPriceInCoins)
       .field("nosepinsCategoryPriceInCoins", &GameController::nosepinsCategoryPriceInCoins)
       .field("eyebrowsCategoryPriceInCoins", &GameController::eyebrowsCategoryPriceInCoins)

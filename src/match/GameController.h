@@ -83,6 +83,8 @@ class GameController : public engine::Behaviour<GameController> {
   engine::Weak<engine::Text> AIScoreText, GirlScoreText;
   engine::Weak<engine::Text> timerText;
   engine::Weak<engine::Text> purchaseCoinsText;
+  /// The line of the not-enough-coins panel that names the price and the balance.
+  engine::Weak<engine::Text> notEnoughCoinsText;
   int32_t blushCategoryPriceInCoins = 0;
   int32_t nosepinsCategoryPriceInCoins = 0;
   int32_t eyebrowsCategoryPriceInCoins = 0;

@@ -859,6 +859,7 @@ struct AssetCache::Impl {
         // Asked for ahead of need: it becomes a variant of its own, or fills the pending one a
         // draw made meanwhile (below).
         if (!it->second.failed && !find(it->second, job.renderer, job.kw, job.kh)) {
+          if (job.raster.rasterized) ++stats.rasterizationsAhead;
           install(job.renderer, job.id, it->second, job.kw, job.kh, job.raster, false, true);
           continue;
         }

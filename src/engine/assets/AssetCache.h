@@ -160,6 +160,9 @@ class AssetCache {
     size_t spriteBytes = 0;
     size_t textBytes = 0;
     uint64_t rasterizations = 0;
+    /// Of those, the rasters asked for ahead of need that a worker made for no draw yet: work
+    /// for a later screen, not a picture a frame was missing.
+    uint64_t rasterizationsAhead = 0;
     uint64_t textRenders = 0;
     uint64_t evictions = 0;
     size_t atlasPages = 0;

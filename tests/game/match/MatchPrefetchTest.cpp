@@ -60,12 +60,14 @@ class MatchPrefetchTest : public MatchFixture {
   }
   /// Frames drawn as a window draws them; returns the sprites rasterized on them.
   uint64_t drawnFrames(int n) {
-    const uint64_t before = cache().stats().rasterizations;
+    // Rasters asked for ahead for later screens may land meanwhile; they are not missing pictures.
+    auto missing = [] { return cache().stats().rasterizations - cache().stats().rasterizationsAhead; };
+    const uint64_t before = missing();
     for (int i = 0; i < n; ++i) {
       frames(1);
       engine::RenderSystem::render(world, renderer, mapping);
     }
-    return cache().stats().rasterizations - before;
+    return missing() - before;
   }
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -154,7 +156,10 @@ TEST_F(MatchPrefetchTest, WhileThePanelShowsTheDressingScreenIsMadeReadyForTheMa
   drawnFrames(2);
   // Every picture of the dressing screen, the model and the opening category's items is cached;
   // the texts made at its start are the item tags' counts ("0/1", "0/2").
-  EXPECT_EQ(cache().stats().rasterizations, before.rasterizations);
+  // What the match asks for ahead for later screens (the win panel's glow) may come back from
+  // the workers meanwhile, as fast or as slowly as the machine goes; it is not a missing picture.
+  const engine::AssetCache::Stats after = cache().stats();
+  EXPECT_EQ(after.rasterizations - after.rasterizationsAhead, before.rasterizations - before.rasterizationsAhead);
   EXPECT_LE(cache().stats().textRenders - before.textRenders, 2u);
 }
 
