@@ -141,6 +141,12 @@ std::vector<engine::SpriteRequest> matchOpeningSprites(const LevelsSO& level, co
     out.push_back({sprite, size.x * scale, size.y * scale});
   }
 
+  // The halos behind both models: unseen (transparent) until the result, but drawn from the
+  // first frame, so they are made here at the sizes the stage gives them.
+  const MatchStyle& m = matchStyle();
+  for (float height : {m.size.girlHeight, m.size.girlHeight * m.size.versusScale})
+    out.push_back({"fx/win_glow", height * 0.8f, height * 1.14f});
+
   // The loading screen shown on the way out of the match (home, restart): the splash gave its
   // copies back.
   out.push_back({"scenes/splash_bg", kScreen.x, kScreen.y});
