@@ -15,6 +15,11 @@ int64_t clockNs(clockid_t id) {
 
 }  // namespace
 
+int64_t FrameLog::wallNs() const { return clocks_.wall ? clocks_.wall() : clockNs(CLOCK_MONOTONIC); }
+
+// The thread's own CPU clock: the raster workers' time is not the frame's.
+int64_t FrameLog::cpuNs() const { return clocks_.cpu ? clocks_.cpu() : clockNs(CLOCK_THREAD_CPUTIME_ID); }
+
 FrameLog::~FrameLog() {
   if (file_) std::fclose(file_);
 }
@@ -27,16 +32,15 @@ bool FrameLog::open(const std::string& path, std::string& error) {
     return false;
   }
   std::fputs("# time_s interval_ms cpu_ms drawn|skipped\n", file_);
-  startNs_ = lastNs_ = clockNs(CLOCK_MONOTONIC);
-  lastCpuNs_ = clockNs(CLOCK_THREAD_CPUTIME_ID);
+  startNs_ = lastNs_ = wallNs();
+  lastCpuNs_ = cpuNs();
   frames_ = 0;
   return true;
 }
 
 void FrameLog::frameEnded(bool drawn) {
   if (!file_) return;
-  // The thread's own CPU clock: the raster workers' time is not the frame's.
-  int64_t now = clockNs(CLOCK_MONOTONIC), cpu = clockNs(CLOCK_THREAD_CPUTIME_ID);
+  const int64_t now = wallNs(), cpu = cpuNs();
   std::fprintf(file_, "%.6f %.3f %.3f %s\n", static_cast<double>(now - startNs_) * 1e-9,
                static_cast<double>(now - lastNs_) * 1e-6, static_cast<double>(cpu - lastCpuNs_) * 1e-6,
                drawn ? "drawn" : "skipped");

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace app {
@@ -23,8 +24,17 @@ class FrameLog {
   void frameEnded(bool drawn);
   /// Frames written so far.
   uint64_t frames() const { return frames_; }
+  /// The clocks read, in nanoseconds: wall (monotonic) and the calling thread's CPU. The
+  /// default reads the system's; a test gives its own, so its figures are exact.
+  struct Clocks {
+    std::function<int64_t()> wall, cpu;
+  };
+  void setClocks(Clocks clocks) { clocks_ = std::move(clocks); }
 
  private:
+  int64_t wallNs() const;
+  int64_t cpuNs() const;
+  Clocks clocks_;
   std::FILE* file_ = nullptr;
   int64_t startNs_ = 0;
   int64_t lastNs_ = 0;

@@ -114,6 +114,7 @@ SqliteSettingsStore::SqliteSettingsStore(const std::string& dataDir, SqliteStore
   while (outcome == Outcome::Busy && steadySeconds() < deadline) {
     close();
     _table.clear();
+    if (_options.onBusyAtOpen) _options.onBusyAtOpen();
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
     outcome = open(true);
   }

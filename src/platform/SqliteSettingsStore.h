@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,6 +19,9 @@ struct SqliteStoreOptions {
   double openRetrySeconds = 2.0;
   /// Least time between two attempts to save again after a failed one (a failed attempt can stall a frame).
   double retryIntervalSeconds = 1.0;
+  /// Told each time opening finds the file held by another program, before it waits and tries
+  /// again (a test lets the file go here, at a moment it knows the store is waiting).
+  std::function<void()> onBusyAtOpen = nullptr;
 };
 
 /// Settings store saved in `settings.db` (SQLite, WAL) under a data folder, with a memory table in front.

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ConsoleFixture.h"
@@ -24,14 +22,15 @@ TEST(FrameLog, WritesOneLineAFrameWithTimeIntervalCpuAndState) {
   const std::string path = (dir.path() / "frames.log").string();
   {
     app::FrameLog log;
+    // Clocks of the test's own: a busy frame of 30 ms that used 24 ms of CPU, then an idle
+    // frame of 40 ms that used 1 ms.
+    int64_t wall = 5'000'000'000, cpu = 7'000'000;
+    log.setClocks({[&] { return wall; }, [&] { return cpu; }});
     std::string error;
     ASSERT_TRUE(log.open(path, error)) << error;
-    // Busy work shows as CPU; a sleep shows in the interval only.
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
-    volatile uint64_t spin = 0;
-    while (std::chrono::steady_clock::now() < until) spin = spin + 1;
+    wall += 30'000'000, cpu += 24'000'000;
     log.frameEnded(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    wall += 40'000'000, cpu += 1'000'000;
     log.frameEnded(false);
     EXPECT_EQ(log.frames(), 2u);
   }
@@ -44,13 +43,12 @@ TEST(FrameLog, WritesOneLineAFrameWithTimeIntervalCpuAndState) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].state, "drawn");
   EXPECT_EQ(lines[1].state, "skipped");
-  EXPECT_GE(lines[0].interval, 30.0);
-  // The spinning frame used CPU for much of its interval (a loaded machine may take some back);
-  // the sleeping one hardly any.
-  EXPECT_GT(lines[0].cpu, 5.0);
-  EXPECT_GE(lines[1].interval, 30.0);
-  EXPECT_LT(lines[1].cpu, lines[1].interval / 2);
-  EXPECT_NEAR(lines[1].time - lines[0].time, lines[1].interval / 1000, 1e-3);
+  EXPECT_DOUBLE_EQ(lines[0].time, 0.03);
+  EXPECT_DOUBLE_EQ(lines[0].interval, 30.0);
+  EXPECT_DOUBLE_EQ(lines[0].cpu, 24.0);
+  EXPECT_DOUBLE_EQ(lines[1].time, 0.07);
+  EXPECT_DOUBLE_EQ(lines[1].interval, 40.0);
+  EXPECT_DOUBLE_EQ(lines[1].cpu, 1.0);
 }
 
 TEST(FrameLog, AFileThatCannotBeWrittenIsNamedInTheError) {

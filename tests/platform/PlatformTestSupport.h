@@ -64,7 +64,7 @@ inline bool waitFor(const std::function<bool()>& condition, double timeoutSecond
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
   while (std::chrono::steady_clock::now() < end) {
     if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::yield();  // the threads being waited for run meanwhile
   }
   return condition();
 }

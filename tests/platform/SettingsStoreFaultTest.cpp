@@ -125,19 +125,18 @@ TEST_F(SettingsStoreFaults, LockedAtStartAndReleasedSoonOpensTheSavedProfile) {
   saveProfile(data());
   inChild([&] {
     auto lock = std::make_unique<ExclusiveLock>(db());
-    // The lock goes while the store waits for it. The store is given far longer than its usual
-    // two seconds, so however late a loaded machine runs the releaser, the release comes within
-    // the wait: the test does not race the machine for the window.
-    std::thread releaser([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(400));
-      lock->release();
-    });
+    // The lock goes once the store has found the file held and is waiting for it: no clock
+    // decides whether the release lands inside the store's wait.
+    int busy = 0;
     LogCapture log;
     {
-      SqliteStoreOptions patient;
-      patient.openRetrySeconds = 60;
-      SqliteSettingsStore store(data(), patient);
-      releaser.join();
+      SqliteStoreOptions watched;
+      watched.onBusyAtOpen = [&] {
+        ++busy;
+        lock->release();
+      };
+      SqliteSettingsStore store(data(), watched);
+      EXPECT_EQ(busy, 1) << "the store met the lock once, then opened the file";
       expectProfile(store, 250);
       addFiveCoins(store);
       store.Flush();

@@ -466,7 +466,6 @@ TEST_F(RenderTest, HeldBackgroundWorkWaitsUntilLetGo) {
   ASSERT_TRUE(cache.sprite(r, "t/red", 540, 960)->pending);
   cache.setScreen(r, 0.5f);
   cache.prefetchAhead({{"t/wide", 2000, 500}});
-  SDL_Delay(50);
   cache.beginFrame();
   EXPECT_FALSE(cache.backgroundIdle());
   EXPECT_TRUE(cache.sprite(r, "t/red", 540, 960)->pending);

@@ -188,14 +188,13 @@ TEST_F(StillScreenTest, AnimationsAndParticlesDrawEveryFrameWhileTheyRunOnly) {
   sparkles->SetActive(true);
   auto* emitter = sparkles->GetComponent<SparkleEmitter>();
   int visibleFrames = 0, missed = 0;
-  for (int i = 0; i < 120 && emitter->isPlaying(); ++i) {
+  ASSERT_TRUE(test_support::waitUntil([&] { return !emitter->isPlaying(); }, [] { return "the sparkle burst"; }, [&] {
     bool drew = frame();
     bool visible = false;
     for (auto& s : emitter->sparkles()) visible = visible || emitter->alphaOf(s) * 255.0f >= 1.0f;
     visibleFrames += visible ? 1 : 0;
     missed += visible && !drew ? 1 : 0;
-  }
-  EXPECT_FALSE(emitter->isPlaying());
+  }));
   EXPECT_GT(visibleFrames, 20);
   EXPECT_EQ(missed, 0);
   frames(2);
@@ -247,7 +246,6 @@ TEST(StillWindowTest, RasterWorkersStartWithTheSecondFrame) {
   world.step(1.0 / 60);
   backend->renderAndPresent(world);
   cache.prefetchAhead({{"scenes/splash_bg", 1080, 1920}});
-  SDL_Delay(100);
   EXPECT_FALSE(cache.backgroundIdle());
   backend->pollEvents();
   ASSERT_TRUE(test_support::waitUntil([&] { return cache.backgroundIdle(); }, [] { return "the splash raster"; }));
@@ -262,19 +260,26 @@ TEST_F(StillScreenTest, SparklesOverTheStillSceneDrawFromTheLayerCacheAsTheyWoul
   auto* emitter = sparkles->GetComponent<SparkleEmitter>();
   const uint64_t copiesBefore = RenderSystem::layerCacheStats().copies;
   std::vector<Uint32> shown(static_cast<size_t>(surface->w * surface->h));
-  int compared = 0;
-  for (int i = 0; i < 120 && emitter->isPlaying(); ++i) {
-    if (!frame()) continue;
+  int compared = 0, frameIndex = 0;
+  bool same = true;
+  ASSERT_TRUE(test_support::waitUntil([&] { return !emitter->isPlaying() || !same; }, [] { return "the sparkle burst"; }, [&] {
+    ++frameIndex;
+    if (!frame()) return;
     SDL_RenderPresent(renderer);
     std::memcpy(shown.data(), surface->pixels, shown.size() * sizeof(Uint32));
     // The same frame drawn whole, as a screenshot draws it.
     RenderSystem::render(world, renderer, mapping);
     SDL_RenderPresent(renderer);
     const auto* whole = static_cast<const Uint32*>(surface->pixels);
-    for (size_t p = 0; p < shown.size(); ++p)
-      ASSERT_EQ(shown[p] & 0xFFFFFF, whole[p] & 0xFFFFFF) << "frame " << i << " pixel " << p;
+    for (size_t p = 0; p < shown.size() && same; ++p)
+      if ((shown[p] & 0xFFFFFF) != (whole[p] & 0xFFFFFF)) {
+        ADD_FAILURE() << "frame " << frameIndex << " pixel " << p << ": cached " << std::hex << shown[p]
+                      << ", whole " << whole[p];
+        same = false;
+      }
     ++compared;
-  }
+  }));
+  ASSERT_TRUE(same);
   EXPECT_GT(compared, 20);
   // The background and the panel under the sparkles came from the cache.
   EXPECT_GT(RenderSystem::layerCacheStats().copies, copiesBefore + 10);

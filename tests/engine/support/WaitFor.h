@@ -14,7 +14,7 @@ namespace test_support {
 /// Generous: only a hang should ever reach it.
 inline constexpr double kWorkerDeadlineSeconds = 60.0;
 
-/// Calls step (a frame, or a short pause when null) until done holds or the deadline passes.
+/// Calls step (a frame; when null, it yields to the other threads) until done holds or the deadline passes.
 /// The failure names what was pending, as pending() describes it at the deadline.
 inline ::testing::AssertionResult waitUntil(const std::function<bool()>& done,
                                             const std::function<std::string()>& pending,
@@ -27,7 +27,7 @@ inline ::testing::AssertionResult waitUntil(const std::function<bool()>& done,
     if (step)
       step();
     else
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::this_thread::yield();  // the threads being waited for run meanwhile
   }
   return ::testing::AssertionSuccess();
 }

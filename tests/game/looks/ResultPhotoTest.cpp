@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <thread>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -51,8 +53,12 @@ class ResultPhotoTest : public GameFixture {
     ASSERT_TRUE(test_support::waitUntil([&] { return photo.pending() == 0; },
                                         [&] { return std::to_string(photo.pending()) + " photos being written"; },
                                         [&] {
-                                          frames(1);
-                                          SDL_Delay(1);
+                                          // Frames while the photo is drawn; while only the writer
+                                          // works, no frame runs, so the clock moves the same.
+                                          if (photo.onlyWriting())
+                                            std::this_thread::yield();
+                                          else
+                                            frames(1);
                                         }));
   }
   SDL_Surface* loadPng(const std::string& path) {

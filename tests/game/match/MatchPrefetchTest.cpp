@@ -144,7 +144,6 @@ TEST_F(MatchPrefetchTest, WhileThePanelShowsTheDressingScreenIsMadeReadyForTheMa
       [&] {
         engine::RenderSystem::render(world, renderer, mapping);
         ++shown;
-        SDL_Delay(1);
       }));
   for (int i = 0; i < 60; ++i) engine::RenderSystem::render(world, renderer, mapping);
   waitForWorkers();
