@@ -3,31 +3,11 @@
 #include "engine/Inspector.h"
 #include "match/References.h"
 #include "match/WornLook.h"
+#include "wardrobe/LayerEdits.h"
 
 namespace velmora {
 
-namespace {
-void set(const engine::Weak<engine::SpriteRenderer>& r, const std::string& sprite) {
-  if (auto* s = r.get()) s->sprite = sprite;
-}
-void showObjectOf(const engine::Weak<engine::SpriteRenderer>& r, bool on) {
-  if (auto* s = r.get(); s && s->gameObject()) s->gameObject()->SetActive(on);
-}
-void show(const engine::Weak<engine::GameObject>& o, bool on) {
-  if (auto* g = o.get()) g->SetActive(on);
-}
-// A sprite id the scene bindings hold ("" without them).
-std::string binding(std::string References::*field) {
-  const References* refs = References::instance.get();
-  return refs ? refs->*field : std::string();
-}
-// Shows the object of one of the scene bindings' renderers.
-void showBound(References::Renderer References::*field, bool on) {
-  const References* refs = References::instance.get();
-  engine::SpriteRenderer* r = refs ? (refs->*field).get() : nullptr;
-  if (r && r->gameObject()) r->gameObject()->SetActive(on);
-}
-}  // namespace
+using namespace layer_edits;
 
 void Reset::Start() {
   const References* refs = References::instance.get();
@@ -61,42 +41,42 @@ void Reset::Start() {
 
 void Reset::ResetCharacterState() {
   WornLook::Change change;
-  set(top, "");
+  setSprite(top, "");
   show(defaultTop, true);
-  set(bottom, "");
+  setSprite(bottom, "");
   show(defaultBottom, true);
-  set(shoes, "");
-  set(dress, "");
-  set(purse, "");
-  set(lipstick, binding(&References::defaultLipstick));
+  setSprite(shoes, "");
+  setSprite(dress, "");
+  setSprite(purse, "");
+  setSprite(lipstick, binding(&References::defaultLipstick));
   // Her own brows and eyes, not bare skin: the model's face as she came.
-  set(eyebrows, binding(&References::defaulteyebrowSprite));
+  setSprite(eyebrows, binding(&References::defaulteyebrowSprite));
   const std::string lashes = binding(&References::defaultEyeLashes);
-  set(eyelashes, lashes);
-  set(eyelashes1, lashes);
+  setSprite(eyelashes, lashes);
+  setSprite(eyelashes1, lashes);
   const std::string shadow = binding(&References::defaultEyeShadow);
-  set(eyeshadow, shadow);
-  set(eyeshadow1, shadow);
-  set(necklace, "");
+  setSprite(eyeshadow, shadow);
+  setSprite(eyeshadow1, shadow);
+  setSprite(necklace, "");
   showObjectOf(necklace, false);
-  set(earrings, "");
-  set(earrings1, "");
+  setSprite(earrings, "");
+  setSprite(earrings1, "");
   showObjectOf(earrings, false);
   showObjectOf(earrings1, false);
-  set(nosepins, "");
+  setSprite(nosepins, "");
   showObjectOf(nosepins, false);
-  set(hair, "");
+  setSprite(hair, "");
   showBound(&References::defaultHairReference, true);
   showObjectOf(hair, false);
   const std::string eyes = binding(&References::lensDefault);
-  set(lens, eyes);
-  set(lens1, eyes);
-  set(blush, "");
-  set(blush1, "");
+  setSprite(lens, eyes);
+  setSprite(lens1, eyes);
+  setSprite(blush, "");
+  setSprite(blush1, "");
   // Every worn piece comes off, the accessories with the rest.
-  set(bracelet, "");
-  set(headAccessory, "");
-  set(scarf, "");
+  setSprite(bracelet, "");
+  setSprite(headAccessory, "");
+  setSprite(scarf, "");
 }
 
 ENGINE_INSPECT(Reset) {

@@ -4,39 +4,21 @@
 #include "match/InGameplayUIManager.h"
 #include "match/References.h"
 #include "match/WornLook.h"
+#include "wardrobe/LayerEdits.h"
 
 namespace velmora {
+
+using namespace layer_edits;
 
 namespace {
 
 void clear(const engine::Weak<engine::SpriteRenderer>& r) {
   if (auto* s = r.get()) s->sprite.clear();
 }
-void setSprite(const engine::Weak<engine::SpriteRenderer>& r, const std::string& sprite) {
-  if (auto* s = r.get()) s->sprite = sprite;
-}
 bool empty(const engine::Weak<engine::SpriteRenderer>& r) {
   auto* s = r.get();
   return !s || s->sprite.empty();
 }
-void show(const engine::Weak<engine::GameObject>& o, bool on) {
-  if (auto* g = o.get()) g->SetActive(on);
-}
-void showObjectOf(const engine::Weak<engine::SpriteRenderer>& r, bool on) {
-  if (auto* s = r.get(); s && s->gameObject()) s->gameObject()->SetActive(on);
-}
-// A sprite id the scene bindings hold ("" without them).
-std::string binding(std::string References::*field) {
-  const References* refs = References::instance.get();
-  return refs ? refs->*field : std::string();
-}
-// Shows the object of one of the scene bindings' renderers.
-void showBound(References::Renderer References::*field, bool on) {
-  const References* refs = References::instance.get();
-  engine::SpriteRenderer* r = refs ? (refs->*field).get() : nullptr;
-  if (r && r->gameObject()) r->gameObject()->SetActive(on);
-}
-
 }  // namespace
 
 void Undo1::Awake() { instance = this; }
