@@ -106,6 +106,25 @@ OpeningWarmer& openingWarmer() {
   return *w;
 }
 
+// A model set's layers at the sizes the stage draws them. The figure is built in model-frame
+// pixels and scaled to the dressing height: a layer covers the whole frame, a two-sided piece its
+// own frame. A scaled sprite is rasterized at its transform's scale rounded up to the renderer's
+// steps, so that is the size it is asked at.
+void addModelSet(std::vector<engine::SpriteRequest>& out, const std::string& modelSet, const ModelRig& rig) {
+  const float scale = engine::quantizeScale(rig.frame.y > 0 ? matchStyle().size.girlHeight / rig.frame.y : 1.0f);
+  for (const auto& [slot, sprite] : modelSetSprites(modelSet, rig)) {
+    if (sprite.empty()) continue;
+    engine::Vec2 size = rig.frame;
+    for (const char* side : {"Left", "Right"}) {
+      const std::string suffix(side);
+      if (slot.size() > suffix.size() && slot.compare(slot.size() - suffix.size(), suffix.size(), suffix) == 0)
+        if (auto ts = rig.twoSided.find(slot.substr(0, slot.size() - suffix.size())); ts != rig.twoSided.end())
+          size = ts->second.frame;
+    }
+    out.push_back({sprite, size.x * scale, size.y * scale});
+  }
+}
+
 }  // namespace
 
 std::string modelSetFor(int modelCharacter) {
@@ -125,21 +144,7 @@ std::vector<engine::SpriteRequest> matchOpeningSprites(const LevelsSO& level, co
   const std::string background = level.levelBackground.empty() ? "scenes/bg_beach" : level.levelBackground;
   out.push_back({background, kScreen.x, kScreen.y});
 
-  // The figure is built in model-frame pixels and scaled to the dressing height: a layer covers
-  // the whole frame, a two-sided piece its own frame. A scaled sprite is rasterized at its
-  // transform's scale rounded up to the renderer's steps, so that is the size it is asked at.
-  const float scale = engine::quantizeScale(rig.frame.y > 0 ? matchStyle().size.girlHeight / rig.frame.y : 1.0f);
-  for (const auto& [slot, sprite] : modelSetSprites(modelSet, rig)) {
-    if (sprite.empty()) continue;
-    engine::Vec2 size = rig.frame;
-    for (const char* side : {"Left", "Right"}) {
-      const std::string suffix(side);
-      if (slot.size() > suffix.size() && slot.compare(slot.size() - suffix.size(), suffix.size(), suffix) == 0)
-        if (auto ts = rig.twoSided.find(slot.substr(0, slot.size() - suffix.size())); ts != rig.twoSided.end())
-          size = ts->second.frame;
-    }
-    out.push_back({sprite, size.x * scale, size.y * scale});
-  }
+  addModelSet(out, modelSet, rig);
 
   // The halos behind both models: unseen (transparent) until the result, but drawn from the
   // first frame, so they are made here at the sizes the stage gives them.
@@ -179,7 +184,9 @@ void prefetchMatchOpening(const RivalLook& rival) {
   DataController* data = DataController::instance();
   cache.prefetchAhead(matchOpeningSprites(*level, modelSetFor(data ? data->modelCharacter() : 0)));
   // The rival stands on stage in her own set: her layers are drawn on the first frame too.
-  cache.prefetchAhead(matchOpeningSprites(*level, RivalModel::currentSet()));
+  std::vector<engine::SpriteRequest> rivalLayers;
+  addModelSet(rivalLayers, RivalModel::currentSet(), ModelRig::get());
+  cache.prefetchAhead(rivalLayers);
   cache.prefetchAhead(wardrobeIconSprites(*level));
 
   // The dressing screen as the match builds it, hidden: built under an inactive root nothing
