@@ -94,11 +94,8 @@ void LevelMenuController::OpenLevel(int n) {
     // The rival is drawn from the shuffle's roster, as the shuffle would.
     // (the shuffle sits in its hidden panel, so its controller holds it).
     cardsShuffling* shuffle = start ? start->_cardsShuffling.get() : cardsShuffling::instance();
-    if (shuffle && !shuffle->avatarNames.empty()) {
-      const int k = engine::Random::Range(0, static_cast<int>(shuffle->avatarNames.size()));
-      data->setSelectedAIavatar(k);
-      data->setselectedAIName(shuffle->avatarNames[static_cast<size_t>(k)]);
-    }
+    if (shuffle && !shuffle->avatarNames.empty())
+      shuffle->chooseRival(*data, engine::Random::Range(0, static_cast<int>(shuffle->avatarNames.size())));
   }
   hide();
   if (EnergySystem* energy = EnergySystem::_instance.get()) energy->UseEnergy();

@@ -32,6 +32,11 @@ void cardsShuffling::show() {
   routine_ = StartCoroutine(shuffle());
 }
 
+void cardsShuffling::chooseRival(DataController& data, int k) const {
+  data.setSelectedAIavatar(k);
+  if (k >= 0 && static_cast<size_t>(k) < avatarNames.size()) data.setselectedAIName(avatarNames[static_cast<size_t>(k)]);
+}
+
 void cardsShuffling::setCover(float alpha) {
   if (auto* img = TransitionPanelImage.get()) img->color.a = alpha;
 }
@@ -137,8 +142,7 @@ engine::Routine cardsShuffling::shuffle() {
   stopSpinSound();
   showOpponent(static_cast<size_t>(k));
   if (DataController* d = _DataController.get() ? _DataController.get() : DataController::instance()) {
-    d->setSelectedAIavatar(k);
-    if (static_cast<size_t>(k) < avatarNames.size()) d->setselectedAIName(avatarNames[static_cast<size_t>(k)]);
+    chooseRival(*d, k);
   }
   playMenuSound({}, MenuAudioLibrary::LevelSelection);
   co_await engine::Seconds(0.3);

@@ -36,6 +36,8 @@ class cardsShuffling : public engine::Behaviour<cardsShuffling> {
 
   /// Enables the card animation and starts the shuffle (a running one starts over).
   void show();
+  /// Stores rival k of the roster (avatar and name) as the match's opponent.
+  void chooseRival(DataController& data, int k) const;
   /// True while the shuffle routine runs.
   bool shuffling() const { return running_; }
   /// Number of opponent flips the spin shows for a spin length, with the 32-bit counter.
