@@ -1,5 +1,8 @@
 #include "audio/SoundControllers.h"
 
+#include "audio/MomentSounds.h"
+#include "audio/SoundLibrary.h"
+#include "catalog/LevelLibrary.h"
 #include "engine/Inspector.h"
 #include "match/GameController.h"
 #include "profile/DataController.h"
@@ -34,9 +37,22 @@ void GameplaySoundController::Start() {
     musicVolumeChanged(d->musicVolume());
   }
   if (auto* m = audioMusic.get(); m && !musicSounds.empty()) {
-    m->clip = musicSounds.front();
+    m->clip = moodMusic();
     m->Play();
   }
+}
+
+std::shared_ptr<engine::AudioClip> GameplaySoundController::moodMusic() const {
+  // Each level plays the loop of its mood; a level the library does not hold plays the authored one.
+  LevelLibrary& library = LevelLibrary::get();
+  DataController* d = DataController::instance();
+  const int at = library.playableOr0(d ? d->selectedLevels() : 0);
+  if (at >= 0 && static_cast<size_t>(at) < library.levels().size()) {
+    const std::string mood = musicForBackdrop(library.levels()[static_cast<size_t>(at)].levelBackground);
+    if (mood != "match")
+      if (auto clip = SoundLibrary::music(mood)) return clip;
+  }
+  return musicSounds.front();
 }
 
 void GameplaySoundController::playFromPool(GameplayAudioLibrary audioType) {

@@ -32,6 +32,8 @@ class GameplaySoundController : public engine::Behaviour<GameplaySoundController
   std::vector<GameAudioPool> pool;
 
   void playFromPool(GameplayAudioLibrary audioType);
+  /// The music of the level being played: its mood's loop, or the authored match loop.
+  std::shared_ptr<engine::AudioClip> moodMusic() const;
   void sfxVolumeChanged(float newVolume);
   void musicVolumeChanged(float newVolume);
 

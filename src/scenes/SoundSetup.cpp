@@ -1,5 +1,6 @@
 #include "scenes/SoundSetup.h"
 
+#include "audio/MomentSounds.h"
 #include "audio/SoundLibrary.h"
 #include "scenes/kit/Kit.h"
 
@@ -29,12 +30,14 @@ void authorMenuSounds(MenuSoundController& c) {
   c.menuMusicSource = kit::audioSource(c.gameObject(), "MenuMusic", nullptr, {.loop = true, .volume = 0.8f, .music = true});
   if (auto m = SoundLibrary::music("menu")) c.musicSounds.push_back(m);
   authorPools<MenuAudioLibrary>(c.pool, "MenuAudioLibrary", 6);
+  authorMomentSounds(*c.gameObject()->AddComponent<MomentSounds>());
 }
 
 void authorGameplaySounds(GameplaySoundController& c) {
   c.audioMusic = kit::audioSource(c.gameObject(), "MatchMusic", nullptr, {.loop = true, .volume = 0.8f, .music = true});
   if (auto m = SoundLibrary::music("match")) c.musicSounds.push_back(m);
   authorPools<GameplayAudioLibrary>(c.pool, "GameplayAudioLibrary", 9);
+  authorMomentSounds(*c.gameObject()->AddComponent<MomentSounds>());
 }
 
 }  // namespace velmora

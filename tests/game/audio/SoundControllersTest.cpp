@@ -1,5 +1,9 @@
 #include "audio/SoundControllers.h"
 
+#include "audio/MomentSounds.h"
+#include "catalog/AssetRoot.h"
+#include "catalog/LevelLibrary.h"
+
 #include "engine/audio/Audio.h"
 #include "game/support/GameFixture.h"
 #include "profile/DataController.h"
@@ -128,7 +132,56 @@ TEST_F(SoundControllersTest, StoredVolumesApplyAtStartAndChangesAreFollowedWhile
   frames(2);
   EXPECT_FLOAT_EQ(g->sfxVolume, 0.75f);
   EXPECT_FLOAT_EQ(g->musicVolume, 0.5f);
-  EXPECT_EQ(engine::AudioSource::playingMusicClip(), "music_match");
+  // The first level, on the beach, plays the calm loop.
+  EXPECT_EQ(engine::AudioSource::playingMusicClip(), "music_calm");
+}
+
+TEST_F(SoundControllersTest, EachLevelPlaysTheMusicOfItsMood) {
+  struct Case {
+    const char* backdrop;
+    const char* music;
+  };
+  for (const Case& c : {Case{"scenes/bg_beach", "calm"}, Case{"scenes/bg_nightGlam", "glam"},
+                        Case{"scenes/bg_indianWedding", "festive"}, Case{"scenes/bg_unknownTheme", "match"},
+                        Case{"", "match"}})
+    EXPECT_EQ(musicForBackdrop(c.backdrop), c.music) << c.backdrop;
+
+  LevelsSO level;
+  level.levelBackground = "scenes/bg_musicFestival";
+  LevelLibrary::get().assign({level});
+  load("Game1", [&] {
+    engine::GameObject::Create("DataController")->AddComponent<DataController>();
+    authorGameplaySounds(*engine::GameObject::Create("sound")->AddComponent<GameplaySoundController>());
+  });
+  frames(1);
+  EXPECT_EQ(engine::AudioSource::playingMusicClip(), "music_festive");
+  LevelLibrary::get().loadFolder(assetRoot() + "/levels");
+}
+
+TEST_F(SoundControllersTest, MomentsPlayTheirOwnClipsAtTheStoredEffectsVolume) {
+  settings.SetFloat("sfx", 0.4f);
+  load("MainMenu", [&] {
+    engine::GameObject::Create("DataController")->AddComponent<DataController>();
+    authorMenuSounds(*engine::GameObject::Create("sound")->AddComponent<MenuSoundController>());
+  });
+  seconds(0.5);
+  const int before = SoundStats::count("notEnoughCoins");
+  MomentSounds::play(Moment::NotEnoughCoins);
+  seconds(0.2);
+  MomentSounds::play(Moment::Purchase);
+  EXPECT_EQ(SoundStats::count("notEnoughCoins"), before + 1);
+  const auto clips = played();
+  ASSERT_GE(clips.size(), 2u);
+  EXPECT_EQ(clips[clips.size() - 2], "notEnoughCoins");
+  EXPECT_EQ(clips.back(), "purchase");
+  MomentSounds* m = MomentSounds::instance();
+  ASSERT_NE(m, nullptr);
+  for (auto& [type, at] : m->audioList)
+    for (auto& src : m->pool[at].sources) EXPECT_FLOAT_EQ(src->volume, 0.4f) << momentName(type);
+  // Without a holder in the scene a moment is silent, not a fault.
+  load("Empty", [] {});
+  MomentSounds::play(Moment::Applause);
+  EXPECT_EQ(MomentSounds::instance(), nullptr);
 }
 
 }  // namespace
