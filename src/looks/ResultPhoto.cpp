@@ -1,5 +1,6 @@
 #include "looks/ResultPhoto.h"
 
+#include "audio/MomentSounds.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetCache.h"
@@ -99,6 +100,7 @@ void ResultPhoto::savePhoto(const LookRecord& look) {
   dropPrepared();
   shot->when = device().now();
   shots_.push_back(std::move(shot));
+  MomentSounds::play(Moment::SavePhoto);
   Toast::show("Saving photo\u2026");
 }
 
