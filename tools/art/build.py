@@ -22,6 +22,7 @@ import clothes  # noqa: E402
 import accessories as acc  # noqa: E402
 import catalogue_data  # noqa: E402
 import themes  # noqa: E402
+import openings  # noqa: E402
 import svg  # noqa: E402
 from svg import Drawing, mix, lighter, darker, hex_to_rgb, rgb_to_hex  # noqa: E402
 
@@ -278,6 +279,11 @@ def catalogue_drawings():
         put("earrings", key, make)
     for i in range(5):
         put("eyelashes", "%02d" % i, lambda i=i: makeup.eyelash_item(i))
+    # the pieces each level's wardrobe opens on
+    for cat in openings.CATEGORIES:
+        for theme in catalogue_data.THEMES:
+            for i, (name, make) in enumerate(openings.pieces(cat, theme)):
+                put(cat, openings.key(theme, i), make)
     return out
 
 
