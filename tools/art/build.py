@@ -88,6 +88,12 @@ def context_for(cat, skin_tone=None):
             d.circle(rig.IRIS_C[0] + 5, rig.IRIS_C[1] - 5, 2.6, fill="#ffffff")
         if cat == "eyeShadow":
             makeup.lash_line(d, "#2a1a20", lambda t: 1.4 + 1.0 * (1 - t))
+    elif cat == "shoes":
+        # both feet, faint, so straps and open shoes read as worn, not as loose pieces
+        for M in (lambda pts: pts, svg.mirror):
+            foot = [(rig.leg_in(1900) - 1, 1900), (rig.leg_out(1900) + 1, 1900)] + acc._FOOT_OUT + \
+                [(548, 2142)] + list(reversed(acc._FOOT_IN))
+            d.shape(M(foot), fill=skin, stroke=line, sw=2, op=0.9)
     elif cat == "blush":
         d.circle(60, 45, 40, fill=skin, op=0.9)
     elif cat == "nosePins":

@@ -346,14 +346,18 @@ def shoe(kind, color, accent=None, motif=None):
     def one(d, M):
         if kind in ("kitten", "slingback"):
             # a low, slim heel under a rounded toe: a wedding shoe that is easy to dance in
-            hp = [(556, 2100, "c"), (568, 2102), (567, 2118), (564, 2134, "c"), (560, 2134, "c"), (559, 2116)]
-            d.shape(M(hp), fill=darker(color, 0.25), stroke=darker(color, 0.45), sw=1.6)
-            draw_piece(d, _dp(M(toe_box(2064 if kind == "kitten" else 2074, dip=10, pointed=False, soft=True,
-                                        ease=2))), f)
-            d.line(M([(522, 2116), (534, 2128), (548, 2134), (560, 2124)]), darker(color, 0.5), 3)
-            d.line(M([(524, 2076), (532, 2098), (542, 2118)]), lighter(color, 0.6), 3.5, op=0.7)
+            hp = [(558, 2100, "c"), (567, 2102), (566, 2118), (564, 2136, "c"), (560, 2136, "c"), (560, 2116)]
+            d.shape(M(hp), fill=darker(color, 0.3), stroke=darker(color, 0.45), sw=1.4)
+            vamp = 2060 if kind == "kitten" else 2070
             if kind == "slingback":
-                _strap(d, M, [(517, 2040), (540, 2020), (563, 2034)], color, line, 5)
+                # the strap runs from the shoe's sides round the back of the ankle
+                _strap(d, M, [(_fx_in(vamp, 2) + 2, vamp + 4), (517, 2030), (538, 2018), (561, 2028),
+                              (_fx_out(vamp, 2) - 1, vamp)], color, line, 5)
+            draw_piece(d, _dp(M(acc.pump_body(vamp, scoop=14))), f)
+            d.line(M([(_fx_in(vamp, 2) + 4, vamp + 4), (538, vamp + 16), (_fx_out(vamp, 2) - 4, vamp + 2)]),
+                   darker(color, 0.45), 2.6)
+            d.line(M([(522, 2126), (536, 2137), (552, 2140)]), darker(color, 0.5), 2.4, op=0.6)
+            d.line(M([(526, 2094), (532, 2114), (544, 2128)]), lighter(color, 0.6), 3.5, op=0.7)
             if motif:
                 (x, y), = M([(538, 2078)])
                 draw_motif(d, motif, x, y, 8, accent, darker(accent, 0.4))
@@ -365,9 +369,10 @@ def shoe(kind, color, accent=None, motif=None):
                 for k in range(4):
                     y = 2110 + k * 9
                     d.line(M([(514, y + 2), (570, y - 6)]), "#b8904a", 1.6, op=0.8)
-            draw_piece(d, _dp(M(toe_box(2068, dip=8, pointed=False, soft=True, ease=2))), f)
+            for q in ([(513, 2100), (511, 2046), (512, 1992)], [(568, 2080), (564, 2040), (562, 1990)]):
+                _strap(d, M, q, color, line, 5)
+            draw_piece(d, _dp(M(acc.pump_body(2070, scoop=8))), f)
             _strap(d, M, [(512, 1990), (538, 2002), (562, 1990)], color, line, 6)
-            _strap(d, M, [(538, 2000), (540, 2064)], color, line, 4)
         elif kind == "jutti":
             # a flat slipper with an upturned point and an embroidered vamp
             pts = toe_box(2040, dip=4, pointed=True, ease=3, tip=(546, 2150))
@@ -390,7 +395,9 @@ def shoe(kind, color, accent=None, motif=None):
             sole = [(510, 2104, "c"), (572, 2098, "c"), (576, 2136), (570, 2158), (516, 2158), (508, 2138)]
             d.shape(M(sole), fill=darker(color, 0.3), stroke=darker(color, 0.55), sw=2)
             d.line(M([(510, 2130), (575, 2126)]), accent, 3)
-            draw_piece(d, _dp(M(toe_box(2060, dip=10, pointed=False, soft=True, ease=3))), f)
+            for q in ([(513, 2104), (512, 2050), (514, 1998)], [(568, 2100), (565, 2046), (562, 1996)]):
+                _strap(d, M, q, color, line, 6)
+            draw_piece(d, _dp(M(acc.pump_body(2064, scoop=10, ease=3))), f)
             _strap(d, M, [(514, 1998), (538, 2008), (562, 1996)], color, line, 7)
         elif kind == "kneeboot":
             heel(d, M, darker(color, 0.4), block=True)
@@ -413,7 +420,7 @@ def shoe(kind, color, accent=None, motif=None):
                 draw_motif(d, motif, x, y, 12, accent, darker(accent, 0.4))
             _sole(d, M, darker(color, 0.5))
         elif kind in ("sneaker", "loafer"):
-            upper = [(514, 1994 if kind == "sneaker" else 2030, "c"), (558, 1992 if kind == "sneaker" else 2028, "c"),
+            upper = [(514, 1994 if kind == "sneaker" else 2052, "c"), (558, 1992 if kind == "sneaker" else 2050, "c"),
                      (563, 2030), (568, 2076), (568, 2110), (557, 2128), (531, 2128), (515, 2110), (512, 2054)]
             draw_piece(d, _dp(M(upper)), f)
             sole = [(510, 2104, "c"), (572, 2104, "c"), (573, 2132), (563, 2142), (521, 2142), (510, 2132)]
@@ -426,8 +433,8 @@ def shoe(kind, color, accent=None, motif=None):
                     d.line(M([(526, y), (550, y + 8)]), "#ffffff", 3)
                     d.line(M([(550, y), (526, y + 8)]), "#ffffff", 3)
             else:
-                _strap(d, M, [(516, 2050), (540, 2058), (564, 2048)], darker(color, 0.2), line, 7)
-                (x, y), = M([(540, 2058)])
+                _strap(d, M, [(516, 2072), (540, 2080), (566, 2070)], darker(color, 0.2), line, 7)
+                (x, y), = M([(540, 2080)])
                 d.circle(x, y, 5, fill=metal(d), stroke=GOLD[1], sw=1.2)
             if motif:
                 (x, y), = M([(556, 2060)])
