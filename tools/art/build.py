@@ -255,7 +255,8 @@ def catalogue_drawings():
     for i, f in enumerate(acc.SCARVES):
         put("scarf", "%02d" % i, f)
     for i, c in enumerate(makeup.LIPSTICKS):
-        put("lipstick", "%02d" % i, lambda c=c, i=i: makeup.lipstick_item(c, makeup.LIPSTICK_FINISHES[i]))
+        put("lipstick", "%02d" % i, lambda c=c, i=i: makeup.lipstick_item(c, makeup.LIPSTICK_FINISHES[i],
+                                                                       shape=makeup.LIPSTICK_SHAPES[i]))
     for i, f in enumerate(acc.NECKLACES):
         put("necklace", "%02d" % i, f)
     for i, (c, kind) in enumerate(makeup.EYEBROWS):
