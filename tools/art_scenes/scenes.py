@@ -952,6 +952,21 @@ def card_back():
     return s
 
 
+def level_tile(theme):
+    """A level's tile in the level menu: the theme's emblem in a gold-rimmed rounded square, with
+    a pale disc in the middle where the game writes the level's number."""
+    s = Svg(200, 200, (-5, 24, 410, 410))
+    c1, c2 = CARD_COLS[theme]
+    s.rect(4, 34, CARD_W - 8, 392, rx=44, fill=INK)
+    s.rect(14, 34, CARD_W - 28, 382, rx=40, fill=s.lin([(0, c1), (1, c2)]))
+    emblem(s, theme)
+    s.rect(14, 34, CARD_W - 28, 382, rx=40, fill="none", stroke=GOLD, stroke_width=18)
+    s.rect(24, 44, CARD_W - 48, 362, rx=32, fill="none", stroke=dark(GOLD, 0.3), stroke_width=3)
+    s.circle(200, 216, 80, fill="#ffffff", opacity=0.8)
+    s.circle(200, 216, 80, fill="none", stroke=GOLD, stroke_width=6)
+    return s
+
+
 def build(out):
     for t in THEMES:
         out("scenes/bg_" + t, BG[t](), "match background for the %s theme (1080 x 1920): runway floor from y 1260, models' feet near y 1700" % t)
@@ -964,3 +979,7 @@ def build(out):
     for t in THEMES:
         out("scenes/card_" + t, card(t), "theme card of the shuffle for %s (400 x 560): name plate at y 434-494" % t)
     out("scenes/card_back", card_back(), "back of a theme card (400 x 560)")
+    for t in THEMES:
+        out("scenes/level_tile_" + t, level_tile(t),
+            "level menu tile for the %s level (200 x 200): the theme's emblem, the number drawn by the game on the "
+            "pale disc centred at 100,93 (diameter 78)" % t)
