@@ -71,10 +71,10 @@ def bg_beach():
     props.umbrella(s, 870, 1070, 160, 104, ("#ff5f7a", "#ffffff", "#ff5f7a", "#ffffff", "#ff5f7a"), sw=5, pole_len=450)
     # the beach bits lie on the sand between the side buttons and the tabs, where the wardrobe
     # leaves them in sight
-    for x, y, c in ((130, 1370, "#ff8a5c"), (840, 1400, "#ffb347")):
+    for x, y, c in ((130, 1370, "#ff8a5c"), (960, 1330, "#ffb347")):
         s.path(round_star(x, y, 40, 18), fill=s.shade(c, 0.3), stroke=outline(c), stroke_width=5)
     s.path("M190 1420 C180 1380 220 1360 240 1390 C260 1360 300 1380 290 1420 Z", fill=s.shade("#ffc1d6", 0.3), stroke="#d9809a", stroke_width=4)
-    bx, by = 985, 1345
+    bx, by = 780, 1385
     lined(s, "circle", bx, by, 60, base="#ffffff", sw=5)
     for a, c in ((0, "#ff5f7a"), (120, "#4fb3ff"), (240, "#ffd23f")):
         s.path("M%s %s L%s %s A60 60 0 0 1 %s %s Z" % (bx, by, num(bx + 57 * math.cos(math.radians(a))), num(by + 57 * math.sin(math.radians(a))),
