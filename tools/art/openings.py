@@ -193,6 +193,13 @@ def pocket_flaps(color, y=600):
     return draw
 
 
+def top_band(color, y=566, h=14):
+    """A border band just under the top edge of a strapless bodice."""
+    def draw(d, p, fab):
+        td.hem_band(d, p, y, y + h, color)
+    return draw
+
+
 def necktrim(color, kind="beads", r=4.5):
     return td.neckline_trim(color, r, kind)
 
@@ -645,7 +652,7 @@ def _tops(t):
             ("Rani Mirror Kurti", lambda: top(s, "v", 1120, ease=9, peplum=70, sleeves=("long", 950),
                                               pattern=("mirror", GOLD[0], GOLD[0]), band=(GOLD[0], 26))),
             ("Gold Zari Bustier", lambda: top(GOLD[0], "sweetheart", 700, ease=3, pattern=("paisley", s, m),
-                                              extras=[necktrim(s)])),
+                                              extras=[top_band(s)])),
         ],
         "cruiseDinner": [
             ("Captain's Double-Button Top", lambda: top(m, "v", 900, ease=8, sleeves=("long", 960),
@@ -708,7 +715,7 @@ def _tops(t):
             ("Rani Bridal Choli", lambda: top(m, "round", 650, ease=3, sleeves=("short", 640),
                                               band=(s, 22, "#ffffff"), pattern=("butti", s, s))),
             ("Gold Mirror Crop Blouse", lambda: top(s, "sweetheart", 680, ease=3, pattern=("mirror", m, m),
-                                                    extras=[necktrim(m)])),
+                                                    extras=[top_band(m)])),
             ("Rani Peplum Kurti", lambda: top("#8a0a2a", "v", 1040, peplum=80, sleeves=("long", 960),
                                               pattern=("paisley", s, s), band=(s, 24))),
         ],
@@ -730,13 +737,13 @@ def _bottoms(t):
         "indianGlam": [
             ("Marigold Lehenga Skirt", lambda: skirt(m, "lehenga", 2000, tiers=(1300,), pattern=("butti", s, s),
                                                      band=(s, 70, GOLD[0]))),
-            ("Rani Sharara", lambda: trousers(s, 740, 1990, ease_out=12, ease_in=0, flare=110, flare_in=0.2,
+            ("Rani Sharara", lambda: trousers(s, 740, 1990, ease_out=12, ease_in=0, flare=230, flare_in=0.3,
                                               band=(GOLD[0], 50), pattern=("butti", GOLD[0], GOLD[0]))),
             ("Silk Dhoti Pants", lambda: trousers(m, 740, 1940, ease_out=24, ease_in=8, flare=-10, crotch=1240,
                                                   cuff=s, extras=[sash(s)])),
         ],
         "cruiseDinner": [
-            ("Sailor Wide Trousers", lambda: trousers(m, 730, 1990, ease_out=10, ease_in=-2, flare=60, crotch=1100,
+            ("Sailor Wide Trousers", lambda: trousers(m, 730, 1990, ease_out=14, ease_in=-2, flare=130, crotch=1100,
                                                       flare_in=0.0, extras=[sailor_panel(s), creases(lighter(m, 0.3))])),
             ("Harbour Pleated Midi", lambda: skirt("#ffffff", "aline", 1500, outline="#9aa0b4",
                                                    band=(m, 30, "#ffffff"))),
@@ -747,12 +754,12 @@ def _bottoms(t):
             ("Ivory Tulle Maxi Skirt", lambda: skirt("#fbf7f0", "maxi", 2000, outline="#c0b8bc", sheen_=0.08,
                                                      tiers=(1300, 1660), extras=[td.tulle_sheen()])),
             ("Blush Satin Midi", lambda: skirt(s, "aline", 1480, sheen_=0.45, extras=[sash("#fbf7f0", 742)])),
-            ("Lace Palazzo", lambda: trousers("#f6eee6", 736, 1990, ease_out=12, ease_in=-2, flare=80, crotch=1100,
+            ("Lace Palazzo", lambda: trousers("#f6eee6", 736, 1990, ease_out=14, ease_in=-2, flare=150, crotch=1100,
                                               flare_in=0.0, outline="#b8a8a0", pattern=("daisy", "#ffffff", s))),
         ],
         "nightGlam": [
             ("Sequin Mini Skirt", lambda: skirt(m, "pencil", 1160, sheen_=0.4, pattern=("sequins", s, "#8a7ad8"))),
-            ("Satin Flares", lambda: trousers("#241c38", 750, 1990, ease_out=4, ease_in=1, flare=90, sheen_=0.45,
+            ("Satin Flares", lambda: trousers("#241c38", 750, 1990, ease_out=4, ease_in=1, flare=170, flare_in=0.35, sheen_=0.45,
                                               extras=[creases(s)])),
             ("Velvet Split Maxi", lambda: skirt("#5a1e4a", "pencil", 1990, sheen_=0.45,
                                                 extras=[td.slit(560, 1460, 1990)])),
@@ -774,7 +781,7 @@ def _bottoms(t):
         "musicFestival": [
             ("Fringe Denim Shorts", lambda: trousers("#6a8ac0", 772, 1140, ease_out=9, ease_in=3, flare=12,
                                                      crotch=1050, slant=0.42, fringe=46)),
-            ("Paisley Bell-Bottoms", lambda: trousers(m, 750, 1990, ease_out=4, ease_in=1, flare=120,
+            ("Paisley Bell-Bottoms", lambda: trousers(m, 750, 1990, ease_out=4, ease_in=1, flare=200, flare_in=0.35,
                                                       pattern=("paisley", "#f4d8a8", s))),
             ("Boho Tiered Maxi Skirt", lambda: skirt(s, "maxi", 1960, tiers=(1200, 1580),
                                                      pattern=("daisy", "#f4ead0", m), fringe=24)),
@@ -790,9 +797,9 @@ def _bottoms(t):
         "indianWedding": [
             ("Rani Bridal Lehenga Skirt", lambda: skirt(m, "lehenga", 2030, tiers=(1200, 1620),
                                                         pattern=("mirror", s, s), band=(s, 90, "#ffffff"))),
-            ("Gold Sharara", lambda: trousers(s, 740, 1990, ease_out=12, ease_in=0, flare=120, flare_in=0.2,
+            ("Gold Sharara", lambda: trousers(s, 740, 1990, ease_out=12, ease_in=0, flare=240, flare_in=0.3,
                                               band=(m, 56), pattern=("butti", m, m))),
-            ("Silk Border Palazzo", lambda: trousers("#8a0a2a", 736, 1990, ease_out=12, ease_in=-2, flare=70,
+            ("Silk Border Palazzo", lambda: trousers("#8a0a2a", 736, 1990, ease_out=14, ease_in=-2, flare=150,
                                                      crotch=1100, flare_in=0.0, band=(s, 60))),
         ],
     }[t]
