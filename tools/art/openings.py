@@ -12,10 +12,10 @@ import math
 import rig
 import accessories as acc
 from accessories import both_feet, heel, toe_box, _fx_in, _fx_out, _dp, _sole, metal, GOLD, SILVER, HAND_GRIP
-from clothes import dress_outline, _flare, _trousers, leg_openings, inner_shade, straps, belt
+from clothes import dress_outline, _flare, _trousers, leg_openings, inner_shade, straps
 from garment import (Fabric, draw_parts, draw_piece, dense, symmetric, side_seam, sleeve, hem_curve, folds,
-                     hstripes, vstripes, x_extent, bbox, sheen, dots, flower)
-from svg import Drawing, mirror, darker, lighter, mix, outline_of, sample_spline, along, star_pts, circle_pts
+                     hstripes, vstripes, x_extent, bbox, sheen, dots)
+from svg import Drawing, mirror, darker, lighter, outline_of, star_pts, circle_pts
 import theme_dresses as td
 
 CX = 500
@@ -221,13 +221,7 @@ def skirt(color, shape="aline", hem=1400, pattern=None, tiers=(), band=None, wav
           sheen_=0.2, outline=None, ruffle=None, wrap=None, fringe=None, extras=()):
     d = Drawing()
     fab = Fabric(color, outline=outline, sheen=sheen_)
-    ctrl = [c for c in SKIRT_SHAPES[shape] if c[1] < hem]
-    last = SKIRT_SHAPES[shape][-1]
-    x = last[0]
-    for a, b in zip(SKIRT_SHAPES[shape], SKIRT_SHAPES[shape][1:]):
-        if a[1] <= hem <= b[1]:
-            x = a[0] + (b[0] - a[0]) * (hem - a[1]) / (b[1] - a[1])
-    ctrl.append((x, hem))
+    ctrl = td._skirt_ctrl(shape, hem, SKIRT_SHAPES)
     right = [(500, 735, "c"), (580, 733)] + side_seam(740, hem, ease=4, flare=_flare(ctrl))
     h = hem_curve(2 * CX - right[-1][0], right[-1][0], hem, sag=sag, n=14, wave=wave, waves=waves)
     right += h[1:8]
