@@ -102,18 +102,28 @@ def heel(d, M, color, block=False):
         d.line(M([(563, 2152), (567, 2152)]), darker(color, 0.5), 3)
 
 
+def pump_body(vamp_y=2062, scoop=16, ease=2):
+    """The front of a closed court shoe on the right foot: a soft scooped vamp with rounded
+    ends, the sides following the foot, and a round almond toe; no corner points up."""
+    return [(_fx_in(vamp_y, ease) + 2, vamp_y + 2), (_fx_in(vamp_y, ease) + 8, vamp_y + scoop * 0.55),
+            (538, vamp_y + scoop), (_fx_out(vamp_y, ease) - 8, vamp_y + scoop * 0.5),
+            (_fx_out(vamp_y, ease) - 1, vamp_y - 1), (_fx_out(2084, ease) + 1, 2084), (_fx_out(2106, ease), 2106),
+            (563, 2126), (550, 2139), (534, 2136), (521, 2124), (_fx_in(2100, ease), 2100), (_fx_in(2078, ease), 2078)]
+
+
 def shoe_pumps(color="#e0203a"):
     d = Drawing()
     f = Fabric(color, sheen=0.4)
 
     def one(d, M):
-        heel(d, M, darker(color, 0.2))
-        # an almond toe under a gently curved vamp: a pump, not a point
-        draw_piece(d, _dp(M(toe_box(2050, dip=12, pointed=False, soft=True, ease=2))), f)
-        # the sole's edge under the toe
-        d.line(M([(522, 2116), (532, 2128), (546, 2135), (558, 2126)]), darker(color, 0.5), 3)
-        d.line(M([(524, 2060), (534, 2090), (544, 2120)]), lighter(color, 0.6), 4, op=0.7)
-        _sole(d, M, darker(color, 0.45))
+        # seen from the front the heel stands hidden behind the foot: only the shoe's own
+        # rounded front shows, so the pair never reads as two points
+        body = pump_body()
+        draw_piece(d, _dp(M(body)), f)
+        # the lining inside the scooped top line, and the gloss along the toe
+        d.line(M([(_fx_in(2062, 2) + 4, 2066), (538, 2080), (_fx_out(2062, 2) - 4, 2064)]), darker(color, 0.45), 3)
+        d.line(M([(526, 2094), (532, 2114), (544, 2128)]), lighter(color, 0.65), 4, op=0.75)
+        d.line(M([(522, 2126), (536, 2137), (552, 2140)]), darker(color, 0.5), 2.4, op=0.6)
     both_feet(d, one)
     return d
 
@@ -152,15 +162,20 @@ def shoe_strappy(color="#e6bd98"):
         sole = [(515, 2096, "c"), (521, 2114), (533, 2122), (548, 2126), (560, 2116), (566, 2098, "c"),
                 (570, 2112), (566, 2130), (550, 2142), (530, 2138), (516, 2128), (512, 2112)]
         d.shape(M(sole), fill=darker(color, 0.2), stroke=f.line, sw=2.2)
-        for (a, b, w) in [((513, 2096), (568, 2086), 10), ((514, 2060), (566, 2046), 7)]:
-            mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 + 7)
-            d.line(M([a, mid, b]), f.line, w + 3)
-            d.line(M([a, mid, b]), color, w)
-            d.line(M([(a[0] + 6, a[1] - 1), mid]), lighter(color, 0.5), 1.6, op=0.8)
-        d.line(M([(513, 1988), (536, 1996), (559, 1986)]), f.line, 9)
-        d.line(M([(513, 1988), (536, 1996), (559, 1986)]), color, 6)
-        d.line(M([(537, 1996), (540, 2054)]), f.line, 6.5)
-        d.line(M([(537, 1996), (540, 2054)]), color, 4)
+        # every strap runs into the next: the heel quarters rise from the sole at both sides of
+        # the foot to the ankle strap, the T-strap joins the ankle strap to the toe straps, so the
+        # sandal reads as one piece
+        quarters = [[(514, 2098), (512, 2050), (514, 1992)], [(566, 2096), (564, 2046), (559, 1988)]]
+        toe = [(514, 2094), (540, 2104), (567, 2088)]
+        cross = [(514, 2058), (540, 2068), (564, 2052)]
+        ankle = [(513, 1990), (536, 1998), (559, 1986)]
+        t_strap = [(537, 1998), (539, 2050), (540, 2102)]
+        for pts, w in [(quarters[0], 5), (quarters[1], 5), (toe, 10), (cross, 7), (ankle, 7), (t_strap, 5)]:
+            d.line(M(pts), f.line, w + 3)
+        for pts, w in [(quarters[0], 5), (quarters[1], 5), (toe, 10), (cross, 7), (ankle, 7), (t_strap, 5)]:
+            d.line(M(pts), color, w)
+        for pts in (toe, cross):
+            d.line(M([(pts[0][0] + 6, pts[0][1] - 1), pts[1]]), lighter(color, 0.5), 1.6, op=0.8)
         (bx, by), = M([(556, 1988)])
         d.circle(bx, by, 4, fill=GOLD[0], stroke=GOLD[1], sw=1)
     both_feet(d, one)

@@ -22,6 +22,7 @@ import clothes  # noqa: E402
 import accessories as acc  # noqa: E402
 import catalogue_data  # noqa: E402
 import themes  # noqa: E402
+import openings  # noqa: E402
 import svg  # noqa: E402
 from svg import Drawing, mix, lighter, darker, hex_to_rgb, rgb_to_hex  # noqa: E402
 
@@ -87,6 +88,12 @@ def context_for(cat, skin_tone=None):
             d.circle(rig.IRIS_C[0] + 5, rig.IRIS_C[1] - 5, 2.6, fill="#ffffff")
         if cat == "eyeShadow":
             makeup.lash_line(d, "#2a1a20", lambda t: 1.4 + 1.0 * (1 - t))
+    elif cat == "shoes":
+        # both feet, faint, so straps and open shoes read as worn, not as loose pieces
+        for M in (lambda pts: pts, svg.mirror):
+            foot = [(rig.leg_in(1900) - 1, 1900), (rig.leg_out(1900) + 1, 1900)] + acc._FOOT_OUT + \
+                [(548, 2142)] + list(reversed(acc._FOOT_IN))
+            d.shape(M(foot), fill=skin, stroke=line, sw=2, op=0.9)
     elif cat == "blush":
         d.circle(60, 45, 40, fill=skin, op=0.9)
     elif cat == "nosePins":
@@ -248,7 +255,8 @@ def catalogue_drawings():
     for i, f in enumerate(acc.SCARVES):
         put("scarf", "%02d" % i, f)
     for i, c in enumerate(makeup.LIPSTICKS):
-        put("lipstick", "%02d" % i, lambda c=c, i=i: makeup.lipstick_item(c, makeup.LIPSTICK_FINISHES[i]))
+        put("lipstick", "%02d" % i, lambda c=c, i=i: makeup.lipstick_item(c, makeup.LIPSTICK_FINISHES[i],
+                                                                       shape=makeup.LIPSTICK_SHAPES[i]))
     for i, f in enumerate(acc.NECKLACES):
         put("necklace", "%02d" % i, f)
     for i, (c, kind) in enumerate(makeup.EYEBROWS):
@@ -278,6 +286,11 @@ def catalogue_drawings():
         put("earrings", key, make)
     for i in range(5):
         put("eyelashes", "%02d" % i, lambda i=i: makeup.eyelash_item(i))
+    # the pieces each level's wardrobe opens on
+    for cat in openings.CATEGORIES:
+        for theme in catalogue_data.THEMES:
+            for i, (name, make) in enumerate(openings.pieces(cat, theme)):
+                put(cat, openings.key(theme, i), make)
     return out
 
 

@@ -4,6 +4,7 @@ The order of each list is the order of the core catalogue: ownership is kept per
 list position, so a core item never moves once published. New core items go at the end.
 """
 
+import openings
 import themes
 
 CATEGORIES = ["dress", "top", "bottom", "shoes", "purse", "bracelet", "headAccessory", "scarf",
@@ -89,5 +90,13 @@ def catalogue():
             for key, name in keyed:
                 rows.append({"id": "items/%s/%s" % (cat, key), "icon": "icons/%s/%s" % (cat, key),
                              "name": name, "tags": ["theme:" + theme]})
+        if cat in openings.CATEGORIES:
+            # the pictures a level of the theme shows at the first places of the list, in place
+            # of the core pieces there; the records of those places stay the core records
+            for theme in THEMES:
+                for i, (name, _) in enumerate(openings.pieces(cat, theme)):
+                    key = openings.key(theme, i)
+                    rows.append({"id": "items/%s/%s" % (cat, key), "icon": "icons/%s/%s" % (cat, key),
+                                 "name": name, "tags": ["opening:%s:%d" % (theme, i)]})
         out[cat] = rows
     return out

@@ -233,9 +233,17 @@ def eyeshadow_item(deep, light, shimmer=False, strength=0.9, smoky=False, style=
     # inner-corner highlight
     d.ellipse(91, 38, 5, 4, fill="#ffffff", op=0.4)
     if shimmer:
-        for (x, y, r) in [(50, 12, 1.3), (62, 9, 1.0), (72, 12, 1.4), (40, 16, 0.9), (58, 15, 0.9),
-                          (80, 14, 1.0), (66, 5, 0.8)]:
-            d.circle(x, y, r, fill="#ffffff", op=0.85)
+        # shimmer: a pearly sheen on the centre of the lid, a dust of fine specks in a light tone
+        # of the shadow, thinning towards the brow, and a few four-point glints where it catches
+        # the light
+        d.ellipse(60, 20, 24, 9, fill=d.radial([(0, "#ffffff", 0.55), (100, "#ffffff", 0.0)]))
+        speck = lighter(light, 0.7)
+        for k in range(26):
+            x = 30 + (k * 37) % 62
+            y = 6 + (k * 13) % 26
+            d.circle(x, y, 0.7 + (k % 3) * 0.35, fill=speck if k % 4 else "#ffffff", op=0.55 + 0.1 * (k % 4))
+        for (x, y, r) in [(54, 14, 4.2), (72, 20, 3.2), (42, 22, 2.6)]:
+            d.shape(star_pts(x, y, r, r * 0.26, 4, 0), fill="#ffffff", op=0.95, sharp=True)
     return d
 
 
@@ -361,12 +369,14 @@ def earring_item(kind):
 
 LIPSTICKS = ["#d3232f", "#e8638a", "#ff6f5e", "#c2806a", "#8c2340", "#f0288c", "#ffa08a", "#6e2450"]
 LIPSTICK_FINISHES = ["matte", "gloss", "ombre", "lined", "satin", "gloss", "gloss", "ombre"]
+# The outline each lipstick paints: a classic red with peaked bows, a plush gloss, a lifted smile.
+LIPSTICK_SHAPES = ["peaked", "plush", "soft", "soft", "lifted", "plush", "lifted", "peaked"]
 
 
-def lipstick_item(color, finish="satin", opacity=1.0, with_line=True):
+def lipstick_item(color, finish="satin", opacity=1.0, with_line=True, shape="soft"):
     d = Drawing()
     models._lip_shape(d, color, True, opacity=opacity, with_line=with_line, fullness=models.LIPSTICK_FULL,
-                      finish=finish)
+                      finish=finish, shape=shape)
     return d
 
 

@@ -306,6 +306,11 @@ LIP_SHAPES = {
     "wide": (0.82, 0.3, 0.62, -1.0, 0.86, 0.72),
     "pout": (0.86, 0.24, 0.6, -2.0, 1.18, 0.56),
     "bow": (0.96, 0.3, 0.72, -4.0, 1.04, 0.52),
+    # shapes a lipstick paints: never lower, narrower or flatter than the "soft" outline, so every
+    # model's own lips stay under them
+    "peaked": (1.16, 0.19, 0.3, -2.5, 1.0, 0.64),
+    "plush": (1.04, 0.26, 0.62, -2.5, 1.16, 0.68),
+    "lifted": (1.02, 0.3, 0.58, -5.0, 1.04, 0.72),
 }
 
 
@@ -375,8 +380,13 @@ def _lip_shape(d, c, full, opacity=1.0, with_line=True, gloss=0.55, w=None, full
             d.line([(px - 4.5, cy - 5.2 * fullness), (px, cy - 6.4 * fullness), (px + 4.5, cy - 5.4 * fullness)],
                    "#ffffff", 1.3, op=0.6 * opacity)
     elif finish != "matte":
-        d.ellipse(cx + 6, lo_y, 8, 2.6, fill="#ffffff", op=gloss * opacity)
-        d.ellipse(cx - 11, cy - 4, 5, 1.6, fill="#ffffff", op=gloss * 0.6 * opacity)
+        # satin: a soft band of light along the round of the lower lip and a fine one on the
+        # upper, thin and fading at the ends, the way light lies on a curved surface
+        band = d.linear([(0, "#ffffff", 0.0), (40, "#ffffff", 0.9), (100, "#ffffff", 0.0)], 0, 0, 100, 0)
+        d.line([(cx - hw * 0.42, lo_y + 0.6), (cx - hw * 0.05, lo_y - 1.4 * fullness), (cx + hw * 0.38, lo_y + 0.2)],
+               band, 2.6, op=gloss * opacity)
+        d.line([(cx - hw * 0.5, cy - 3.2 * fullness), (cx - hw * 0.3, cy - 5.0 * fullness),
+                (cx - hw * 0.12, cy - 4.2 * fullness)], band, 1.4, op=gloss * 0.7 * opacity)
 
 
 # ---------------------------------------------------------------- eyebrows

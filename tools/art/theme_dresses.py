@@ -30,12 +30,15 @@ SKIRTS = {
 }
 
 
-def _skirt_ctrl(shape, hem):
-    pts = [p for p in SKIRTS[shape] if p[1] < hem]
-    last = SKIRTS[shape][-1]
+def _skirt_ctrl(shape, hem, shapes=None):
+    """The control points of a skirt shape cut at the hem; shapes is the table it is read from
+    (the dresses' SKIRTS unless given)."""
+    table = (shapes or SKIRTS)[shape]
+    pts = [p for p in table if p[1] < hem]
+    last = table[-1]
     # the hem's width: the shape's width at that height (or its last point)
     x = last[0]
-    for a, b in zip(SKIRTS[shape], SKIRTS[shape][1:]):
+    for a, b in zip(table, table[1:]):
         if a[1] <= hem <= b[1]:
             x = a[0] + (b[0] - a[0]) * (hem - a[1]) / (b[1] - a[1])
     return pts + [(x, hem)]

@@ -174,6 +174,19 @@ def icon_parts(name):
         return [coin_parts(58, 40, 30), coin_parts(38, 60, 30),
                 [part("circle", 76, 76, 18, fill=GREEN),
                  detail("rect", 66, 73, 20, 6, rx=3, fill="#ffffff"), detail("rect", 73, 66, 6, 20, rx=3, fill="#ffffff")]]
+    if name.startswith("pack_"):
+        # a coin pack's picture grows with the coins it gives: a pair, a heap, a pile, a mound
+        heaps = {
+            "pack_1": [(60, 42, 28), (40, 62, 28)],
+            "pack_2": [(28, 64, 24), (72, 64, 24), (50, 42, 26)],
+            "pack_3": [(22, 72, 20), (50, 74, 20), (78, 72, 20), (36, 50, 20), (64, 50, 20), (50, 28, 19)],
+            "pack_4": [(14, 80, 15), (38, 82, 15), (62, 82, 15), (86, 80, 15), (26, 60, 16), (50, 62, 16),
+                       (74, 60, 16), (38, 40, 17), (62, 40, 17), (50, 20, 17)],
+        }
+        out = [coin_parts(x, y, r) for (x, y, r) in heaps[name]]
+        if name in ("pack_3", "pack_4"):
+            out.append([detail("path", round_star(86, 26, 9, 3.5), fill="#ffffff")])
+        return out
     if name == "watch_ad":
         return [part("rect", 8, 28, 60, 46, 10),
                 part("path", P((66, 44), (92, 30), (92, 72), (66, 58)), round_=6),
@@ -209,7 +222,8 @@ def icon_parts(name):
 
 ICONS = ["play", "model", "profile", "settings", "statistics", "shop", "daily", "premium", "exit", "decor",
          "events", "pause", "resume", "restart", "home", "undo", "reset", "preview", "back", "submit", "next",
-         "close", "buy_coins", "watch_ad", "music", "sfx", "star", "coin", "energy", "lock", "levels"]
+         "close", "buy_coins", "watch_ad", "music", "sfx", "star", "coin", "energy", "lock", "levels",
+         "pack_1", "pack_2", "pack_3", "pack_4"]
 
 ICON_PURPOSE = {
     "play": "play button (open the model panel and start a match)",
@@ -243,6 +257,10 @@ ICON_PURPOSE = {
     "energy": "energy (lightning)",
     "lock": "locked (padlock)",
     "levels": "the levels (tiles stepping up to a flag)",
+    "pack_1": "the smallest coin pack of the shop (a pair of coins)",
+    "pack_2": "the second coin pack of the shop (a heap of three coins)",
+    "pack_3": "the third coin pack of the shop (a pile of six coins)",
+    "pack_4": "the largest coin pack of the shop (a mound of ten coins)",
 }
 
 

@@ -69,14 +69,17 @@ def bg_beach():
     # umbrella and beach bits in the corners
     # the canopy stays inside the picture: its rim ends short of the right edge
     props.umbrella(s, 870, 1070, 160, 104, ("#ff5f7a", "#ffffff", "#ff5f7a", "#ffffff", "#ff5f7a"), sw=5, pole_len=450)
-    for x, y, c in ((90, 1800, "#ff8a5c"), (1000, 1760, "#ffb347")):
-        s.path(round_star(x, y, 44, 20), fill=s.shade(c, 0.3), stroke=outline(c), stroke_width=5)
-    s.path("M160 1880 C150 1840 190 1820 210 1850 C230 1820 270 1840 260 1880 Z", fill=s.shade("#ffc1d6", 0.3), stroke="#d9809a", stroke_width=4)
-    lined(s, "circle", 980, 1600, 60, base="#ffffff", sw=5)
+    # the beach bits lie on the sand between the side buttons and the tabs, where the wardrobe
+    # leaves them in sight
+    for x, y, c in ((130, 1370, "#ff8a5c"), (960, 1330, "#ffb347")):
+        s.path(round_star(x, y, 40, 18), fill=s.shade(c, 0.3), stroke=outline(c), stroke_width=5)
+    s.path("M190 1420 C180 1380 220 1360 240 1390 C260 1360 300 1380 290 1420 Z", fill=s.shade("#ffc1d6", 0.3), stroke="#d9809a", stroke_width=4)
+    bx, by = 780, 1385
+    lined(s, "circle", bx, by, 60, base="#ffffff", sw=5)
     for a, c in ((0, "#ff5f7a"), (120, "#4fb3ff"), (240, "#ffd23f")):
-        s.path("M980 1600 L%s %s A60 60 0 0 1 %s %s Z" % (num(980 + 57 * math.cos(math.radians(a))), num(1600 + 57 * math.sin(math.radians(a))),
-                                                         num(980 + 57 * math.cos(math.radians(a + 60))), num(1600 + 57 * math.sin(math.radians(a + 60)))), fill=c)
-    s.ellipse(962, 1576, 16, 9, fill="#ffffff", opacity=0.7)
+        s.path("M%s %s L%s %s A60 60 0 0 1 %s %s Z" % (bx, by, num(bx + 57 * math.cos(math.radians(a))), num(by + 57 * math.sin(math.radians(a))),
+                                                      num(bx + 57 * math.cos(math.radians(a + 60))), num(by + 57 * math.sin(math.radians(a + 60)))), fill=c)
+    s.ellipse(bx - 18, by - 24, 16, 9, fill="#ffffff", opacity=0.7)
     stage.spotlights(s, "#fff6d0", 0.18)
     stage.vignette(s, 0.22)
     return s
@@ -407,30 +410,32 @@ def bg_birthdayBash():
     props.bunting(s, -20, 70, 1100, 70, 110, 14, cols, 70)
     props.bunting(s, -20, 260, 1100, 300, 90, 12, cols[::-1], 60)
     props.confetti(s, 44, (0, 380, W, 1000), 40, size=(14, 24), avoid=(220, 450, 860, 1260))
-    for bx, sgn in ((130, 1), (950, -1)):
-        for dx, dy, c, r in ((0, 600, PINK, 80), (sgn * 90, 500, SKY, 70), (sgn * -40, 450, GOLD, 66), (sgn * 60, 680, PURPLE, 72), (sgn * 140, 640, TEAL, 60)):
-            props.balloon(s, bx + dx, dy, r, c, string_len=1100 - dy, sway=sgn * -20)
+    # the balloons float between the side buttons and the tabs, clear of both
+    for bx, sgn in ((150, 1), (930, -1)):
+        for dx, dy, c, r in ((0, 900, PINK, 74), (sgn * 80, 830, SKY, 64), (sgn * -60, 810, GOLD, 60), (sgn * 50, 985, PURPLE, 66), (sgn * 130, 950, TEAL, 56)):
+            props.balloon(s, bx + dx, dy, r, c, string_len=1240 - dy, sway=sgn * -20)
     # star garland and a glowing backdrop ring
     stage.centre_glow(s, "#ffffff", 0.4, 820, 520)
     stage.floor(s, "#c8a8f0", "#a884e0")
     stage.runway(s, "#ff8fc4", "#ff5fa2", "#ffffff", edge_w=16)
     props.sparkles(s, 47, (250, 1300, 830, 1920), 24, cols=("#ffffff", "#fff3c2"), rmin=6, rmax=14)
     # the cake on its table and a heap of gifts
-    lined(s, "rect", -40, 1640, 300, 30, 10, base="#ffffff", sw=6)
-    lined(s, "path", "M-20 1670 L240 1670 L220 1920 L0 1920 Z", base="#fff0f7", sw=6)
-    y = 1640
+    # the cake stands on its table above the tabs, the gifts are heaped on the right
+    lined(s, "rect", -40, 1400, 300, 30, 10, base="#ffffff", sw=6)
+    lined(s, "path", "M-20 1430 L240 1430 L220 1920 L0 1920 Z", base="#fff0f7", sw=6)
+    y = 1400
     for w, h, c in ((220, 100, "#ffb3d6"), (170, 90, "#fff0b3"), (120, 80, "#c9a8ff")):
         y -= h
         lined(s, "rect", 110 - w / 2, y, w, h, 14, base=c, sw=6)
         s.path("M%s %s q%s 26 %s 0 q%s 26 %s 0 q%s 26 %s 0 q%s 26 %s 0" % tuple(num(v) for v in (110 - w / 2 + 6, y + 8, w / 8, w / 4, w / 8, w / 4, w / 8, w / 4, w / 8, w / 4 - 12)),
                stroke="#ffffff", stroke_width=10, stroke_linecap="round")
     for dx in (-30, 0, 30):
-        s.rect(110 + dx - 7, 1310, 14, 60, rx=5, fill=s.shade(SKY, 0.3), stroke=outline(SKY), stroke_width=3)
-        props.glow(s, 110 + dx, 1296, 40, "#ffd27a", 0.9)
-        s.path("M%s 1312 C%s 1300 %s 1294 %s 1282 C%s 1294 %s 1300 %s 1312 Z" % tuple(num(v) for v in (110 + dx - 6, 110 + dx - 6, 110 + dx - 3, 110 + dx, 110 + dx + 3, 110 + dx + 6, 110 + dx + 6)), fill="#ffb347")
-    props.gift(s, 960, 1900, 200, 190, box=PURPLE, ribbon=GOLD)
-    props.gift(s, 860, 1910, 130, 120, box=TEAL, ribbon=PINK)
-    props.gift(s, 990, 1720, 120, 110, box=PINK, ribbon=SKY)
+        s.rect(110 + dx - 7, 1070, 14, 60, rx=5, fill=s.shade(SKY, 0.3), stroke=outline(SKY), stroke_width=3)
+        props.glow(s, 110 + dx, 1056, 40, "#ffd27a", 0.9)
+        s.path("M%s 1072 C%s 1060 %s 1054 %s 1042 C%s 1054 %s 1060 %s 1072 Z" % tuple(num(v) for v in (110 + dx - 6, 110 + dx - 6, 110 + dx - 3, 110 + dx, 110 + dx + 3, 110 + dx + 6, 110 + dx + 6)), fill="#ffb347")
+    props.gift(s, 975, 1425, 170, 160, box=PURPLE, ribbon=GOLD)
+    props.gift(s, 845, 1425, 110, 100, box=TEAL, ribbon=PINK)
+    props.gift(s, 985, 1265, 100, 92, box=PINK, ribbon=SKY)
     stage.spotlights(s, "#ffffff", 0.16)
     stage.vignette(s, 0.18)
     return s
@@ -526,8 +531,8 @@ def bg_summerPicnic():
         x = rnd.pick((rnd.uni(20, 200), rnd.uni(880, 1060)))
         y = rnd.uni(1380, 1880)
         props.flower(s, x, y, rnd.uni(16, 24), petal=rnd.pick(("#ffffff", "#ff8fb3", "#ffd36b", "#c9a8ff")), sw=2.5)
-    # basket with fruit in the corner
-    bx, by = 150, 1820
+    # basket with fruit on the grass, above the tabs
+    bx, by = 170, 1390
     s.path("M%s %s C%s %s %s %s %s %s" % tuple(num(v) for v in (bx - 90, by - 100, bx - 90, by - 230, bx + 90, by - 230, bx + 90, by - 100)), stroke="#8a5530", stroke_width=14)
     lined(s, "path", "M%s %s L%s %s L%s %s L%s %s Z" % tuple(num(v) for v in (bx - 120, by - 110, bx + 120, by - 110, bx + 96, by + 40, bx - 96, by + 40)), base="#d9a05a", sw=6)
     for k in range(4):
@@ -947,6 +952,21 @@ def card_back():
     return s
 
 
+def level_tile(theme):
+    """A level's tile in the level menu: the theme's emblem in a gold-rimmed rounded square, with
+    a pale disc in the middle where the game writes the level's number."""
+    s = Svg(200, 200, (-5, 24, 410, 410))
+    c1, c2 = CARD_COLS[theme]
+    s.rect(4, 34, CARD_W - 8, 392, rx=44, fill=INK)
+    s.rect(14, 34, CARD_W - 28, 382, rx=40, fill=s.lin([(0, c1), (1, c2)]))
+    emblem(s, theme)
+    s.rect(14, 34, CARD_W - 28, 382, rx=40, fill="none", stroke=GOLD, stroke_width=18)
+    s.rect(24, 44, CARD_W - 48, 362, rx=32, fill="none", stroke=dark(GOLD, 0.3), stroke_width=3)
+    s.circle(200, 216, 80, fill="#ffffff", opacity=0.8)
+    s.circle(200, 216, 80, fill="none", stroke=GOLD, stroke_width=6)
+    return s
+
+
 def build(out):
     for t in THEMES:
         out("scenes/bg_" + t, BG[t](), "match background for the %s theme (1080 x 1920): runway floor from y 1260, models' feet near y 1700" % t)
@@ -959,3 +979,7 @@ def build(out):
     for t in THEMES:
         out("scenes/card_" + t, card(t), "theme card of the shuffle for %s (400 x 560): name plate at y 434-494" % t)
     out("scenes/card_back", card_back(), "back of a theme card (400 x 560)")
+    for t in THEMES:
+        out("scenes/level_tile_" + t, level_tile(t),
+            "level menu tile for the %s level (200 x 200): the theme's emblem, the number drawn by the game on the "
+            "pale disc centred at 100,93 (diameter 78)" % t)

@@ -71,6 +71,8 @@ struct SpriteCollector {
 struct CatalogueCategory {
   std::vector<std::string> core;
   std::map<std::string, std::string> themeOf;  // item id -> theme
+  // item id -> (theme, place): the picture a level of that theme shows in the core record there
+  std::map<std::string, std::pair<std::string, size_t>> openingOf;
 };
 
 // Checks that a level's list is the catalogue's core items in order, then the level's own theme
@@ -94,6 +96,20 @@ struct CatalogueOrder {
       const std::string& id = records[i].item;
       const std::string where =
           source + ": " + list + "[" + std::to_string(i) + "]." + std::string(info.itemField) + ": ";
+      const auto opening = cat.openingOf.find(id);
+      if (opening != cat.openingOf.end()) {
+        // an opening picture stands in for the core item of its place, in that item's record
+        if (themeSeen || opening->second.second != coreSeen || coreSeen >= cat.core.size()) {
+          faults.push_back(where + "opening item \"" + id + "\" belongs at place " +
+                           std::to_string(opening->second.second) + " of the core items, not here");
+        }
+        if (!theme.empty() && opening->second.first != theme) {
+          faults.push_back(where + "opening item \"" + id + "\" belongs to the theme " + opening->second.first +
+                           ", not " + theme);
+        }
+        ++coreSeen;
+        continue;
+      }
       const auto themed = cat.themeOf.find(id);
       if (themed != cat.themeOf.end()) {
         if (!themeSeen && coreSeen != cat.core.size()) {
@@ -207,13 +223,26 @@ class ContentChecker {
           faults_.push_back(source + ": " + at + ".icon: \"" + icon + "\" is not under icons/" + category + "/");
         }
         if (!ids.insert(id).second) faults_.push_back(source + ": " + at + ".id: \"" + id + "\" is listed twice");
-        std::string theme;
+        std::string theme, opening;
         if (e.contains("tags") && e["tags"].is_array()) {
           for (const json& tag : e["tags"]) {
-            if (tag.is_string() && tag.get<std::string>().rfind("theme:", 0) == 0) theme = tag.get<std::string>().substr(6);
+            if (!tag.is_string()) continue;
+            const std::string t = tag.get<std::string>();
+            if (t.rfind("theme:", 0) == 0) theme = t.substr(6);
+            if (t.rfind("opening:", 0) == 0) opening = t.substr(8);
           }
         }
-        if (theme.empty()) {
+        if (!opening.empty()) {
+          // "opening:<theme>:<place>"
+          const size_t colon = opening.rfind(':');
+          const std::string place = colon == std::string::npos ? std::string() : opening.substr(colon + 1);
+          if (colon == 0 || place.empty() || place.size() > 6 || place.find_first_not_of("0123456789") != std::string::npos) {
+            faults_.push_back(source + ": " + at + ": opening tag \"" + opening +
+                              "\" is not \"opening:<theme>:<place>\"");
+          } else {
+            cat.openingOf[id] = {opening.substr(0, colon), std::stoul(place)};
+          }
+        } else if (theme.empty()) {
           if (!cat.themeOf.empty()) {
             faults_.push_back(source + ": " + at + ": core item \"" + id + "\" follows theme items");
           }

@@ -1,7 +1,7 @@
 // velmora_contact_sheets --assets DIR --out DIR [--font FILE] [--only PREFIX,...]
 //
 // Renders review sheets of the art: the model sets with their defaults, close-ups of faces and
-// necks, every catalogue
+// necks, the menu's icons and tiles at their shown size, every catalogue
 // category worn by the models next to its icons, and every level's items. Runs headless: all
 // drawing is SDL's software renderer on a surface.
 
@@ -10,12 +10,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <nlohmann/json.hpp>
 #include <SDL_ttf.h>
 
 #include "ArtManifest.h"
@@ -293,6 +295,42 @@ void closeupsSheet(Context& c) {
   save(c, sheet, "closeups.png");
 }
 
+// Sheet (c): the menu's pictures at the size a 540-wide window shows them and at twice that:
+// the icons, the level tiles and the shop's pack pictures, from the UI manifest.
+void uiSheet(Context& c) {
+  const fs::path manifest = c.art.artRoot / "ui_manifest.json";
+  std::ifstream in(manifest);
+  nlohmann::json list = nlohmann::json::parse(in, nullptr, false);
+  if (!list.is_array()) {
+    c.errors.push_back(manifest.string() + ": not a list of sprites");
+    return;
+  }
+  std::vector<std::string> ids;
+  for (const auto& e : list) {
+    if (!e.is_object() || !e.contains("id") || !e["id"].is_string()) continue;
+    const std::string id = e["id"].get<std::string>();
+    for (const char* prefix : {"ui/icon_", "scenes/level_tile_", "ui/pack_"})
+      if (id.rfind(prefix, 0) == 0) ids.push_back(id);
+  }
+  const int small = 92, large = 184, cw = small + large + 40, ch = large + 56, cols = 6;
+  const int rows = (static_cast<int>(ids.size()) + cols - 1) / cols, width = cols * cw + 20;
+  Sheet sheet(width, 70 + rows * ch, c.cache, c.painter, c.font, c.small);
+  if (!sheet.ok()) {
+    c.errors.push_back("cannot create the surface of ui.png");
+    return;
+  }
+  sheet.panel({0, 0, width, 52}, kHeader);
+  sheet.text("Menu pictures at 92 px (a 540-wide window) and at 184 px", 20, 14, width - 40, kInk);
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const int x = 20 + static_cast<int>(i % cols) * cw, y = 64 + static_cast<int>(i / cols) * ch;
+    sheet.panel({x, y, cw - 10, ch - 10}, kPanel);
+    sheet.drawSprite(ids[i], {x + 8, y + 8 + (large - small) / 2, small, small});
+    sheet.drawSprite(ids[i], {x + small + 20, y + 8, large, large});
+    sheet.text(ids[i], x + 8, y + large + 16, cw - 16, kSoft, true);
+  }
+  save(c, sheet, "ui.png");
+}
+
 // One sheet of items in sections, one section per run of items of one category: each cell
 // shows a model wearing the item (cycling through the models so every set is checked) and the
 // item's icon, with the id and name.
@@ -412,6 +450,7 @@ int main(int argc, char** argv) {
     } else {
       if (wants("models.png")) modelsSheet(c);
       if (wants("closeups.png")) closeupsSheet(c);
+      if (wants("ui.png")) uiSheet(c);
       for (const auto& cat : art.categories) {
         if (!wants("category_" + cat + ".png")) continue;
         std::vector<std::string> ids;

@@ -7,7 +7,9 @@ The output is deterministic. Ownership of an item is kept per category and list 
 every level lists a category's core catalogue in catalogue order (all of it, or the first few
 items), and a level's own theme items come only after the complete core catalogue. A position
 therefore means the same item, with the same price and lock, in every level; theme items share
-one "theme slot" economy per category and position.
+one "theme slot" economy per category and position. A catalogue item tagged
+"opening:<theme>:<n>" is the picture a level of that theme shows at place n of its list, in the
+core record of that place: the level opens on its theme while prices, locks and gates stay.
 """
 
 import argparse
@@ -258,17 +260,23 @@ def split_catalogue(catalogue, folder):
     entries = catalogue.get(folder)
     if not isinstance(entries, list) or not entries:
         fail("catalogue has no items for category %r" % folder)
-    core, themed = [], {}
+    core, themed, opening = [], {}, {}
     for e in entries:
         tags = e.get("tags", [])
         theme_tags = [t[len("theme:"):] for t in tags if t.startswith("theme:")]
-        if theme_tags:
+        opening_tags = [t.split(":") for t in tags if t.startswith("opening:")]
+        if opening_tags:
+            parts = opening_tags[0]
+            if len(parts) != 3 or not parts[2].isdigit():
+                fail("%s: %s has a bad opening tag %r" % (folder, e["id"], ":".join(parts)))
+            opening.setdefault(parts[1], {})[int(parts[2])] = e
+        elif theme_tags:
             themed.setdefault(theme_tags[0], []).append(e)
         else:
             if themed:
                 fail("%s: core item %s comes after theme items" % (folder, e["id"]))
             core.append(e)
-    return core, themed
+    return core, themed, opening
 
 
 def build_level(number, theme, objective, catalogue):
@@ -284,13 +292,17 @@ def build_level(number, theme, objective, catalogue):
     chosen = {}  # list field -> [(key, entry)] with key a core position or "t"
     for category in CATEGORIES:
         list_field, folder = category[0], category[1]
-        core, themed = split_catalogue(catalogue, folder)
+        core, themed, opening = split_catalogue(catalogue, folder)
         own_theme = themed.get(theme, [])
+        own_opening = opening.get(theme, {})
         count = len(core) if own_theme else min(PREFIX[theme].get(folder, len(core)), len(core))
         records, keys = [], []
         for i in range(count):
-            records.append(make_record(category, i, core[i], core_economy(folder, i)))
-            keys.append((i, core[i]))
+            # an opening piece of the theme shows in place of the core piece: the record (its
+            # price, lock and gates) is the core record of that place, only the picture differs
+            shown = own_opening.get(i, core[i])
+            records.append(make_record(category, i, shown, core_economy(folder, i)))
+            keys.append((i, shown))
         for slot, entry in enumerate(own_theme):
             records.append(make_record(category, count + slot, entry, theme_economy(folder, slot)))
             keys.append(("t", entry))

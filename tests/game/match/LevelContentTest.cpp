@@ -97,6 +97,9 @@ struct OrderWalk {
     const size_t n = core(info.key);
     size_t i = 0;
     for (; i < records.size() && records[i].item.find("/t_") == std::string::npos; ++i) {
+      // a place may show the level's own opening picture "o_<theme>_<place>" in the core record
+      const std::string opening = folder + "/o_" + theme + "_" + std::to_string(i);
+      if (records[i].item == "items/" + opening && records[i].icon == "icons/" + opening) continue;
       if (records[i].item != "items/" + folder + "/" + twoDigits(i) ||
           records[i].icon != "icons/" + folder + "/" + twoDigits(i)) {
         faults.push_back(theme + " " + folder + " position " + std::to_string(i) + " is not core item " +

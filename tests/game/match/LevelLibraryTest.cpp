@@ -50,7 +50,7 @@ TEST_F(LevelLibraryTest, AMissingPictureIsNamedAndLeftOutOfThePools) {
   std::ifstream in(dir / "00_beach.json");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // The first dress of the level, which the opponent's dress pool lists too, loses its file.
-  const std::string from = "items/dress/00", to = "items/dress/gone";
+  const std::string from = "items/dress/o_beach_0", to = "items/dress/gone";
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
   write("00_beach.json", text);

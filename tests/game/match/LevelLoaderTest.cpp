@@ -235,7 +235,7 @@ TEST(LevelLoader, ContentCheckFindsEmptyPlanPoolsAndRepeatedItems) {
                         "holds no picture",
                         "x.json: AiItemsassign.nosepins: the opponent's outfit plans draw from this pool, but it "
                         "holds no picture",
-                        "x.json: purse[3].purseItem: item \"items/purse/01\" is already listed at purse[1]",
+                        "x.json: purse[3].purseItem: item \"" + level->purse[1].item + "\" is already listed at purse[1]",
                     }));
 }
 
