@@ -23,11 +23,16 @@ struct MatchStyle {
     engine::Vec2 balanceLine{560, 90};
     /// The score card below the totals, a row of it and the icon in a row.
     engine::Vec2 scoreCard{1040, 660};
-    engine::Vec2 cardCell{240, 86};
-    /// The score card's inset from its frame's edges, left and right.
-    float cardInset = 60;
-    engine::Vec2 cardIcon{64, 64};
-    int cardFont = 36;
+    /// A category's cell on the card (three a row), the icon in it and the icon of a rival's piece.
+    float cardCellHeight = 66;
+    engine::Vec2 cardIcon{58, 58};
+    /// The score card's inset from its frame's edges: left and right, top and bottom.
+    float cardInset = 48;
+    float cardInsetY = 18;
+    /// The card's text: a category's name and points, its hint, the rival's pieces; no text on
+    /// the card is smaller than the hint.
+    int cardFont = 26;
+    int cardHintFont = 24;
     /// The item buy panel over the item list, and its two buttons.
     engine::Vec2 buyPanel{1000, 440};
     engine::Vec2 buyButton{420, 150};
@@ -56,10 +61,11 @@ struct MatchStyle {
     engine::Vec2 notice{640, 90};
     float noticeRise = 70;
     /// The score card's heading, the opponent's plan line and its title, and a total.
-    float cardHead = 56;
-    float cardPlanLine = 44;
-    float cardPlanTitle = 240;
+    float cardHead = 58;
+    float cardPlanLine = 36;
+    float cardPlanTitle = 170;
     float cardTotal = 200;
+    int cardTotalFont = 44;
     /// The player's model while dressing (its height); the opponent is drawn at versusScale of it.
     float girlHeight = 1250;
     float versusScale = 1.0f;
@@ -85,10 +91,10 @@ struct MatchStyle {
 
   struct Colors {
     engine::Color ink = engine::Color::rgba(74, 22, 74);
-    engine::Color soft = engine::Color::rgba(150, 110, 160);
+    engine::Color soft = engine::Color::rgba(120, 78, 132);
     engine::Color gold = engine::Color::rgba(255, 214, 102);
     engine::Color veil = engine::Color::rgba(40, 8, 48, 150);
-    engine::Color hint = engine::Color::rgba(200, 90, 140);
+    engine::Color hint = engine::Color::rgba(168, 44, 104);
     engine::Color warning = engine::Color::rgba(230, 60, 90);
   } color;
 };

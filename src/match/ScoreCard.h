@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Instance.h"
+#include "engine/Routine.h"
 #include "match/ScoreCardPanel.h"
 
 namespace velmora {
@@ -13,7 +14,8 @@ namespace velmora {
 /// Explains the result on the submit screen: the player's points category by category (the
 /// worn item's icon, its points, a hint where a category was left empty) from the same keys the
 /// score sums, and the opponent's plan as what she wears, its categories and its fixed total.
-/// It fills itself when it is shown, which the reveal does.
+/// It fills itself when it is shown, which the reveal does, and then counts the player's total up
+/// line by line with a tick each, in about a second once the card has faded in.
 class ScoreCard : public engine::Behaviour<ScoreCard> {
  public:
   static inline engine::ClassInstance<ScoreCard> instance;
@@ -38,6 +40,13 @@ class ScoreCard : public engine::Behaviour<ScoreCard> {
   int32_t aiTotal() const { return aiTotal_; }
   const std::string& aiPlan() const { return aiPlan_; }
   const std::string& aiCategories() const { return aiCategories_; }
+  /// The player's total as the card shows it now (it counts up after the reveal).
+  int32_t shownTotal() const { return shownTotal_; }
+  /// Whether the count has reached the total.
+  bool tallied() const { return tallied_; }
+  /// Whether the level after this match's was already open when the look was submitted (a win
+  /// that opens it is an unlock).
+  bool nextLevelWasOpen() const { return nextLevelWasOpen_; }
   /// The line of a points key (null for an unknown key).
   const Line* line(const std::string& key) const;
   /// Shows lines (in the score's order) on a card's rows: the worn item's icon or the category's
@@ -48,13 +57,24 @@ class ScoreCard : public engine::Behaviour<ScoreCard> {
   void Awake() override;
   void OnEnable() override;
 
+  /// The count's length, and the longest wait between two of its steps, in game seconds.
+  static constexpr double kTallyLength = 1.0;
+  static constexpr double kLongestStep = 0.25;
+  /// How long the count waits for the reveal's fade before it starts anyway.
+  static constexpr double kFadeDeadline = 3.0;
+
  private:
+  engine::Routine tally();
+
   ScoreCardHandles handles_;
   std::vector<Line> lines_;
   int32_t total_ = 0;
   int32_t aiTotal_ = 0;
   std::string aiPlan_;
   std::string aiCategories_;
+  int32_t shownTotal_ = 0;
+  bool tallied_ = false;
+  bool nextLevelWasOpen_ = true;
 };
 
 }  // namespace velmora
