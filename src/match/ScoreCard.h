@@ -60,8 +60,9 @@ class ScoreCard : public engine::Behaviour<ScoreCard> {
   /// The count's length, and the longest wait between two of its steps, in game seconds.
   static constexpr double kTallyLength = 1.0;
   static constexpr double kLongestStep = 0.25;
-  /// How long the count waits for the reveal's fade before it starts anyway.
-  static constexpr double kFadeDeadline = 3.0;
+  /// How long the count waits for the reveal's fade before it starts anyway: well past the
+  /// longest countdown (six seconds from the tap to the reveal).
+  static constexpr double kFadeDeadline = 12.0;
 
  private:
   engine::Routine tally();
