@@ -94,7 +94,7 @@ struct MatchStyle {
     engine::Color soft = engine::Color::rgba(120, 78, 132);
     engine::Color gold = engine::Color::rgba(255, 214, 102);
     engine::Color veil = engine::Color::rgba(40, 8, 48, 150);
-    engine::Color hint = engine::Color::rgba(168, 44, 104);
+    engine::Color hint = engine::Color::rgba(150, 34, 92);
     engine::Color warning = engine::Color::rgba(230, 60, 90);
   } color;
 };
