@@ -15,12 +15,13 @@ struct MatchStyle {
     engine::Vec2 avatar{150, 150};
     int scoreFont = 96;
     engine::Vec2 versusBadge{120, 120};
-    /// The result card, its reward line and the balance line.
-    engine::Vec2 resultCard{860, 760};
-    engine::Vec2 rewardLine{600, 120};
+    /// The result card at the foot of the screen, its buttons, and the confetti over the winner.
+    engine::Vec2 resultCard{1040, 720};
+    engine::Vec2 resultButton{420, 150};
+    engine::Vec2 confetti{560, 620};
+    /// A coin and a reward figure (the category purchase panel's price).
     engine::Vec2 rewardCoin{110, 110};
     int rewardFont = 96;
-    engine::Vec2 balanceLine{560, 90};
     /// The score card below the totals, a row of it and the icon in a row.
     engine::Vec2 scoreCard{1040, 660};
     /// A category's cell on the card (three a row), the icon in it and the icon of a rival's piece.
@@ -72,7 +73,8 @@ struct MatchStyle {
   } size;
 
   struct Places {
-    /// Distance of the top bar, the countdown, the score plates and the result card from the top.
+    /// Distance of the top bar, the countdown, the score plates and the result panel's entrance
+    /// point from the top.
     float topBar = 30;
     float timer = 170;
     float scores = 160;
@@ -93,7 +95,6 @@ struct MatchStyle {
     engine::Color ink = engine::Color::rgba(74, 22, 74);
     engine::Color soft = engine::Color::rgba(120, 78, 132);
     engine::Color gold = engine::Color::rgba(255, 214, 102);
-    engine::Color veil = engine::Color::rgba(40, 8, 48, 150);
     engine::Color hint = engine::Color::rgba(150, 34, 92);
     engine::Color warning = engine::Color::rgba(230, 60, 90);
   } color;

@@ -13,12 +13,6 @@ using namespace kit;
 
 namespace {
 
-// The card takes the score card's place at the foot of the screen, a little taller, so the
-// models above it stay in view; the confetti area is the size of a model's head and shoulders.
-constexpr engine::Vec2 kCard{1040, 720};
-constexpr engine::Vec2 kConfetti{560, 620};
-constexpr engine::Vec2 kCardButton{420, 150};
-
 engine::SparkleEmitter* confettiBurst(engine::GameObject* parent, const std::string& name, const std::string& sprite, int count,
                                       float size) {
   auto* fx = box(parent, name, Place::fill())->AddComponent<engine::SparkleEmitter>();
@@ -43,12 +37,15 @@ ResultHandles buildResultPanel(engine::GameObject* veils, engine::GameObject* sc
   // The veil only blocks presses: the models stay in full colour behind the result.
   engine::GameObject* veil = box(veils, prefix + "PanelBG", Place::fill());
   auto* shade = veil->AddComponent<engine::Image>();
-  shade->color = m.color.veil;
   shade->color.a = 0;
   h.background = veil;
   h.backgroundGroup = veil->AddComponent<engine::CanvasGroup>();
 
-  // The panel spans the screen below its entrance point; its card sits at the foot.
+  // The panel spans the screen below its entrance point; its card takes the score card's place at
+  // the foot, a little taller, so the models above it stay in view.
+  const engine::Vec2 cardSize = m.size.resultCard;
+  const engine::Vec2 buttonSize = m.size.resultButton;
+  const float lineWidth = cardSize.x - 2 * s.gap.panelInset;
   const engine::Vec2 area{1080, 1920 - m.place.resultCard};
   engine::GameObject* root = box(screen, prefix + "Panel", Place::at(kTop, area, {0, m.place.resultCard}));
   root->AddComponent<engine::CanvasGroup>();
@@ -56,24 +53,24 @@ ResultHandles buildResultPanel(engine::GameObject* veils, engine::GameObject* sc
   h.root = root;
 
   // Confetti over the winner (the player on a win, the rival on a loss), placed when it shows.
-  engine::GameObject* confetti = box(root, "Confetti", Place::at(kTop, kConfetti, {won ? -250.0f : 250.0f, 200}));
+  engine::GameObject* confetti = box(root, "Confetti", Place::at(kTop, m.size.confetti, {won ? -250.0f : 250.0f, 200}));
   confettiBurst(confetti, "Stars", "ui/star_full", won ? 16 : 8, 58);
   confettiBurst(confetti, "Sparkles", "fx/sparkle", won ? 22 : 10, 76);
 
-  engine::GameObject* dock = box(root, "Dock", Place::at(kBottom, kCard, {0, -m.place.scoreCard}));
-  PanelHandles card = panel(dock, "Card", {.title = won ? "You win!" : "So close!", .size = kCard, .sprite = s.sprite.panel,
+  engine::GameObject* dock = box(root, "Dock", Place::at(kBottom, cardSize, {0, -m.place.scoreCard}));
+  PanelHandles card = panel(dock, "Card", {.title = won ? "You win!" : "So close!", .size = cardSize, .sprite = s.sprite.panel,
                                            .closable = false, .modal = false});
   h.title = card.title;
   // Dark on the ribbon: white on its pink is too faint to read.
   h.title->color = m.color.ink;
   engine::LayoutGroup* body = column(card.body.get(), "Lines", Place::fill(),
                                      {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
-  label(body->gameObject(), "Subtitle", Place::sized({940, 60}),
+  label(body->gameObject(), "Subtitle", Place::sized({lineWidth, 60}),
         won ? "Your look won the judges over" : "The judges preferred the other look", s.font.body, m.color.ink);
-  engine::Text* totals = label(body->gameObject(), "Totals", Place::sized({940, 64}), "", s.font.lead, m.color.ink);
+  engine::Text* totals = label(body->gameObject(), "Totals", Place::sized({lineWidth, 64}), "", s.font.lead, m.color.ink);
   totals->bold = true;
 
-  engine::LayoutGroup* reward = row(body->gameObject(), "Reward", Place::sized({940, 110}),
+  engine::LayoutGroup* reward = row(body->gameObject(), "Reward", Place::sized({lineWidth, 110}),
                                     {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
   picture(reward->gameObject(), "Coin", Place::sized({96, 96}), s.sprite.coin);
   h.rewardText = label(reward->gameObject(), "RewardText", Place::sized({230, 110}), won ? "+100" : "+25", 80, m.color.ink);
@@ -85,15 +82,15 @@ ResultHandles buildResultPanel(engine::GameObject* veils, engine::GameObject* sc
                       m.color.ink);
   h.coinsText->alignment = engine::Text::Align::Left;
 
-  engine::LayoutGroup* buttons = row(body->gameObject(), "Buttons", Place::sized({940, kCardButton.y}),
+  engine::LayoutGroup* buttons = row(body->gameObject(), "Buttons", Place::sized({lineWidth, buttonSize.y}),
                                      {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
-  ButtonHandles home = labelButton(buttons->gameObject(), won ? "homeBtnWinPanel" : "homeBtnLosePanel", Place::sized(kCardButton), "Home", {},
+  ButtonHandles home = labelButton(buttons->gameObject(), won ? "homeBtnWinPanel" : "homeBtnLosePanel", Place::sized(buttonSize), "Home", {},
                                    s.sprite.buttonPurple);
   home.label->gameObject()->name = won ? "homeBtnWinText" : "homeBtnLoseText";
   h.homeButton = home.button;
   h.homeText = home.label;
   h.photoButton =
-      labelButton(buttons->gameObject(), "SavePhotoBtn", Place::sized(kCardButton), "Save photo", {"ResultPhoto.save"}, s.sprite.buttonPurple)
+      labelButton(buttons->gameObject(), "SavePhotoBtn", Place::sized(buttonSize), "Save photo", {"ResultPhoto.save"}, s.sprite.buttonPurple)
           .button;
 
   auto* celebration = root->AddComponent<ResultCelebration>();

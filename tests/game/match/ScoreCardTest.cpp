@@ -13,6 +13,12 @@ namespace {
 
 class ScoreCardTest : public MatchFixture {};
 
+// Every text below an object, depth first.
+void textsBelow(const engine::GameObject* o, std::vector<const engine::Text*>& out) {
+  if (const engine::Text* t = o->GetComponent<engine::Text>()) out.push_back(t);
+  for (const auto& c : o->children()) textsBelow(c.get(), out);
+}
+
 TEST_F(ScoreCardTest, AfterTheRevealItShowsEachCategorysPointsTheWornItemAndTheOpponentsPlan) {
   startMatch();
   ScoreCard* card = ScoreCard::instance.get();
@@ -52,6 +58,12 @@ TEST_F(ScoreCardTest, AfterTheRevealItShowsEachCategorysPointsTheWornItemAndTheO
   EXPECT_FALSE(shoes->Find("Line/Words/Hint")->GetComponent<engine::Text>()->text.empty());
   EXPECT_TRUE(dress->Find("Line/Words/Hint")->GetComponent<engine::Text>()->text.empty());
   EXPECT_EQ(dress->Find("Line/Icon")->GetComponent<engine::Image>()->sprite, "icons/dress/03");
+
+  // Nothing on the card is smaller than 24 px at the reference size.
+  std::vector<const engine::Text*> texts;
+  textsBelow(card->gameObject(), texts);
+  EXPECT_GT(texts.size(), 18u * 3);
+  for (const engine::Text* t : texts) EXPECT_GE(t->fontSize, 24) << t->gameObject()->name << " \"" << t->text << "\"";
 }
 
 TEST_F(ScoreCardTest, TheTotalCountsUpWithATickOnceTheCardIsInAndStandsStillBeforeTheResult) {
