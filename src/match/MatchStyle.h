@@ -13,7 +13,7 @@ struct MatchStyle {
     /// A score plate (avatar, name, total) and its parts.
     engine::Vec2 scorePlate{450, 220};
     engine::Vec2 avatar{150, 150};
-    int scoreFont = 96;
+    int scoreFont = 88;
     engine::Vec2 versusBadge{120, 120};
     /// The result card at the foot of the screen, its buttons, and the confetti over the winner.
     engine::Vec2 resultCard{1040, 720};
