@@ -19,6 +19,7 @@ struct MatchStyle {
     engine::Vec2 resultCard{1040, 720};
     engine::Vec2 resultButton{420, 150};
     engine::Vec2 confetti{560, 620};
+    engine::Vec2 crown{150, 120};
     /// A coin and a reward figure (the category purchase panel's price).
     engine::Vec2 rewardCoin{110, 110};
     int rewardFont = 96;
@@ -84,6 +85,8 @@ struct MatchStyle {
     /// The submit button's and the score card's distance from the bottom.
     float submitButton = 90;
     float scoreCard = 24;
+    /// How far the winner's crown sits below the top of her figure's frame (above it when negative).
+    float crownDrop = -20;
     /// Where the models stand: the player while dressing, the opponent beside her at the reveal.
     engine::Vec2 girl{0, 150};
     engine::Vec2 opponent{250, 330};

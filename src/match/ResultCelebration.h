@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/// Celebrates the result when its panel shows: confetti over the winning model, both totals on
+/// Celebrates the result when its panel shows: a crown and confetti over the winning model, both totals on
 /// the card, applause for a win and the unlock sound when the win opened the next level. It
 /// also tells the console where the card stands against the winner, so a check can see that
 /// the winning look stays in view.
@@ -18,7 +18,7 @@ class ResultCelebration : public engine::Behaviour<ResultCelebration> {
 
   /// Whether this is the win panel's (the player won) or the lose panel's (the rival won).
   bool won = true;
-  /// The confetti over the winner, the card's frame and the line with both totals.
+  /// The crown and confetti over the winner, the card's frame and the line with both totals.
   engine::Weak<engine::GameObject> confetti;
   engine::Weak<engine::GameObject> card;
   engine::Weak<engine::Text> totals;

@@ -56,6 +56,10 @@ ResultHandles buildResultPanel(engine::GameObject* veils, engine::GameObject* sc
   engine::GameObject* confetti = box(root, "Confetti", Place::at(kTop, m.size.confetti, {won ? -250.0f : 250.0f, 200}));
   confettiBurst(confetti, "Stars", "ui/star_full", won ? 16 : 8, 58);
   confettiBurst(confetti, "Sparkles", "fx/sparkle", won ? 22 : 10, 76);
+  // A crown on her head: the confetti area's top is the top of her figure's frame.
+  engine::Image* crown = picture(confetti, "Crown", Place::at(kTop, m.size.crown, {0, m.place.crownDrop}), "ui/icon_premium");
+  crown->raycastTarget = false;
+  crown->gameObject()->transform().localRotation = won ? -8.0f : 8.0f;
 
   engine::GameObject* dock = box(root, "Dock", Place::at(kBottom, cardSize, {0, -m.place.scoreCard}));
   PanelHandles card = panel(dock, "Card", {.title = won ? "You win!" : "So close!", .size = cardSize, .sprite = s.sprite.panel,
