@@ -39,14 +39,17 @@ void MysteryBox::showUnlockedMysteryItem() {
   if (!pool.empty()) {
     const int pos = engine::Random::Range(0, static_cast<int>(pool.size()));
     const mysteryDressModel& item = pool[static_cast<size_t>(pos)];
-    if (auto* img = DressImagePanel.get()) img->sprite = item.dress;
+    // The item's own art is drawn in the whole model's frame, where a dress is a small part of
+    // the picture; the reveal shows its icon, the same art framed close, so it fills the panel.
+    if (auto* img = DressImagePanel.get()) img->sprite = pictureOf(item.dress);
+    if (auto* name = ItemNameText.get()) name->text = nameOf(kind, pos);
     if (box < mysteryBoxButtons.size())
       if (auto* b = mysteryBoxButtons[box].get()) {
         engine::GameObject* go = b->gameObject();
         if (auto* closed = go->child(1)) closed->SetActive(false);
         if (auto* open = go->child(0)) {
           open->SetActive(true);
-          if (auto* img = open->GetComponent<engine::Image>()) img->sprite = item.dress;
+          if (auto* img = open->GetComponent<engine::Image>()) img->sprite = pictureOf(item.dress);
         }
         b->onClick.clear();
         b->onClick.add("MysteryBox.dressFunctionality",
@@ -97,6 +100,16 @@ void MysteryBox::dressFunctionality(const std::string& spriteDress, const std::s
   }
 }
 
+std::string MysteryBox::pictureOf(const std::string& sprite) {
+  static const std::string items = "items/";
+  return sprite.compare(0, items.size(), items) == 0 ? "icons/" + sprite.substr(items.size()) : sprite;
+}
+
+std::string MysteryBox::nameOf(const std::string& kind, int position) {
+  const char* what = kind == "top" ? "Top" : kind == "bottom" ? "Trousers" : "Dress";
+  return std::string(what) + " no. " + std::to_string(position + 1);
+}
+
 void MysteryBox::closeItemFoundPanel() {
   setShown(ItemFoundPanel, false);
   soundManager::play(&soundManager::backButtonClick);
@@ -108,6 +121,7 @@ using velmora::freemode::MysteryBox;
 ENGINE_INSPECT(MysteryBox) {
   cls.field("ItemFoundPanel", &MysteryBox::ItemFoundPanel).required()
       .field("DressImagePanel", &MysteryBox::DressImagePanel).required()
+      .field("ItemNameText", &MysteryBox::ItemNameText)
       .field("isMysteryBox", &MysteryBox::isMysteryBox)
       .property("MysteryDressModelTop", [](MysteryBox& m) { return static_cast<int>(m.MysteryDressModelTop.size()); })
       .property("MysteryDressModelBottoms",

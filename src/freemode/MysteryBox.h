@@ -7,6 +7,7 @@
 #include "engine/Instance.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "freemode/mysteryDressModel.h"
 
 namespace velmora::freemode {
@@ -18,6 +19,8 @@ class MysteryBox : public engine::Behaviour<MysteryBox> {
   static inline engine::ClassInstance<MysteryBox> instance;
   engine::Weak<engine::GameObject> ItemFoundPanel;
   engine::Weak<engine::Image> DressImagePanel;
+  /// The found item's name on the found-item panel.
+  engine::Weak<engine::Text> ItemNameText;
   bool isMysteryBox = false;
   std::vector<mysteryDressModel> MysteryDressModelTop, MysteryDressModelBottoms, MysteryDressModelFull;
   /// The box buttons: full, top, bottom.
@@ -33,6 +36,11 @@ class MysteryBox : public engine::Behaviour<MysteryBox> {
   /// Wears a revealed dress: `kind` "top", "bottom" or full, `type` its slot.
   void dressFunctionality(const std::string& spriteDress, const std::string& kind, int type, int index);
   void closeItemFoundPanel();
+
+  /// The picture a revealed item is shown with: its icon, the item's own art framed close.
+  static std::string pictureOf(const std::string& sprite);
+  /// The name a revealed item is announced with ("Dress no. 4"), from its kind and position.
+  static std::string nameOf(const std::string& kind, int position);
 
   void Awake() override;
 };

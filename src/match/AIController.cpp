@@ -6,6 +6,7 @@
 #include "catalog/LevelLibrary.h"
 #include "engine/Inspector.h"
 #include "engine/Random.h"
+#include "engine/anim/Animator.h"
 #include "match/InGameplayUIManager.h"
 #include "profile/DataController.h"
 
@@ -60,6 +61,38 @@ const char* drawName(Draw d) {
 }
 
 }  // namespace
+
+std::vector<AIController::Piece> AIController::wornOnStage() const {
+  std::vector<Piece> out;
+  for (size_t i = 0; i < outfit_.size() && i < outfitRenderers_.size(); ++i) {
+    const engine::SpriteRenderer* r = outfitRenderers_[i].get();
+    // Shown on stage means the renderer draws once her model steps in: its own object and
+    // everything up to the model are switched on (the model itself waits for the reveal).
+    bool shown = r && r->enabled() && !r->sprite.empty() && r->sprite.rfind("items/", 0) == 0;
+    for (const engine::GameObject* o = r ? r->gameObject() : nullptr; shown && o; o = o->parent()) {
+      if (o->GetComponent<engine::Animator>()) break;
+      shown = o->activeSelf();
+    }
+    if (shown) out.push_back(outfit_[i]);
+  }
+  return out;
+}
+
+AIController::Renderer AIController::rendererOf(int draw) const {
+  switch (static_cast<Draw>(draw)) {
+    case Draw::Dress: return AIDressRef;
+    case Draw::Top: return AITopRef;
+    case Draw::Bottom: return AIBottomRef;
+    case Draw::Bag: return AIPurseRef;
+    case Draw::Shoes: return AIShoesRef;
+    case Draw::Lipstick: return AILipstickRef;
+    case Draw::Necklace: return AINecklaceRef;
+    case Draw::EyeShadow: return AIEyeShadowLeftRef;
+    case Draw::Earrings: return AIEarringsRigRef;
+    case Draw::NosePin: return AINosePinsRef;
+  }
+  return {};
+}
 
 std::vector<std::string> AIController::planCategories(LevelsSO::AIState plan) {
   std::vector<std::string> out;
@@ -154,8 +187,10 @@ void AIController::dress(LevelsSO& level) {
   if (engine::GameObject* b = defaultAIBottom.get()) b->SetActive(false);
   const AiItemsAssign& p = level.AiItemsassign;
   outfit_.clear();
+  outfitRenderers_.clear();
   for (Draw d : drawsOf(aistateAssign)) {
     std::string s;
+    outfitRenderers_.push_back(rendererOf(static_cast<int>(d)));
     switch (d) {
       case Draw::Dress: s = drawInto(p.dress, AIDressRef); break;
       case Draw::Top: s = drawInto(p.top, AITopRef); break;

@@ -41,6 +41,9 @@ class AIController : public engine::Behaviour<AIController> {
   };
   /// What the plan put on, in drawing order (empty before the set-up step).
   const std::vector<Piece>& outfit() const { return outfit_; }
+  /// The pieces of the outfit the audience sees on her: drawn onto a renderer that is shown
+  /// (the plans' tops and bottoms go onto hidden objects) with an item picture, in drawing order.
+  std::vector<Piece> wornOnStage() const;
   /// The category names of a plan's draws, in drawing order.
   static std::vector<std::string> planCategories(LevelsSO::AIState plan);
 
@@ -59,12 +62,16 @@ class AIController : public engine::Behaviour<AIController> {
 
  private:
   void dress(LevelsSO& level);
+  /// The renderer a draw (a value of the plans' draw list) puts its picture on.
+  Renderer rendererOf(int draw) const;
 
   int32_t lvlNum = 0;
   Renderer AINosePinsRef;
   LevelsSO::AIState aistateAssign = LevelsSO::AIState::onlyFullDress;
   engine::Weak<engine::Component> inGameUIManager;
   std::vector<Piece> outfit_;
+  /// The renderer each piece of outfit_ went onto, by position.
+  std::vector<Renderer> outfitRenderers_;
 };
 
 }  // namespace velmora

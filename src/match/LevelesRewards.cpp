@@ -1,6 +1,7 @@
 #include "match/LevelesRewards.h"
 
 #include "ads/AdsController.h"
+#include "audio/MomentSounds.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "match/GameController.h"
@@ -19,6 +20,12 @@ void LevelesRewards::closeParticles() {
 
 void LevelesRewards::show(const std::vector<std::string>& pictures) {
   closeParticles();
+  MomentSounds::play(Moment::ChestOpen);
+  // The chest takes over from the result panel that opened it, whose card would only show
+  // dimmed under it.
+  if (GameController* match = GameController::instance())
+    for (engine::GameObject* result : {match->WinPanel.get(), match->LosePanel.get()})
+      if (result) result->SetActive(false);
   if (engine::GameObject* p = RewardsPanel.get()) p->SetActive(true);
   // Each slot needs a picture; a milestone with fewer pictures than slots is authored wrong,
   // so the slots beyond the pictures are left as they are (and the fault is logged) rather

@@ -13,21 +13,28 @@ struct MatchStyle {
     /// A score plate (avatar, name, total) and its parts.
     engine::Vec2 scorePlate{450, 220};
     engine::Vec2 avatar{150, 150};
-    int scoreFont = 96;
+    int scoreFont = 88;
     engine::Vec2 versusBadge{120, 120};
-    /// The result card, its reward line and the balance line.
-    engine::Vec2 resultCard{860, 760};
-    engine::Vec2 rewardLine{600, 120};
+    /// The result card at the foot of the screen, its buttons, and the confetti over the winner.
+    engine::Vec2 resultCard{1040, 720};
+    engine::Vec2 resultButton{420, 150};
+    engine::Vec2 confetti{560, 620};
+    engine::Vec2 crown{150, 120};
+    /// A coin and a reward figure (the category purchase panel's price).
     engine::Vec2 rewardCoin{110, 110};
     int rewardFont = 96;
-    engine::Vec2 balanceLine{560, 90};
     /// The score card below the totals, a row of it and the icon in a row.
     engine::Vec2 scoreCard{1040, 660};
-    engine::Vec2 cardCell{240, 86};
-    /// The score card's inset from its frame's edges, left and right.
-    float cardInset = 60;
-    engine::Vec2 cardIcon{64, 64};
-    int cardFont = 36;
+    /// A category's cell on the card (three a row), the icon in it and the icon of a rival's piece.
+    float cardCellHeight = 66;
+    engine::Vec2 cardIcon{58, 58};
+    /// The score card's inset from its frame's edges: left and right, top and bottom.
+    float cardInset = 48;
+    float cardInsetY = 18;
+    /// The card's text: a category's name and points, its hint, the rival's pieces; no text on
+    /// the card is smaller than the hint.
+    int cardFont = 26;
+    int cardHintFont = 24;
     /// The item buy panel over the item list, and its two buttons.
     engine::Vec2 buyPanel{1000, 440};
     engine::Vec2 buyButton{420, 150};
@@ -56,17 +63,19 @@ struct MatchStyle {
     engine::Vec2 notice{640, 90};
     float noticeRise = 70;
     /// The score card's heading, the opponent's plan line and its title, and a total.
-    float cardHead = 56;
-    float cardPlanLine = 44;
-    float cardPlanTitle = 240;
+    float cardHead = 58;
+    float cardPlanLine = 36;
+    float cardPlanTitle = 170;
     float cardTotal = 200;
+    int cardTotalFont = 44;
     /// The player's model while dressing (its height); the opponent is drawn at versusScale of it.
     float girlHeight = 1250;
     float versusScale = 1.0f;
   } size;
 
   struct Places {
-    /// Distance of the top bar, the countdown, the score plates and the result card from the top.
+    /// Distance of the top bar, the countdown, the score plates and the result panel's entrance
+    /// point from the top.
     float topBar = 30;
     float timer = 170;
     float scores = 160;
@@ -76,6 +85,8 @@ struct MatchStyle {
     /// The submit button's and the score card's distance from the bottom.
     float submitButton = 90;
     float scoreCard = 24;
+    /// How far the winner's crown sits below the top of her figure's frame (above it when negative).
+    float crownDrop = -20;
     /// Where the models stand: the player while dressing, the opponent beside her at the reveal.
     engine::Vec2 girl{0, 150};
     engine::Vec2 opponent{250, 330};
@@ -85,10 +96,9 @@ struct MatchStyle {
 
   struct Colors {
     engine::Color ink = engine::Color::rgba(74, 22, 74);
-    engine::Color soft = engine::Color::rgba(150, 110, 160);
+    engine::Color soft = engine::Color::rgba(120, 78, 132);
     engine::Color gold = engine::Color::rgba(255, 214, 102);
-    engine::Color veil = engine::Color::rgba(40, 8, 48, 150);
-    engine::Color hint = engine::Color::rgba(200, 90, 140);
+    engine::Color hint = engine::Color::rgba(150, 34, 92);
     engine::Color warning = engine::Color::rgba(230, 60, 90);
   } color;
 };

@@ -15,6 +15,8 @@ RewardsHandles buildRewardsPanel(engine::GameObject* screen, int slots) {
   PanelHandles p = panel(screen, "RewardsPanel", {.title = "Milestone!", .sprite = s.sprite.panel, .close = {"LevelesRewards.hideRewardsPanel"}});
   h.RewardsPanel = p.root;
   h.closeButton = p.close;
+  // Dark on the ribbon: white on its pink is too faint to read.
+  p.title->color = m.color.ink;
   engine::LayoutGroup* body = column(p.body.get(), "Lines", Place::fill(),
                                      {.spacing = s.gap.loose, .main = engine::LayoutGroup::Align::Center});
   label(body->gameObject(), "Text", Place::sized(m.size.textBlock), "New looks are waiting in your wardrobe", s.font.body,
@@ -27,7 +29,7 @@ RewardsHandles buildRewardsPanel(engine::GameObject* screen, int slots) {
     h.levelsReward.push_back(picture(slot, "Picture", Place::fill(Padding::all(s.gap.normal)), ""));
   }
   h.closeButton = labelButton(body->gameObject(), "ContinueButton", Place::sized(s.size.button), "Continue",
-                              {"LevelesRewards.hideRewardsPanel"}, s.sprite.buttonGreen)
+                              {"LevelesRewards.hideRewardsPanel"}, s.sprite.buttonPurple)
                       .button;
   auto sparkles = [&](const char* name) {
     engine::GameObject* fx = box(p.root.get(), name, Place::fill());

@@ -1,9 +1,16 @@
 #include "match/ScoreCard.h"
 
+#include <algorithm>
+
+#include "audio/MomentSounds.h"
 #include "catalog/CategoryTraits.h"
+#include "engine/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/Inspector.h"
 #include "match/AIController.h"
+#include "match/GameController.h"
 #include "match/LevelWin_FailScript.h"
+#include "profile/LevelUnlocks.h"
 #include "match/References.h"
 #include "match/ScreenPrefetch.h"
 #include "match/WornLook.h"
@@ -39,7 +46,44 @@ void setText(const engine::Weak<engine::Text>& t, const std::string& s) {
 
 void ScoreCard::Awake() { instance = this; }
 
-void ScoreCard::OnEnable() { Refresh(); }
+void ScoreCard::OnEnable() {
+  Refresh();
+  StartCoroutine(tally());
+}
+
+engine::Routine ScoreCard::tally() {
+  shownTotal_ = 0;
+  tallied_ = false;
+  // The count starts once the reveal has faded the card in, so every step is seen and heard;
+  // a card shown without that fade (no panel group over it) starts at once.
+  engine::GameObject* root = handles_.root.get();
+  engine::GameObject* mount = root ? root->parent() : nullptr;
+  engine::CanvasGroup* fade = mount ? mount->GetComponent<engine::CanvasGroup>() : nullptr;
+  const double deadline = engine::Time::time() + kFadeDeadline;
+  while (fade && fade->alpha < 0.99f && engine::Time::time() < deadline) co_await engine::NextFrame();
+
+  int scored = 0;
+  for (const Line& l : lines_) scored += l.points > 0 ? 1 : 0;
+  // The whole count fits in a second, so the totals stand still well before the result.
+  const double step = scored > 0 ? std::min(kLongestStep, kTallyLength / scored) : kLongestStep;
+  int64_t running = 0;
+  for (const Line& l : lines_) {
+    if (l.points <= 0) continue;
+    co_await engine::Seconds(step);
+    running += l.points;
+    shownTotal_ = static_cast<int32_t>(std::clamp<int64_t>(running, 0, total_));
+    setText(handles_.girlTotal, std::to_string(shownTotal_));
+    MomentSounds::play(Moment::TallyTick);
+  }
+  if (scored == 0) {
+    co_await engine::Seconds(step);
+    MomentSounds::play(Moment::TallyTick);
+  }
+  // The figure lands on the score's own sum (clamped as the score is), whatever the steps added.
+  shownTotal_ = total_;
+  setText(handles_.girlTotal, std::to_string(total_));
+  tallied_ = true;
+}
 
 void ScoreCard::bind(const ScoreCardHandles& h) { handles_ = h; }
 
@@ -66,6 +110,8 @@ void ScoreCard::showLines(const ScoreCardHandles& h, const std::vector<Line>& li
 
 void ScoreCard::Refresh() {
   References* refs = References::instance.get();
+  if (GameController* match = GameController::instance())
+    nextLevelWasOpen_ = prefs().HasKey(LevelUnlocks::keyForWin(match->currentLevel()));
   lines_.clear();
   for (size_t i = 0; i < LevelWin_FailScript::kPointsKeys.size(); ++i) {
     const Category c = keyCategories()[i];
@@ -80,7 +126,7 @@ void ScoreCard::Refresh() {
   }
   showLines(handles_, lines_);
   total_ = LevelWin_FailScript::storedScore();
-  setText(handles_.girlTotal, std::to_string(total_));
+  setText(handles_.girlTotal, "0");
 
   aiTotal_ = 0;
   aiPlan_.clear();
@@ -88,9 +134,10 @@ void ScoreCard::Refresh() {
   if (AIController* ai = AIController::instance.get()) {
     aiTotal_ = ai->AIScore;
     aiPlan_ = std::string(enumName(ai->plan()));
-    for (const std::string& c : AIController::planCategories(ai->plan()))
-      aiCategories_ += (aiCategories_.empty() ? "" : ", ") + c;
-    const auto& outfit = ai->outfit();
+    // What she wears on stage, not every draw of her plan: a plan's top and bottom go onto
+    // hidden objects, and a card that named them would name clothes nobody sees.
+    const std::vector<AIController::Piece> outfit = ai->wornOnStage();
+    for (const AIController::Piece& p : outfit) aiCategories_ += (aiCategories_.empty() ? "" : ", ") + p.category;
     for (size_t i = 0; i < handles_.aiIcons.size(); ++i) {
       engine::Image* icon = handles_.aiIcons[i].get();
       if (!icon) continue;
@@ -114,6 +161,8 @@ ENGINE_INSPECT(ScoreCard) {
       .property("aiTotal", [](ScoreCard& c) { return c.aiTotal(); })
       .property("aiPlan", [](ScoreCard& c) { return c.aiPlan(); })
       .property("aiCategories", [](ScoreCard& c) { return c.aiCategories(); })
+      .property("shownTotal", [](ScoreCard& c) { return c.shownTotal(); })
+      .property("tallied", [](ScoreCard& c) { return c.tallied(); })
       .op("Refresh", &ScoreCard::Refresh);
   // One property per points key, and the icon shown for it: ScoreCard.TopPoints, ScoreCard.TopPointsIcon.
   for (std::string_view k : velmora::LevelWin_FailScript::kPointsKeys) {

@@ -6,14 +6,16 @@
 
 #include "engine/Component.h"
 #include "engine/Instance.h"
+#include "engine/Routine.h"
 #include "match/ScoreCardPanel.h"
 
 namespace velmora {
 
 /// Explains the result on the submit screen: the player's points category by category (the
 /// worn item's icon, its points, a hint where a category was left empty) from the same keys the
-/// score sums, and the opponent's plan as what she wears, its categories and its fixed total.
-/// It fills itself when it is shown, which the reveal does.
+/// score sums, and what the opponent wears on stage: her pieces, their categories and her fixed total.
+/// It fills itself when it is shown, which the reveal does, and then counts the player's total up
+/// line by line with a tick each, in about a second once the card has faded in.
 class ScoreCard : public engine::Behaviour<ScoreCard> {
  public:
   static inline engine::ClassInstance<ScoreCard> instance;
@@ -32,12 +34,19 @@ class ScoreCard : public engine::Behaviour<ScoreCard> {
   /// Reads the points keys and the opponent and fills the card.
   void Refresh();
 
-  /// The lines in the score's order, the player's total, the opponent's plan and total.
+  /// The lines in the score's order, the player's total, the opponent's plan, what she wears and her total.
   const std::vector<Line>& lines() const { return lines_; }
   int32_t total() const { return total_; }
   int32_t aiTotal() const { return aiTotal_; }
   const std::string& aiPlan() const { return aiPlan_; }
   const std::string& aiCategories() const { return aiCategories_; }
+  /// The player's total as the card shows it now (it counts up after the reveal).
+  int32_t shownTotal() const { return shownTotal_; }
+  /// Whether the count has reached the total.
+  bool tallied() const { return tallied_; }
+  /// Whether the level after this match's was already open when the look was submitted (a win
+  /// that opens it is an unlock).
+  bool nextLevelWasOpen() const { return nextLevelWasOpen_; }
   /// The line of a points key (null for an unknown key).
   const Line* line(const std::string& key) const;
   /// Shows lines (in the score's order) on a card's rows: the worn item's icon or the category's
@@ -48,13 +57,25 @@ class ScoreCard : public engine::Behaviour<ScoreCard> {
   void Awake() override;
   void OnEnable() override;
 
+  /// The count's length, and the longest wait between two of its steps, in game seconds.
+  static constexpr double kTallyLength = 1.0;
+  static constexpr double kLongestStep = 0.25;
+  /// How long the count waits for the reveal's fade before it starts anyway: well past the
+  /// longest countdown (six seconds from the tap to the reveal).
+  static constexpr double kFadeDeadline = 12.0;
+
  private:
+  engine::Routine tally();
+
   ScoreCardHandles handles_;
   std::vector<Line> lines_;
   int32_t total_ = 0;
   int32_t aiTotal_ = 0;
   std::string aiPlan_;
   std::string aiCategories_;
+  int32_t shownTotal_ = 0;
+  bool tallied_ = false;
+  bool nextLevelWasOpen_ = true;
 };
 
 }  // namespace velmora

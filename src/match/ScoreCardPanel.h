@@ -26,7 +26,7 @@ struct ScoreCardHandles {
   std::vector<engine::Weak<engine::Image>> aiIcons;
   engine::Weak<engine::Text> aiCategories;
   engine::Weak<engine::Text> aiTotal;
-  /// The title of the opponent's line ("Rival's plan").
+  /// The title of the opponent's line ("Rival wears").
   engine::Weak<engine::Text> aiTitle;
   KIT_HANDLES(root, girlTotal, aiIcons, aiCategories, aiTotal)
 };

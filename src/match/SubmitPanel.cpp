@@ -28,12 +28,16 @@ Plate scorePlate(engine::GameObject* parent, const std::string& name, bool right
   const float textWidth = m.size.scorePlate.x - m.size.avatar.x - 3 * s.gap.normal;
   engine::Image* face = nullptr;
   if (!right) face = picture(line->gameObject(), "Avatar", Place::sized(m.size.avatar), avatar);
-  engine::LayoutGroup* texts = column(line->gameObject(), "Texts", Place::sized({textWidth, m.size.avatar.y}),
-                                      {.main = engine::LayoutGroup::Align::Center, .expand = true});
+  // The name and the total take the plate's whole inner height: the total's figures are as tall
+  // as its box allows, and a squeezed box would cut them.
+  const float textHeight = m.size.scorePlate.y - 2 * s.gap.normal;
+  const float nameHeight = 50;
+  engine::LayoutGroup* texts = column(line->gameObject(), "Texts", Place::sized({textWidth, textHeight}),
+                                      {.main = engine::LayoutGroup::Align::Center});
   Plate p{};
-  p.name = label(texts->gameObject(), "Name", Place::sized({textWidth, 60}), who, s.font.body, m.color.ink);
-  p.total = label(texts->gameObject(), name + "ScoreText", Place::sized({textWidth, 100}), "0", m.size.scoreFont,
-                  m.color.ink);
+  p.name = label(texts->gameObject(), "Name", Place::sized({textWidth, nameHeight}), who, s.font.small, m.color.ink);
+  p.total = label(texts->gameObject(), name + "ScoreText", Place::sized({textWidth, textHeight - nameHeight}), "0",
+                  m.size.scoreFont, m.color.ink);
   for (engine::Text* t : {p.name, p.total}) t->alignment = right ? engine::Text::Align::Right : engine::Text::Align::Left;
   if (right) face = picture(line->gameObject(), "Avatar", Place::sized(m.size.avatar), avatar);
   p.avatar = face;

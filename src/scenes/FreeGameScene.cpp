@@ -342,6 +342,7 @@ void buildFreeGameScene(engine::Scene&) {
     m.mysteryBoxButtons = h.boxes;
     m.ItemFoundPanel = h.itemFound;
     m.DressImagePanel = h.itemPicture;
+    m.ItemNameText = h.itemName;
     m.dressRenderers = {model.shirtTop, model.pantTop, model.pantMid, model.pantBottom,
                         model.fullTop, model.fullMid, model.fullBottom};
     m.DressesParticlesEffect = {model.shirtTopHeart, model.pantTopHeart, model.pantMidHeart, model.pantBottomHeart,

@@ -79,6 +79,13 @@ TEST_F(AIControllerTest, EachPlanDressesItsRenderersAndFixesItsScore) {
     EXPECT_FALSE(r.AITop->gameObject()->activeSelf());
     EXPECT_FALSE(r.AIBottom->gameObject()->activeSelf());
     EXPECT_EQ(ai->outfit().size(), AIController::planCategories(c.plan).size());
+    // What she wears on stage is every draw but the top and bottom, which go onto hidden objects.
+    std::vector<std::string> expected;
+    for (const std::string& category : AIController::planCategories(c.plan))
+      if (category != "top" && category != "bottom") expected.push_back(category);
+    std::vector<std::string> worn;
+    for (const AIController::Piece& p : ai->wornOnStage()) worn.push_back(p.category);
+    EXPECT_EQ(worn, expected);
   }
 }
 
