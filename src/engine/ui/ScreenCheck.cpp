@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -75,6 +76,13 @@ Rgb rgbOf(uint32_t argb) {
   return {((argb >> 16) & 0xff) / 255.0f, ((argb >> 8) & 0xff) / 255.0f, (argb & 0xff) / 255.0f};
 }
 
+// A text in a scroll list may be scrolled partly out of the screen: the player drags it in.
+bool inScrollList(const GameObject* go) {
+  for (const GameObject* g = go; g; g = g->parent())
+    if (g->GetComponent<ScrollRect>()) return true;
+  return false;
+}
+
 int difference(uint32_t a, uint32_t b) {
   int d = 0;
   for (int shift : {0, 8, 16}) d += std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff));
@@ -135,7 +143,7 @@ std::vector<ScreenFinding> checkScreen(World& world, int pixelWidth, int pixelHe
     if (d.w > b.w + slack || d.h > b.h + slack)
       report(figure(d.w, 0) + " x " + figure(d.h, 0) + " px of text in a " + figure(b.w, 0) + " x " + figure(b.h, 0) +
              " px box");
-    if (d.x < -slack || d.y < -slack || d.x + d.w > w + slack || d.y + d.h > h + slack)
+    if ((d.x < -slack || d.y < -slack || d.x + d.w > w + slack || d.y + d.h > h + slack) && !inScrollList(go))
       report("cut by the screen's edge: drawn at " + figure(d.x, 0) + ", " + figure(d.y, 0) + " size " +
              figure(d.w, 0) + " x " + figure(d.h, 0) + " on a " + std::to_string(w) + " x " + std::to_string(h) +
              " screen");
