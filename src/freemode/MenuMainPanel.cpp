@@ -15,8 +15,13 @@ MenuMainHandles buildMenuMainPanel(engine::GameObject* canvas) {
                    {.spacing = s.gap.normal});
   iconButton(card->gameObject(), "ProfileButton", Place::sized(s.size.iconButton), "ui/icon_profile",
              {"MenuManager.openProfileSelectionPanel"});
-  h.userName = label(card->gameObject(), "UserName", Place::sized({s.size.panelSmall.x / 1.6f, s.size.iconButton.y}),
-                     "Profile 1", s.font.title);
+  // The name sits on a dark pill: white straight on the sky could not be read.
+  engine::Image* namePlate = picture(card->gameObject(), "UserNamePlate",
+                                     Place::sized({s.size.panelSmall.x / 1.6f, s.size.iconButton.y - 2 * s.gap.tight}),
+                                     s.sprite.barTrack);
+  namePlate->preserveAspect = false;
+  h.userName = label(namePlate->gameObject(), "UserName", Place::fill(Padding::symmetric(s.gap.normal, 0)), "Profile 1",
+                     s.font.title);
   h.userName->alignment = engine::Text::Align::Left;
   auto* title = column(root, "Title", Place::at(kTop, {s.size.panel.x, s.size.panelSmall.y}, {0, s.size.panelSmall.y / 2}),
                        {.spacing = s.gap.tight, .main = engine::LayoutGroup::Align::Center});

@@ -21,7 +21,7 @@ ObjectiveHandles buildObjectivePanel(engine::GameObject* canvas) {
   animate(p.root.get(), "objective", false);
   h.root = p.root;
   auto* rows = column(p.body.get(), "Rows", Place::fill(), {.spacing = s.gap.tight, .main = engine::LayoutGroup::Align::Center});
-  h.name = label(rows->gameObject(), "ObjectivesName", Place::sized({s.size.panelSmall.x * 0.8f, s.size.button.y / 2}), "",
+  h.name = label(rows->gameObject(), "ObjectivesName", Place::sized({s.size.panelSmall.x * 0.8f, s.font.title * 1.3f}), "",
                  s.font.title, s.color.body);
   h.objectives = label(rows->gameObject(), "Objectives", Place::sized({s.size.panelSmall.x * 0.8f, s.size.button.y}),
                        "Dress your client and do her make-up.", s.font.body, s.color.body);
@@ -35,11 +35,12 @@ ObjectiveHandles buildObjectivePanel(engine::GameObject* canvas) {
                                   Place::at(kTopLeft, stripSize,
                                             {s.gap.normal, s.size.topBar.y + s.size.button.y / 2 + s.gap.tight}));
   auto* shade = strip->AddComponent<engine::Image>();
-  shade->color = s.color.shade;
+  // Deeper than the modal shade: the strip's words must read over the brightest sky.
+  shade->color = s.color.plate;
   shade->raycastTarget = false;
   auto* texts = column(strip, "Texts", Place::fill(), {.main = engine::LayoutGroup::Align::Center});
   const engine::Vec2 line{stripSize.x - 2 * s.gap.tight, stripSize.y / 2};
-  h.headingText = label(texts->gameObject(), "ObjectivesHeading", Place::sized(line), "", s.font.caption, s.color.caption);
+  h.headingText = label(texts->gameObject(), "ObjectivesHeading", Place::sized(line), "", s.font.caption, s.color.label);
   h.body = label(texts->gameObject(), "ObjectivesBody", Place::sized(line), "", s.font.caption);
   h.heading = strip;
   return h;

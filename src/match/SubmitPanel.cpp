@@ -31,8 +31,9 @@ Plate scorePlate(engine::GameObject* parent, const std::string& name, bool right
   engine::LayoutGroup* texts = column(line->gameObject(), "Texts", Place::sized({textWidth, m.size.avatar.y}),
                                       {.main = engine::LayoutGroup::Align::Center, .expand = true});
   Plate p{};
-  p.name = label(texts->gameObject(), "Name", Place::sized({textWidth, 60}), who, s.font.body, m.color.ink);
-  p.total = label(texts->gameObject(), name + "ScoreText", Place::sized({textWidth, 100}), "0", m.size.scoreFont,
+  // The name takes a caption's line so the total's full line height fits the plate beside it.
+  p.name = label(texts->gameObject(), "Name", Place::sized({textWidth, 46}), who, s.font.caption, m.color.ink);
+  p.total = label(texts->gameObject(), name + "ScoreText", Place::sized({textWidth, 122}), "0", m.size.scoreFont,
                   m.color.ink);
   for (engine::Text* t : {p.name, p.total}) t->alignment = right ? engine::Text::Align::Right : engine::Text::Align::Left;
   if (right) face = picture(line->gameObject(), "Avatar", Place::sized(m.size.avatar), avatar);

@@ -93,10 +93,12 @@ struct Style {
     /// Text on the menu windows' light cards.
     engine::Color ink = {0.35f, 0.16f, 0.33f, 1.0f};
     /// Figures and headings that stand out (counts, the rival's caption).
-    engine::Color accent = {0.93f, 0.32f, 0.55f, 1.0f};
+    engine::Color accent = {0.68f, 0.11f, 0.37f, 1.0f};
     engine::Color price = engine::Color::rgba(255, 255, 255);
     /// Dims the screen behind a modal panel.
     engine::Color shade = engine::Color::rgba(30, 10, 45, 150);
+    /// A dark plate under white words laid over art.
+    engine::Color plate = engine::Color::rgba(34, 10, 48, 215);
     /// A light line on the splash art.
     engine::Color tagline = engine::Color::rgba(255, 240, 250);
     /// A tab's caption: deep enough to read on the white card and on the pink selected one.
@@ -110,6 +112,10 @@ struct Style {
     engine::Color pink = {0.80f, 0.66f, 0.74f, 1.0f};
     engine::Color purple = {0.78f, 0.72f, 0.82f, 1.0f};
     engine::Color ribbon = {0.80f, 0.66f, 0.74f, 1.0f};
+    /// A label button that cannot be pressed now: greyed, but opaque, so its label still reads.
+    engine::Color disabled = engine::Color::rgba(150, 140, 160);
+    /// A locked tile: deeper and greyer than an open one, its white number still reading.
+    engine::Color locked = {0.60f, 0.56f, 0.68f, 1.0f};
   } fill;
   /// The tint for a pill sprite carrying a white label (white for any other sprite).
   engine::Color labelFill(const std::string& sprite) const;
