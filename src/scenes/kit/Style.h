@@ -24,6 +24,8 @@ struct Style {
     engine::Vec2 itemThumb{160, 160};
     /// Lock and advert badges on a slot.
     engine::Vec2 badge{72, 72};
+    /// The advert count in a locked slot's corner.
+    engine::Vec2 advertBadge{118, 50};
     /// The tick on the worn item.
     engine::Vec2 tick{64, 64};
     /// A tab of a tab bar and the icon on it.
