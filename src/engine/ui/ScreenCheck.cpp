@@ -134,6 +134,16 @@ std::vector<ScreenFinding> checkScreen(World& world, int pixelWidth, int pixelHe
     findings.push_back({"", "", std::string("cannot draw the screen to check it: ") + SDL_GetError()});
     return findings;
   }
+  // Every picture drawn whole, as a player sees the screen a moment later: in the window big
+  // pictures are otherwise made in the background and stand in as flat colour meanwhile.
+  AssetCache& cache = AssetCache::get();
+  const bool background = cache.backgroundRasterization();
+  cache.setBackgroundRasterization(false);
+  struct Restore {
+    AssetCache& cache;
+    bool on;
+    ~Restore() { cache.setBackgroundRasterization(on); }
+  } restore{cache, background};
   std::vector<Text::Placement> placed;
   Text::placementObserver = [&](const Text::Placement& p) { placed.push_back(p); };
   const std::vector<uint32_t> frame = target.draw(world);
