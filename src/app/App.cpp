@@ -17,6 +17,7 @@
 #include "app/CommandLine.h"
 #include "app/Console.h"
 #include "app/Demo.h"
+#include "app/ScreenWatch.h"
 #include "app/FrameLog.h"
 #include "app/GameHost.h"
 #include "app/LogFile.h"
@@ -135,6 +136,11 @@ int runScenario(const Options& o, std::ostream& out, std::ostream& err, WindowAt
     err << "velmora: cannot read the scenario file '" << o.scenario << "': " << why << "\n";
     return 2;
   }
+  ScreenWatch watch;
+  if (!o.screenCheckExempt.empty() && !watch.loadExemptions(o.screenCheckExempt, why)) {
+    err << "velmora: " << why << "\n";
+    return 2;
+  }
 
   const bool temporary = o.dataDir.empty();
   const std::string dataDir = temporary ? makeTemporaryFolder() : dataFolder(o.dataDir);
@@ -181,6 +187,7 @@ int runScenario(const Options& o, std::ostream& out, std::ostream& err, WindowAt
     }
     GameHost host(config, *backend);
     Console console(host, out, shots);
+    if (o.checkScreens) console.setScreenWatch(&watch);
     if (windowed) {
       engine::Backend& b = *backend;
       const bool realtime = o.realtime;
@@ -197,6 +204,7 @@ int runScenario(const Options& o, std::ostream& out, std::ostream& err, WindowAt
     host.quit();
     passed = console.passed();
     failed = console.failed();
+    if (watch.exempted() > 0) err << "screen check: " << watch.exempted() << " finding(s) left out by " << o.screenCheckExempt << "\n";
     if (windowed && atEnd == WindowAtEnd::LeaveToSystem) {
       // As at the end of a game: the window, the renderer and the GL driver go with the
       // process, which ends with the run.
@@ -221,6 +229,11 @@ int runScenario(const Options& o, std::ostream& out, std::ostream& err, WindowAt
 }
 
 int runGame(const Options& o, std::ostream& out, std::ostream& err, WindowAtEnd atEnd) {
+  ScreenWatch watch;
+  if (std::string why; !o.screenCheckExempt.empty() && !watch.loadExemptions(o.screenCheckExempt, why)) {
+    err << "velmora: " << why << "\n";
+    return 2;
+  }
   const std::string dataDir = dataFolder(o.dataDir);
   if (!makeFolder(dataDir, err)) return 1;
   // Taken before anything opens a file in the folder; the log line below is the only write a
@@ -259,7 +272,7 @@ int runGame(const Options& o, std::ostream& out, std::ostream& err, WindowAtEnd 
 
   if (o.demo) {
     std::string folder = o.screenshots.empty() ? "velmora-demo" : o.screenshots;
-    return runDemo(host, folder, out, log);
+    return runDemo(host, folder, out, log, o.checkScreens ? &watch : nullptr);
   }
 
   if (headless) {

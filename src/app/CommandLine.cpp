@@ -51,6 +51,10 @@ std::string usageText() {
          "  --free-mode              start the free dress-up mode instead of the versus game\n"
          "  --exit-after-first-frame quit right after the first frame is presented\n"
          "  --debug                  also print debug lines (advert events) on stderr\n"
+         "  --check-screens          with --scenario or --demo: check that every text fits and reads\n"
+         "                           at each wait and screenshot (each demo shot); a finding fails\n"
+         "  --screen-check-exempt FILE  with --check-screens: leave out findings under the object\n"
+         "                           paths FILE lists\n"
          "  --help                   show this text\n"
          "  --version                show the version\n";
 }
@@ -67,6 +71,7 @@ bool parseArguments(const std::vector<std::string>& args, Options& o, std::strin
       {"--free-mode", [&] { o.freeMode = true; }},
       {"--exit-after-first-frame", [&] { o.exitAfterFirstFrame = true; }},
       {"--debug", [&] { o.debugLog = true; }},
+      {"--check-screens", [&] { o.checkScreens = true; }},
       {"--help", [&] { o.help = true; }},
       {"--version", [&] { o.version = true; }},
   };
@@ -76,6 +81,8 @@ bool parseArguments(const std::vector<std::string>& args, Options& o, std::strin
       {"--data-dir", {[&](const std::string& v) { o.dataDir = v; return !v.empty(); }, "a folder"}},
       {"--frame-log", {[&](const std::string& v) { o.frameLog = v; return !v.empty(); }, "a file name"}},
       {"--screenshots", {[&](const std::string& v) { o.screenshots = v; return !v.empty(); }, "a folder"}},
+      {"--screen-check-exempt",
+       {[&](const std::string& v) { o.screenCheckExempt = v; return !v.empty(); }, "a file name"}},
       {"--seed",
        {[&](const std::string& v) {
           uint64_t s = 0;
@@ -147,6 +154,14 @@ bool parseArguments(const std::vector<std::string>& args, Options& o, std::strin
   }
   if (o.realtime && o.headless) {
     error = "--realtime and --headless cannot be used together (the real clock runs in the window)";
+    return false;
+  }
+  if (o.checkScreens && !o.demo && o.scenario.empty()) {
+    error = "--check-screens needs --scenario or --demo (it checks the screens they stop at)";
+    return false;
+  }
+  if (!o.screenCheckExempt.empty() && !o.checkScreens) {
+    error = "--screen-check-exempt needs --check-screens";
     return false;
   }
   return true;

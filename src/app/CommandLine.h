@@ -27,6 +27,8 @@ struct Options {
   bool freeMode = false;
   bool exitAfterFirstFrame = false;
   bool debugLog = false;  ///< echo debug lines (advert events) on stderr too
+  bool checkScreens = false;  ///< check every screen a scenario or the demo stops at; a finding fails the run
+  std::string screenCheckExempt;  ///< file of object paths whose findings --check-screens leaves out
   bool help = false;
   bool version = false;
 };

@@ -14,6 +14,7 @@
 #include <ostream>
 
 #include "app/GameHost.h"
+#include "app/ScreenWatch.h"
 #include "app/ProcessStatus.h"
 #include "engine/GameObject.h"
 #include "engine/Inspector.h"
@@ -232,6 +233,16 @@ bool Console::runLine(const std::string& line, size_t lineNumber) {
     error = std::string("raised an error: ") + e.what();
   }
   if (wasRunning && !host_.running() && quitLine_ == 0) quitLine_ = lineNumber;
+  if (ok && screenWatch_ && host_.running() && (tl.tokens[0].text == "wait" || tl.tokens[0].text == "screenshot")) {
+    // A wait or a screenshot is where a scenario stops on a screen as a player would look at it.
+    const std::string screen = world().activeSceneName() + " (line " + std::to_string(lineNumber) + ")";
+    const std::vector<std::string> found = screenWatch_->check(world(), screen);
+    for (const std::string& f : found) error += (error.empty() ? "" : "; ") + f;
+    if (!found.empty()) {
+      error = std::to_string(found.size()) + " text(s) a player cannot read: " + error;
+      ok = false;
+    }
+  }
   if (ok) {
     ++passed_;
     return true;

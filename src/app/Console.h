@@ -14,6 +14,7 @@ class Component;
 namespace app {
 
 class GameHost;
+class ScreenWatch;
 
 /// Runs scenario scripts against the game in virtual time: one command a line, each line
 /// passing or failing; a failing line prints `line N: ...` and the run carries on.
@@ -40,6 +41,9 @@ class Console : public ConsoleApi {
   /// Runs each frame through runner instead of a bare 1/60 s step: a windowed run steps the game
   /// and draws it, on the virtual or the real clock. Null goes back to the bare step.
   void setFrameRunner(std::function<void()> runner) { frameRunner_ = std::move(runner); }
+  /// Checks the screen after every `wait` and `screenshot` line through watch (null: no check);
+  /// a new finding fails the line, naming the screen, the text's path and the figure.
+  void setScreenWatch(ScreenWatch* watch) { screenWatch_ = watch; }
   /// Taps at reference coordinates through the input path.
   void tap(engine::Vec2 ref) override;
   /// Drags from one reference point to another over a number of frames.
@@ -90,6 +94,7 @@ class Console : public ConsoleApi {
   GameHost& host_;
   std::ostream& out_;
   std::function<void()> frameRunner_;
+  ScreenWatch* screenWatch_ = nullptr;
   std::string screenshotDir_;
   int passed_ = 0;
   int failed_ = 0;

@@ -9,9 +9,9 @@
 
 #include "app/GameHost.h"
 #include "app/LogFile.h"
+#include "app/ScreenWatch.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
-#include "engine/Inspector.h"
 #include "engine/World.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
@@ -95,7 +95,7 @@ std::string fileName(int number, const std::string& scene) {
 
 }  // namespace
 
-int runDemo(GameHost& host, const std::string& folder, std::ostream& out, LogFile& log) {
+int runDemo(GameHost& host, const std::string& folder, std::ostream& out, LogFile& log, ScreenWatch* watch) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) {
@@ -106,6 +106,7 @@ int runDemo(GameHost& host, const std::string& folder, std::ostream& out, LogFil
   host.boot();
   int shots = 0;
   int failures = 0;
+  int unreadable = 0;
   std::set<std::string> visited;
 
   auto capture = [&](int frames, const std::string& suffix) {
@@ -119,6 +120,13 @@ int runDemo(GameHost& host, const std::string& folder, std::ostream& out, LogFil
     if (host.backend().screenshot(w, path, error)) {
       ++shots;
       out << "demo: " << scene << " -> " << path << "\n";
+      if (watch) {
+        const std::string shot = std::filesystem::path(path).filename().string();
+        for (const std::string& f : watch->check(w, scene + " (" + shot + ")")) {
+          out << "demo: " << f << "\n";
+          ++unreadable;
+        }
+      }
     } else {
       ++failures;
       engine::logError("demo: screenshot of ", scene, " failed: ", error);
@@ -177,7 +185,12 @@ int runDemo(GameHost& host, const std::string& folder, std::ostream& out, LogFil
   }
   host.quit();
   out << "demo: " << shots << " screenshot(s) in " << absolute << "\n";
-  return failures == 0 && shots > 0 ? 0 : 1;
+  if (watch) {
+    out << "demo: screen check: " << unreadable << " text(s) a player cannot read";
+    if (watch->exempted() > 0) out << ", " << watch->exempted() << " finding(s) left out by the exemptions";
+    out << "\n";
+  }
+  return failures == 0 && unreadable == 0 && shots > 0 ? 0 : 1;
 }
 
 }  // namespace app

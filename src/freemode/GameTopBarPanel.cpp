@@ -40,10 +40,13 @@ GameTopBarHandles buildGameTopBarPanel(engine::GameObject* canvas) {
   button("ResetButton", "ui/icon_reset", {"undoButton.undoFunction"});
   // The heading hangs under the bar, so the row keeps its room for the buttons.
   // Dark on a white plate: white lettering on the level's sky was lost against its clouds.
-  engine::GameObject* plate = box(root, "SubChapterPlate", Place::at(kBottomLeft, {s.size.button.x * 0.8f, s.size.button.y / 2},
-                                                                    {s.gap.normal, s.size.button.y / 2 + s.gap.tight}));
+  // It hangs right under the bar and no deeper than the bar's slide out of the screen, so the
+  // preview, which slides the bar away, takes the plate with it.
+  const float plateHeight = 56;
+  engine::GameObject* plate = box(root, "SubChapterPlate", Place::at(kBottomLeft, {s.size.button.x * 0.8f, plateHeight},
+                                                                    {s.gap.normal, plateHeight}));
   plate->AddComponent<engine::Image>()->sprite = "ui/input_field";
-  h.subChapter = label(plate, "SubChapter", Place::fill(), "Free Mode", s.font.counter, s.color.body);
+  h.subChapter = label(plate, "SubChapter", Place::fill(), "Free Mode", s.font.caption, s.color.body);
   ButtonHandles makeup = button("MakeupButton", "ui/tab_makeup", {"GameManager.showMakeupItems"}, s.sprite.roundWhite);
   animate(makeup.button->gameObject(), "buttons", false);
   ButtonHandles dressup = button("DressupButton", "ui/tab_dressup", {"GameManager.showDressupItems"}, s.sprite.roundWhite);

@@ -1,6 +1,8 @@
 // The free-mode menu's front: the player's name and the column of menu buttons.
 #include "freemode/MenuMainPanel.h"
 
+#include "freemode/ProfilePicture.h"
+
 namespace velmora::freemode {
 
 using namespace kit;
@@ -13,10 +15,16 @@ MenuMainHandles buildMenuMainPanel(engine::GameObject* canvas) {
   // The player's card along the top: the profile button and the name beside it.
   auto* card = row(root, "Profile", Place::at(kTopLeft, {s.size.panel.x, s.size.iconButton.y}, {s.gap.loose, s.gap.loose}),
                    {.spacing = s.gap.normal});
-  iconButton(card->gameObject(), "ProfileButton", Place::sized(s.size.iconButton), "ui/icon_profile",
-             {"MenuManager.openProfileSelectionPanel"});
-  h.userName = label(card->gameObject(), "UserName", Place::sized({s.size.panelSmall.x / 1.6f, s.size.iconButton.y}),
-                     "Profile 1", s.font.title);
+  ButtonHandles profile = iconButton(card->gameObject(), "ProfileButton", Place::sized(s.size.iconButton), "ui/icon_profile",
+                                     {"MenuManager.openProfileSelectionPanel"});
+  profile.button->gameObject()->AddComponent<ProfilePicture>()->picture = profile.icon.get();
+  // The name sits on a dark pill: white straight on the sky could not be read.
+  engine::Image* namePlate = picture(card->gameObject(), "UserNamePlate",
+                                     Place::sized({s.size.panelSmall.x / 1.6f, s.size.iconButton.y - 2 * s.gap.tight}),
+                                     s.sprite.barTrack);
+  namePlate->preserveAspect = false;
+  h.userName = label(namePlate->gameObject(), "UserName", Place::fill(Padding::symmetric(s.gap.normal, 0)), "Profile 1",
+                     s.font.title);
   h.userName->alignment = engine::Text::Align::Left;
   auto* title = column(root, "Title", Place::at(kTop, {s.size.panel.x, s.size.panelSmall.y}, {0, s.size.panelSmall.y / 2}),
                        {.spacing = s.gap.tight, .main = engine::LayoutGroup::Align::Center});

@@ -2,6 +2,7 @@
 #include "freemode/ObjectivePanel.h"
 
 #include "freemode/FreeAnimations.h"
+#include "freemode/ObjectiveStrip.h"
 
 namespace velmora::freemode {
 
@@ -21,7 +22,7 @@ ObjectiveHandles buildObjectivePanel(engine::GameObject* canvas) {
   animate(p.root.get(), "objective", false);
   h.root = p.root;
   auto* rows = column(p.body.get(), "Rows", Place::fill(), {.spacing = s.gap.tight, .main = engine::LayoutGroup::Align::Center});
-  h.name = label(rows->gameObject(), "ObjectivesName", Place::sized({s.size.panelSmall.x * 0.8f, s.size.button.y / 2}), "",
+  h.name = label(rows->gameObject(), "ObjectivesName", Place::sized({s.size.panelSmall.x * 0.8f, s.font.title * 1.3f}), "",
                  s.font.title, s.color.body);
   h.objectives = label(rows->gameObject(), "Objectives", Place::sized({s.size.panelSmall.x * 0.8f, s.size.button.y}),
                        "Dress your client and do her make-up.", s.font.body, s.color.body);
@@ -30,17 +31,26 @@ ObjectiveHandles buildObjectivePanel(engine::GameObject* canvas) {
   // The heading strip under the top bar repeats the client's name and wish. It keeps to the
   // room left of the model's head (her face must stay in view) and above the hint buttons, and
   // lets presses through to what lies under it.
-  const engine::Vec2 stripSize{kStripWidth, s.size.button.y - 2 * s.gap.tight};
+  // The name takes one line; a wish, when the level has one for the strip, four more below it.
+  const float nameLine = s.font.caption * 1.3f;
+  const float nameHeight = nameLine + 2 * s.gap.normal;
+  const float fullHeight = nameHeight + 4 * nameLine;
   engine::GameObject* strip = box(canvas, "LevelsObjectivePanel",
-                                  Place::at(kTopLeft, stripSize,
+                                  Place::at(kTopLeft, {kStripWidth, nameHeight},
                                             {s.gap.normal, s.size.topBar.y + s.size.button.y / 2 + s.gap.tight}));
   auto* shade = strip->AddComponent<engine::Image>();
-  shade->color = s.color.shade;
+  // Deeper than the modal shade: the strip's words must read over the brightest sky.
+  shade->color = s.color.plate;
   shade->raycastTarget = false;
-  auto* texts = column(strip, "Texts", Place::fill(), {.main = engine::LayoutGroup::Align::Center});
-  const engine::Vec2 line{stripSize.x - 2 * s.gap.tight, stripSize.y / 2};
-  h.headingText = label(texts->gameObject(), "ObjectivesHeading", Place::sized(line), "", s.font.caption, s.color.caption);
-  h.body = label(texts->gameObject(), "ObjectivesBody", Place::sized(line), "", s.font.caption);
+  auto* texts = column(strip, "Texts", Place::fill(Padding::symmetric(0, s.gap.normal)), {.main = engine::LayoutGroup::Align::Start});
+  const float lineWidth = kStripWidth - 2 * s.gap.tight;
+  h.headingText = label(texts->gameObject(), "ObjectivesHeading", Place::sized({lineWidth, nameLine}), "", s.font.caption,
+                        s.color.label);
+  h.body = label(texts->gameObject(), "ObjectivesBody", Place::sized({lineWidth, 4 * nameLine}), "", s.font.caption);
+  auto* fit = strip->AddComponent<ObjectiveStrip>();
+  fit->body = h.body.get();
+  fit->nameHeight = nameHeight;
+  fit->fullHeight = fullHeight;
   h.heading = strip;
   return h;
 }

@@ -5,8 +5,9 @@ namespace velmora::freemode {
 
 using namespace kit;
 
-namespace {
-const char* const kPictures[] = {"avatars/player", "avatars/bella", "avatars/sophia", "avatars/jasmine"};
+const std::vector<std::string>& profilePictures() {
+  static const std::vector<std::string> pictures{"avatars/player", "avatars/bella", "avatars/sophia", "avatars/jasmine"};
+  return pictures;
 }
 
 ProfileHandles buildProfilePanel(engine::GameObject* canvas) {
@@ -19,10 +20,10 @@ ProfileHandles buildProfilePanel(engine::GameObject* canvas) {
   auto* rows = column(h.panel.body.get(), "Rows", Place::fill(), {.spacing = s.gap.normal});
   auto* pics = row(rows->gameObject(), "Pictures", Place::sized({s.size.panel.x - 2 * s.gap.panelInset, s.size.itemSlot.y}),
                    {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < static_cast<int>(profilePictures().size()); ++i) {
     ItemSlotHandles slot = itemSlot(pics->gameObject(), "Picture" + std::to_string(i), Place::sized(s.size.itemSlot),
                                     {"MenuManager.selectProfilePic", {i}});
-    showItemSlot(slot, {.icon = kPictures[i]});
+    showItemSlot(slot, {.icon = profilePictures()[static_cast<size_t>(i)]});
   }
   engine::GameObject* field = box(rows->gameObject(), "NameField", Place::sized({s.size.panelSmall.x, s.size.button.y}));
   field->AddComponent<engine::Image>()->sprite = "ui/input_field";

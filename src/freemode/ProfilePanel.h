@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,8 @@ struct ProfileHandles {
   engine::Weak<engine::InputField> name;
   KIT_HANDLES(root, name)
 };
+/// The pictures a profile can take, in the order "selectedProfilePic" counts them.
+const std::vector<std::string>& profilePictures();
 /// Builds the profile panel, hidden.
 ProfileHandles buildProfilePanel(engine::GameObject* canvas);
 

@@ -22,11 +22,12 @@ StageClearHandles buildStageClearPanel(engine::GameObject* canvas) {
   }
   animate(stars->gameObject(), "stars");
   h.starsRow = stars->gameObject();
-  h.quote = label(rows->gameObject(), "Quote", Place::sized({s.size.panelSmall.x, s.size.button.y / 2}), "", s.font.title,
+  // Each text's box holds its lines at their full height (a line is 1.25 of the font size).
+  h.quote = label(rows->gameObject(), "Quote", Place::sized({s.size.panelSmall.x, s.font.title * 1.3f}), "", s.font.title,
                   s.color.body);
   // One line per star, so the rating never comes without its reason.
   h.reasons = label(rows->gameObject(), "StarReasons",
-                    Place::sized({s.size.panelSmall.x - 2 * s.gap.panelInset, s.font.caption * 4.6f}), "", s.font.caption,
+                    Place::sized({s.size.panelSmall.x - 2 * s.gap.panelInset, s.font.caption * 6.6f}), "", s.font.caption,
                     s.color.body);
   auto* buttons = row(rows->gameObject(), "Buttons", Place::sized({s.size.panelSmall.x, s.size.buttonSmall.y}),
                       {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});

@@ -11,7 +11,7 @@ StyleMatchHandles buildStyleMatchPanel(engine::GameObject* canvas) {
   PanelHandles p = panel(canvas, "StyleMatch", {.title = "Style Match", .close = {"StyleMatchGame.back"}, .modal = false});
   h.root = p.root;
   auto* rows = column(p.body.get(), "Rows", Place::fill(), {.spacing = s.gap.loose, .main = engine::LayoutGroup::Align::Center});
-  h.score = label(rows->gameObject(), "Score", Place::sized({s.size.panelSmall.x, s.size.button.y / 2}), "Score 0",
+  h.score = label(rows->gameObject(), "Score", Place::sized({s.size.panelSmall.x, s.font.title * 1.3f}), "Score 0",
                   s.font.title, s.color.body);
   label(rows->gameObject(), "Hint", Place::sized({s.size.panelSmall.x, s.size.button.y / 2}), "Find this piece:",
         s.font.body, s.color.body);

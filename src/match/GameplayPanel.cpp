@@ -32,7 +32,7 @@ GameplayHandles buildGameplayPanel(engine::GameObject* screen) {
                                    {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::End});
   engine::LayoutGroup* names = column(rival->gameObject(), "Names", Place::sized({m.size.rivalName.x, s.size.topBar.y}),
                                       {.main = engine::LayoutGroup::Align::Center, .cross = engine::LayoutGroup::Align::End});
-  label(names->gameObject(), "Versus", Place::sized(m.size.rivalTag), "VS", s.font.caption, s.color.caption)->alignment =
+  label(names->gameObject(), "Versus", Place::sized(m.size.rivalTag), "VS", s.font.caption, s.color.label)->alignment =
       engine::Text::Align::Right;
   h.aiName = label(names->gameObject(), "AIName", Place::sized(m.size.rivalName), "Rival", s.font.body);
   h.aiName->alignment = engine::Text::Align::Right;

@@ -129,7 +129,7 @@ TabBarHandles tabStrip(GameObject* parent, const std::string& name, const std::v
   const Style& s = style();
   const Vec2 stripSize{1080, s.size.tab.y + 60};
   ScrollListHandles list = scrollList(parent, name, Place::at(kBottom, stripSize, {startX, -290}),
-                                      ScrollSpec{.horizontal = true, .flow = Flow{.padding = Padding::symmetric(20, 0)}});
+                                      ScrollSpec{.horizontal = true, .flow = Flow{.padding = Padding::symmetric(5, 0)}});
   auto* a = list.scroll->gameObject()->AddComponent<engine::Animator>();
   a->controller = "wardrobe/TabScrolls";
   animator = a;

@@ -117,7 +117,11 @@ HubPanel HubPanel::build() {
   art->raycastTarget = false;
   cardObj->AddComponent<engine::Animator>()->controller = "menus/PanelEntry";
   cardObj->AddComponent<engine::CanvasGroup>();
-  label(cardObj, "Title", Place::sized({560, 110}), "Welcome!", s.font.title);
+  // The title sits on a deep pink pill over the art's light ribbon, so the white reads.
+  engine::Image* ribbon = picture(cardObj, "TitleRibbon", Place::sized({560, 110}), s.sprite.buttonPink);
+  ribbon->preserveAspect = false;
+  ribbon->color = s.fill.pink;
+  label(ribbon->gameObject(), "Title", Place::fill({24, 8, 24, 20}), "Welcome!", s.font.title);
   label(cardObj, "Text", Place::sized({740, 300}),
         "Dress your model, face a rival stylist and win coins. Your first match shows you how.", s.font.body,
         s.color.ink);

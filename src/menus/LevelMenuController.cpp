@@ -13,6 +13,7 @@
 #include "profile/LevelUnlocks.h"
 #include "profile/Prefs.h"
 #include "scenes/kit/Buttons.h"
+#include "scenes/kit/Style.h"
 
 namespace velmora {
 
@@ -62,9 +63,11 @@ void LevelMenuController::UnlockingLevel() {
     const bool open = isOpen(i);
     if (static_cast<size_t>(i) < lockButtons.size())
       if (auto* l = lockButtons[static_cast<size_t>(i)].get()) l->SetActive(!open);
-    // A locked level's number is faded beside its padlock, so the open ones read at a glance.
-    if (static_cast<size_t>(i) < LevelText.size())
-      if (auto* t = LevelText[static_cast<size_t>(i)].get()) t->color.a = open ? 1.0f : 0.55f;
+    // A locked level's tile is deeper beside its padlock, so the open ones read at a glance
+    // while every number stays readable.
+    if (auto* b = levelButtons[static_cast<size_t>(i)].get())
+      if (auto* tile = dynamic_cast<engine::Image*>(b->targetGraphic.get()))
+        tile->color = open ? engine::Color::white() : kit::style().fill.locked;
   }
 }
 

@@ -33,7 +33,7 @@ LevelMenuPanel LevelMenuPanel::build(int count) {
                                      s.sprite.square)
                             .button.get();
     p.levelTexts.push_back(label(b->gameObject(), "Number", Place::fill({20, 34, 20, 46}), std::to_string(n + 1),
-                                 s.font.title, s.color.ink));
+                                 s.font.title, s.color.label));
     // Shown on the levels that are still locked; the controller sets them from the stored keys.
     GameObject* mark = picture(b->gameObject(), "Lock", Place::at(kTopRight, {64, 64}, {-6, 6}), s.sprite.lock)
                            ->gameObject();

@@ -92,10 +92,10 @@ LevelSelectionPanel LevelSelectionPanel::build(const std::vector<std::string>& c
   p.cover->color = {1, 1, 1, 0};
 
   engine::LayoutGroup* rival =
-      column(p.scrollContent, "Opponent", Place::at(kTop, {width, 340}, {0, 800}), {.spacing = s.gap.tight / 2});
+      column(p.scrollContent, "Opponent", Place::at(kTop, {width, 354}, {0, 800}), {.spacing = s.gap.tight / 2});
   label(rival->gameObject(), "Versus", Place::sized({700, 60}), "Your rival", s.font.body, s.color.accent);
   p.avatarImage = picture(rival->gameObject(), "Avatar", Place::sized({200, 200}), "avatars/izebel");
-  p.avatarName = label(rival->gameObject(), "AvatarName", Place::sized({700, 70}), "Izebel", s.font.title, s.color.ink);
+  p.avatarName = label(rival->gameObject(), "AvatarName", Place::sized({700, 84}), "Izebel", s.font.title, s.color.ink);
   p.avatarArea = rival->gameObject();
   p.avatarArea->SetActive(false);
 

@@ -31,7 +31,7 @@ LoadingPanel LoadingPanel::build() {
 
   GameObject* opponent = box(stage, "Opponent", Place::at(kCenter, kFrame, {0, kRivalFrameY}));
   p.opponentImage = picture(opponent, "Avatar", Place::at(kCenter, {360, 360}, {0, -80}), "avatars/izebel");
-  p.opponentName = label(opponent, "Name", Place::at(kCenter, {420, 90}, {0, 140}), "Izebel", s.font.title);
+  p.opponentName = label(opponent, "Name", Place::at(kCenter, {420, 90}, {0, 140}), "Izebel", s.font.title, s.color.ink);
   label(p.container, "Loading", Place::at(kBottom, {420, 70}, {0, -168}), "Getting ready...", s.font.small,
         s.color.ink);
   p.container->SetActive(false);

@@ -216,13 +216,13 @@ void MenuController::showEvents() {
 }
 
 engine::Routine MenuController::hideDecor() {
-  co_await engine::Seconds(1.0);
+  co_await engine::Seconds(kComingSoonSeconds);
   if (auto* a = decorButtonAnimator.get()) a->setEnabled(false);
   if (auto* g = popupImageDecor.get()) g->SetActive(false);
 }
 
 engine::Routine MenuController::hideEvents() {
-  co_await engine::Seconds(1.0);
+  co_await engine::Seconds(kComingSoonSeconds);
   if (auto* a = eventsButtonAnimator.get()) a->setEnabled(false);
   if (auto* g = popupImageEvents.get()) g->SetActive(false);
 }

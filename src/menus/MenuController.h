@@ -27,6 +27,9 @@ struct HubPanel;
 /// between the menu's panels (exactly one shown at a time).
 class MenuController : public engine::Behaviour<MenuController> {
  public:
+  /// How long "Coming soon!" stays over Decor and Events after the latest tap: long enough to
+  /// read, where the bare second it was could not be.
+  static constexpr double kComingSoonSeconds = 2.5;
   engine::Weak<engine::GameObject> firstTImePanel;
   engine::Weak<MenuSoundController> _menuSoundController;
   static inline engine::ClassInstance<MenuController> _instance;

@@ -31,7 +31,11 @@ void buildSplashScene(engine::Scene&) {
   // Logo, name and tagline stand in a column above the centre; the bar and its caption sit low.
   engine::LayoutGroup* brand = column(ui, "Brand", Place::at(kCenter, {900, 820}, {0, -200}), {.spacing = s.gap.tight});
   picture(brand->gameObject(), "Logo", Place::sized({560, 560}), "scenes/splash_logo");
-  label(brand->gameObject(), "Title", Place::sized({900, 160}), "Velmora", s.font.hero);
+  // A soft dark pill under the name keeps it clear of the brightest rays.
+  engine::Image* plate = picture(brand->gameObject(), "TitlePlate", Place::sized({620, 160}), s.sprite.barTrack);
+  plate->preserveAspect = false;
+  plate->color = {1, 1, 1, 0.45f};
+  label(plate->gameObject(), "Title", Place::fill(), "Velmora", s.font.hero);
   label(brand->gameObject(), "Tagline", Place::sized({900, 80}), "Dress up. Face off. Shine.", s.font.lead,
         s.color.tagline);
   engine::Slider* bar = progressBar(ui, "LoadingBar", Place::at(kBottom, s.size.loadingBar, {0, -330}), {.max = 100});

@@ -44,6 +44,12 @@ TEST(CommandLine, GoodLinesSetTheirOptions) {
   ASSERT_TRUE(app::parseArguments(words("--realtime --scenario a.scn"), r, error)) << error;
   EXPECT_TRUE(r.realtime);
 
+  app::Options c;
+  ASSERT_TRUE(app::parseArguments(words("--scenario a.scn --check-screens --screen-check-exempt e.txt"), c, error))
+      << error;
+  EXPECT_TRUE(c.checkScreens);
+  EXPECT_EQ(c.screenCheckExempt, "e.txt");
+
   app::Options d;
   ASSERT_TRUE(app::parseArguments({"--seed=7", "--demo"}, d, error)) << error;
   EXPECT_EQ(d.seed, 7u);
@@ -75,6 +81,8 @@ TEST(CommandLine, BadLinesExitWithStatusTwoNamingTheArgument) {
       {"--realtime", "--realtime needs --scenario"},
       {"--realtime --headless --scenario x.scn", "--realtime and --headless"},
       {"--frame-log", "--frame-log needs a value"},
+      {"--check-screens", "--check-screens needs --scenario or --demo"},
+      {"--demo --screen-check-exempt e.txt", "--screen-check-exempt needs --check-screens"},
   };
   for (const Case& c : cases) {
     std::ostringstream out, err;

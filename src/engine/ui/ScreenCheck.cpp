@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
 
 #include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -75,10 +78,46 @@ Rgb rgbOf(uint32_t argb) {
   return {((argb >> 16) & 0xff) / 255.0f, ((argb >> 8) & 0xff) / 255.0f, (argb & 0xff) / 255.0f};
 }
 
-int difference(uint32_t a, uint32_t b) {
-  int d = 0;
-  for (int shift : {0, 8, 16}) d += std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff));
-  return d;
+// A text in a scroll list may be scrolled partly out of the screen: the player drags it in.
+bool inScrollList(const GameObject* go) {
+  for (const GameObject* g = go; g; g = g->parent())
+    if (g->GetComponent<ScrollRect>()) return true;
+  return false;
+}
+
+// A text an animation is still carrying (a bar sliding out, a panel flying in) may be partly
+// past the screen's edge on its way; a looping animation never ends, so it does not count.
+bool onItsWay(const GameObject* go) {
+  for (const GameObject* g = go; g; g = g->parent()) {
+    auto* a = g->GetComponent<Animator>();
+    if (!a || !a->enabled()) continue;
+    const auto controller = a->loadedController();
+    for (int layer = 0; controller && layer < 8; ++layer) {
+      if (!a->isPlaying(layer)) continue;
+      const AnimationState* state = controller->find(a->currentState(layer));
+      if (state && !state->loop) return true;
+    }
+  }
+  return false;
+}
+
+// Six levels a channel, 216 marker colours; the middle pair (100, 155) still stands 55 apart
+// from its inverse, well beyond the renderer's rounding.
+Color markerColor(size_t i) {
+  constexpr float kLevels[6] = {15, 60, 100, 155, 195, 240};
+  return {kLevels[i % 6] / 255.0f, kLevels[(i / 6) % 6] / 255.0f, kLevels[(i / 36) % 6] / 255.0f, 1};
+}
+
+uint32_t packed(const Color& c) {
+  auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
+}
+
+// The same colour but for the renderer's rounding.
+bool near(uint32_t a, uint32_t b) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > 12) return false;
+  return true;
 }
 
 }  // namespace
@@ -95,6 +134,16 @@ std::vector<ScreenFinding> checkScreen(World& world, int pixelWidth, int pixelHe
     findings.push_back({"", "", std::string("cannot draw the screen to check it: ") + SDL_GetError()});
     return findings;
   }
+  // Every picture drawn whole, as a player sees the screen a moment later: in the window big
+  // pictures are otherwise made in the background and stand in as flat colour meanwhile.
+  AssetCache& cache = AssetCache::get();
+  const bool background = cache.backgroundRasterization();
+  cache.setBackgroundRasterization(false);
+  struct Restore {
+    AssetCache& cache;
+    bool on;
+    ~Restore() { cache.setBackgroundRasterization(on); }
+  } restore{cache, background};
   std::vector<Text::Placement> placed;
   Text::placementObserver = [&](const Text::Placement& p) { placed.push_back(p); };
   const std::vector<uint32_t> frame = target.draw(world);
@@ -102,18 +151,27 @@ std::vector<ScreenFinding> checkScreen(World& world, int pixelWidth, int pixelHe
   Text::measureOnly = true;
   const std::vector<uint32_t> under = target.draw(world);
   Text::measureOnly = false;
-  // The same frame with every text in magenta, then in cyan: where the two differ, a glyph is
-  // seen; where they agree, nothing of a text shows (it is under something opaque).
-  const Color magenta{1, 0, 1, 1}, cyan{0, 1, 1, 1};
-  Text::colorOverride = &magenta;
-  const std::vector<uint32_t> inMagenta = target.draw(world);
-  Text::colorOverride = &cyan;
-  const std::vector<uint32_t> inCyan = target.draw(world);
+  // The same frame twice more with each text in a colour of its own and then in that colour's
+  // inverse: a pixel showing both belongs to that text's glyph core as a player sees it. Where
+  // something is drawn over a text, even a translucent dimming layer, or another text, the two
+  // do not show and the pixel is not the text's.
+  std::unordered_map<const Text*, size_t> index;
+  for (size_t i = 0; i < placed.size(); ++i) index.emplace(placed[i].text, i);
+  auto marker = [&](const Text& t, bool inverse) {
+    const auto it = index.find(&t);
+    const size_t i = it == index.end() ? 0 : it->second;
+    const Color c = markerColor(i);
+    return inverse ? Color{1 - c.r, 1 - c.g, 1 - c.b, 1} : c;
+  };
+  Text::colorOverride = [&](const Text& t) { return marker(t, false); };
+  const std::vector<uint32_t> marked = target.draw(world);
+  Text::colorOverride = [&](const Text& t) { return marker(t, true); };
+  const std::vector<uint32_t> inverted = target.draw(world);
   Text::colorOverride = nullptr;
-  constexpr int kFullDifference = 2 * 255;
 
   const int w = target.surface->w, h = target.surface->h;
-  for (const Text::Placement& p : placed) {
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const Text::Placement& p = placed[i];
     if (p.color.a < 0.5f) continue;  // fading in or out: not meant to be read on this frame
     const GameObject* go = p.text->gameObject();
     const std::string path = go ? go->path() : std::string("?");
@@ -124,35 +182,32 @@ std::vector<ScreenFinding> checkScreen(World& world, int pixelWidth, int pixelHe
     const int x0 = std::clamp(static_cast<int>(std::floor(d.x)), 0, w), x1 = std::clamp(static_cast<int>(std::ceil(d.x + d.w)), 0, w);
     const int y0 = std::clamp(static_cast<int>(std::floor(d.y)), 0, h), y1 = std::clamp(static_cast<int>(std::ceil(d.y + d.h)), 0, h);
     auto at = [&](int x, int y) { return static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x); };
-    int strongest = 0;
+    const Color mark = markerColor(i);
+    const uint32_t own = packed(mark), inverse = packed({1 - mark.r, 1 - mark.g, 1 - mark.b, 1});
+    std::vector<size_t> core;
     for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) strongest = std::max(strongest, difference(inMagenta[at(x, y)], inCyan[at(x, y)]));
-    // Wholly covered, or seen through a dimming layer over the screen it belongs to (a panel
-    // open above it): not for reading now.
-    if (strongest < 0.6 * kFullDifference * p.color.a) continue;
+      for (int x = x0; x < x1; ++x)
+        if (near(marked[at(x, y)], own) && near(inverted[at(x, y)], inverse)) core.push_back(at(x, y));
+    // None of its glyphs shows: wholly covered, or seen through a dimming layer over the screen
+    // it belongs to (a panel open above it, or one still fading in): not for reading now.
+    if (core.empty()) continue;
 
     const float slack = rules.slackPixels;
     if (d.w > b.w + slack || d.h > b.h + slack)
       report(figure(d.w, 0) + " x " + figure(d.h, 0) + " px of text in a " + figure(b.w, 0) + " x " + figure(b.h, 0) +
              " px box");
-    if (d.x < -slack || d.y < -slack || d.x + d.w > w + slack || d.y + d.h > h + slack)
+    if ((d.x < -slack || d.y < -slack || d.x + d.w > w + slack || d.y + d.h > h + slack) && !inScrollList(go) && !onItsWay(go))
       report("cut by the screen's edge: drawn at " + figure(d.x, 0) + ", " + figure(d.y, 0) + " size " +
              figure(d.w, 0) + " x " + figure(d.h, 0) + " on a " + std::to_string(w) + " x " + std::to_string(h) +
              " screen");
 
-    // The glyphs' cores (the pixels the text covers most) as drawn, against the same pixels
-    // without the text.
+    // The glyphs' cores as drawn, against the same pixels without the text.
     double fr = 0, fg = 0, fb = 0, br = 0, bg = 0, bb = 0;
-    size_t n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        const size_t i = at(x, y);
-        if (difference(inMagenta[i], inCyan[i]) < 0.8 * strongest) continue;
-        const Rgb f = rgbOf(frame[i]), u = rgbOf(under[i]);
-        fr += f.r, fg += f.g, fb += f.b, br += u.r, bg += u.g, bb += u.b;
-        ++n;
-      }
-    if (n == 0) continue;
+    for (size_t px : core) {
+      const Rgb f = rgbOf(frame[px]), u = rgbOf(under[px]);
+      fr += f.r, fg += f.g, fb += f.b, br += u.r, bg += u.g, bb += u.b;
+    }
+    const size_t n = core.size();
     const double k = 1.0 / static_cast<double>(n);
     const double ratio = contrastRatio(float(fr * k), float(fg * k), float(fb * k), float(br * k), float(bg * k), float(bb * k));
     const double needed = p.referenceSize >= rules.largeTextSize ? rules.largeContrast : rules.minContrast;

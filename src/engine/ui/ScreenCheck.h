@@ -31,7 +31,9 @@ struct ScreenCheckRules {
 /// Draws the world's current frame twice on a software target of the given pixel size, once
 /// with its texts and once without, and checks every drawn text: its measured size inside its
 /// rectangle and the screen, and its colour's contrast (WCAG relative luminance) against the
-/// pixels drawn under its glyphs. A text wholly covered by what is drawn over it is not checked.
+/// pixels drawn under its glyphs. A text wholly covered by what is drawn over it is not checked;
+/// one in a scroll list, or carried by an animation still under way, may run past the screen's
+/// edge (it is scrolled partly out of view, or on its way in or out).
 std::vector<ScreenFinding> checkScreen(World& world, int pixelWidth, int pixelHeight,
                                        const ScreenCheckRules& rules = {});
 

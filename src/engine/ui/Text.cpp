@@ -19,6 +19,7 @@ ENGINE_INSPECT(Text) {
   cls.field("alignment", &Text::alignment);
   cls.field("verticalAlign", &Text::verticalAlign);
   cls.field("wrap", &Text::wrap);
+  cls.field("shrinkToFit", &Text::shrinkToFit);
   cls.property("alpha", [](Text& t) { return t.color.a; }, [](Text& t, float a) { t.color.a = a; });
   cls.property("enabled", [](Text& t) { return t.enabled(); }, [](Text& t, bool on) { t.setEnabled(on); });
 }
@@ -34,6 +35,10 @@ void Text::draw(RenderContext& ctx) {
   int align = static_cast<int>(alignment);
   const CachedTexture* t = AssetCache::get().text(ctx.renderer(), text, bold, px, wrapPx, align);
   if (!t) return;
+  if (shrinkToFit && wrapPx == 0 && r.w > 0 && t->width > r.w * s) {
+    const int fitted = std::max(px / 2, static_cast<int>(std::floor(px * r.w * s / t->width)));
+    if (const CachedTexture* smaller = AssetCache::get().text(ctx.renderer(), text, bold, fitted, 0, align)) t = smaller;
+  }
   float w = t->width / s, h = t->height / s;
   float x = alignment == Align::Left ? r.x : alignment == Align::Right ? r.x + r.w - w : r.x + (r.w - w) * 0.5f;
   float y = r.y + (r.h - h) * verticalAlign;
@@ -57,7 +62,7 @@ void Text::draw(RenderContext& ctx) {
   }
   if (measureOnly) return;
   Color c = drawColor();
-  if (colorOverride) c = {colorOverride->r, colorOverride->g, colorOverride->b, c.a};
+  if (colorOverride) c = colorOverride(*this);
   ctx.drawTexture(t->texture, &t->area, {x, y, w, h}, c);
 }
 

@@ -18,6 +18,9 @@ class Text : public Behaviour<Text, Graphic> {
   /// Vertical placement: 0 top, 0.5 middle, 1 bottom.
   float verticalAlign = 0.5f;
   bool wrap = true;
+  /// Drawn smaller, down to half its size, when one line of it is wider than its rectangle (a
+  /// counter's large figure); wrapping texts wrap instead.
+  bool shrinkToFit = false;
 
   /// Where a text was drawn, in window pixels, for checks of what a player can read.
   struct Placement {
@@ -34,9 +37,9 @@ class Text : public Behaviour<Text, Graphic> {
   /// While true, texts are measured and reported but not drawn, so a check can see the
   /// pixels under them.
   static inline bool measureOnly = false;
-  /// While set, texts are drawn in this colour (keeping their own opacity), so a check can tell
-  /// the glyph pixels a player sees from ones drawn over.
-  static inline const Color* colorOverride = nullptr;
+  /// While set, each text is drawn in the colour it gives for that text, instead of its own, so
+  /// a check can tell which text's glyphs a player sees at a pixel.
+  static inline std::function<Color(const Text&)> colorOverride;
 
   void draw(RenderContext& ctx) override;
 };

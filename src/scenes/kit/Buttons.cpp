@@ -38,6 +38,8 @@ ButtonHandles labelButton(engine::GameObject* parent, const std::string& name, c
                           const std::string& label, const Action& onClick, const std::string& sprite) {
   const Style& s = style();
   ButtonHandles h = baseButton(parent, name, where, sprite.empty() ? s.sprite.buttonPink : sprite, onClick);
+  h.background->color = s.labelFill(h.background->sprite);
+  h.button->disabledColor = s.fill.disabled;
   // The label sits a little above the middle: the pill's lower edge is its shadow.
   auto* text = box(h.button->gameObject(), "Label", Place::fill({24, 8, 24, 20}))->AddComponent<engine::Text>();
   text->text = label;

@@ -27,6 +27,8 @@ CounterHandles counter(engine::GameObject* parent, const std::string& name, cons
   amount->bold = true;
   amount->color = s.color.label;
   amount->wrap = false;
+  // The largest balance still fits its backing, a little smaller.
+  amount->shrinkToFit = true;
   h.root = root;
   h.icon = img;
   h.amount = amount;

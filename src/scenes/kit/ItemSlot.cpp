@@ -37,16 +37,28 @@ ItemSlotHandles itemSlot(engine::GameObject* parent, const std::string& name, co
   picture(go, "Lock", Place::at(kTopLeft, s.size.badge, {4, 4}), s.sprite.lock);
   picture(go, "Tick", Place::at(kTopRight, s.size.tick, {-6, 6}), s.sprite.tick);
 
-  // Tags sit on a dark strip along the bottom edge, so the figures read over any thumbnail.
+  // The price sits on a dark strip along the bottom edge, so the figure reads over any
+  // thumbnail. The advert count is a small badge in the bottom-right corner instead: it shows
+  // on locked items, whose icon must stay in view to be chosen.
   float tagH = s.size.badge.y * 0.7f;
-  for (const char* tagName : {"PriceTag", "AdvertTag"}) {
-    engine::GameObject* tag = box(go, tagName, Place::at(kBottom, {at.size.x - 24, tagH}, {0, -8}));
+  {
+    engine::GameObject* tag = box(go, "PriceTag", Place::at(kBottom, {at.size.x - 24, tagH}, {0, -8}));
     auto* strip = tag->AddComponent<engine::Image>();
     strip->color = engine::Color::rgba(60, 20, 80, 170);
     strip->raycastTarget = false;
-    bool price = std::string(tagName) == "PriceTag";
-    picture(tag, "Badge", Place::at(kLeft, {tagH, tagH}, {4, 0}), price ? s.sprite.coin : s.sprite.advert);
+    picture(tag, "Badge", Place::at(kLeft, {tagH, tagH}, {4, 0}), s.sprite.coin);
     tagText(tag, Place::fill({tagH + 12, 0, 6, 0}));
+    tag->SetActive(false);
+  }
+  {
+    engine::GameObject* tag = box(go, "AdvertTag", Place::at(kBottomRight, s.size.advertBadge, {-6, -6}));
+    auto* pill = tag->AddComponent<engine::Image>();
+    pill->sprite = s.sprite.barTrack;
+    pill->raycastTarget = false;
+    const float iconSide = s.size.advertBadge.y - 8;
+    picture(tag, "Badge", Place::at(kLeft, {iconSide, iconSide}, {4, 0}), s.sprite.advert);
+    engine::Text* count = tagText(tag, Place::fill({iconSide + 8, 0, 8, 0}));
+    count->shrinkToFit = true;
     tag->SetActive(false);
   }
   ItemSlotHandles h = itemSlotHandles(go);

@@ -27,6 +27,7 @@ PanelHandles panel(engine::GameObject* parent, const std::string& name, const Pa
                                         {0, -s.size.headerRise}));
   auto* ribbon = header->AddComponent<engine::Image>();
   ribbon->sprite = s.sprite.header;
+  ribbon->color = s.fill.ribbon;
   ribbon->raycastTarget = false;
   auto* title = box(header, "Title", Place::fill({70, 20, 70, 50}))->AddComponent<engine::Text>();
   title->text = spec.title;

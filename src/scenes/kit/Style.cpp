@@ -8,4 +8,11 @@ const Style& style() {
   return table;
 }
 
+engine::Color Style::labelFill(const std::string& id) const {
+  if (id == sprite.buttonGreen) return fill.green;
+  if (id == sprite.buttonPink) return fill.pink;
+  if (id == sprite.buttonPurple) return fill.purple;
+  return engine::Color::white();
+}
+
 }  // namespace velmora::kit

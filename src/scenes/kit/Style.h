@@ -24,6 +24,8 @@ struct Style {
     engine::Vec2 itemThumb{160, 160};
     /// Lock and advert badges on a slot.
     engine::Vec2 badge{72, 72};
+    /// The advert count in a locked slot's corner.
+    engine::Vec2 advertBadge{118, 50};
     /// The tick on the worn item.
     engine::Vec2 tick{64, 64};
     /// A tab of a tab bar and the icon on it.
@@ -46,6 +48,12 @@ struct Style {
     float sliderKnob = 80;
     /// The loading bar of a splash screen.
     engine::Vec2 loadingBar{760, 64};
+    /// Inside a tab: the icon's box from the card's top and the caption's from its bottom, both
+    /// within the card's border (the sprite's frame is 13 of its 180 pixels on each side).
+    engine::Vec2 tabIconBox{110, 92};
+    float tabIconTop = 14;
+    engine::Vec2 tabCaptionBox{144, 40};
+    float tabCaptionBottom = 22;
   } size;
 
   /// Gaps and insets.
@@ -66,6 +74,8 @@ struct Style {
     int body = 44;
     int counter = 50;
     int caption = 34;
+    /// A tab's caption, inside its card.
+    int tabCaption = 28;
     /// Hints and captions in menu windows.
     int small = 36;
     int badge = 32;
@@ -85,13 +95,32 @@ struct Style {
     /// Text on the menu windows' light cards.
     engine::Color ink = {0.35f, 0.16f, 0.33f, 1.0f};
     /// Figures and headings that stand out (counts, the rival's caption).
-    engine::Color accent = {0.93f, 0.32f, 0.55f, 1.0f};
+    engine::Color accent = {0.68f, 0.11f, 0.37f, 1.0f};
     engine::Color price = engine::Color::rgba(255, 255, 255);
     /// Dims the screen behind a modal panel.
     engine::Color shade = engine::Color::rgba(30, 10, 45, 150);
+    /// A dark plate under white words laid over art.
+    engine::Color plate = engine::Color::rgba(34, 10, 48, 215);
     /// A light line on the splash art.
     engine::Color tagline = engine::Color::rgba(255, 240, 250);
+    /// A tab's caption: deep enough to read on the white card and on the pink selected one.
+    engine::Color tabCaption = engine::Color::rgba(62, 16, 56);
   } color;
+
+  /// Tints laid on the bright pill and ribbon sprites under white labels, so the labels read
+  /// (at least 4.5:1 on the fill, 3:1 on its gloss) while the pills keep their colour.
+  struct Fills {
+    engine::Color green = {0.58f, 0.68f, 0.62f, 1.0f};
+    engine::Color pink = {0.80f, 0.66f, 0.74f, 1.0f};
+    engine::Color purple = {0.78f, 0.72f, 0.82f, 1.0f};
+    engine::Color ribbon = {0.80f, 0.66f, 0.74f, 1.0f};
+    /// A label button that cannot be pressed now: greyed, but opaque, so its label still reads.
+    engine::Color disabled = engine::Color::rgba(150, 140, 160);
+    /// A locked tile: deeper and greyer than an open one, its white number still reading.
+    engine::Color locked = {0.60f, 0.56f, 0.68f, 1.0f};
+  } fill;
+  /// The tint for a pill sprite carrying a white label (white for any other sprite).
+  engine::Color labelFill(const std::string& sprite) const;
 
   /// The UI kit's sprites (ids under assets/art).
   struct Sprites {

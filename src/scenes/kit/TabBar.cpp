@@ -15,12 +15,21 @@ TabBarHandles tabBar(engine::GameObject* parent, const std::string& name, const 
     ButtonHandles b = iconButton(h.bar->gameObject(), tab.name, Place::sized(s.size.tab), tab.icon, tab.onClick,
                                  s.sprite.tab);
     if (!tab.caption.empty()) {
-      auto* caption = box(b.button->gameObject(), "Caption", Place::at(kBottom, {s.size.tab.x, 44}, {0, 8}))
+      // Caption and icon share the card: the icon moves up, the caption sits on the card's
+      // lower part, inside its border, where the card is plain.
+      engine::Transform& icon = b.icon->gameObject()->transform();
+      icon.anchorMin = icon.anchorMax = {0.5f, 0.0f};
+      icon.pivot = {0.5f, 0.0f};
+      icon.sizeDelta = s.size.tabIconBox;
+      icon.anchoredPosition = {0, s.size.tabIconTop};
+      auto* caption = box(b.button->gameObject(), "Caption",
+                          Place::at(kBottom, s.size.tabCaptionBox, {0, -s.size.tabCaptionBottom}))
                           ->AddComponent<engine::Text>();
       caption->text = tab.caption;
-      caption->fontSize = s.font.caption;
+      caption->fontSize = s.font.tabCaption;
       caption->bold = true;
-      caption->color = s.color.body;
+      caption->color = s.color.tabCaption;
+      caption->raycastTarget = false;
     }
     h.tabs.push_back(b.button);
     h.backgrounds.push_back(b.background);

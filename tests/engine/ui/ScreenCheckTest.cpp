@@ -14,6 +14,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -95,6 +96,49 @@ TEST_F(ScreenCheckTest, TextsUnderAnOpaquePanelOrFadedOutAreNotForReadingNow) {
     label(canvas, "Faded", {100, 600, 880, 120}, "Fading in", Color{1, 1, 1, 0.2f});
   });
   EXPECT_TRUE(found.empty()) << describe(found);
+}
+
+TEST_F(ScreenCheckTest, EachGlyphCountsForTheTextDrawnThereOnly) {
+  const auto found = check([&](GameObject* canvas) {
+    // A pale text hidden under a dark card, and a grey one drawn over the card in its place:
+    // the grey one is at fault, the hidden one is not blamed for its glyphs.
+    label(canvas, "Under", {100, 100, 880, 120}, "Hidden under the card", Color::white());
+    placed(canvas, "Card", {50, 50, 980, 300})->AddComponent<Image>()->color = Color::rgba(40, 20, 60);
+    label(canvas, "Over", {100, 100, 880, 120}, "Grey on the card", Color::rgba(70, 60, 80));
+    // A panel still fading in over a text: it belongs to the screen behind.
+    label(canvas, "Behind", {100, 600, 880, 120}, "Seen through a shade", Color::white());
+    placed(canvas, "Shade", {0, 500, 1080, 400})->AddComponent<Image>()->color = Color{0, 0, 0, 0.3f};
+  });
+  auto on = [&](const std::string& path) {
+    for (const auto& f : found)
+      if (f.path == path) return true;
+    return false;
+  };
+  EXPECT_TRUE(on("Canvas/Over")) << describe(found);
+  EXPECT_FALSE(on("Canvas/Under")) << describe(found);
+  EXPECT_FALSE(on("Canvas/Behind")) << describe(found);
+}
+
+TEST_F(ScreenCheckTest, AScrolledListMayRunPastTheEdgeButItsTextsMustStillFitAndRead) {
+  const Color ink = Color::rgba(40, 20, 60);
+  const auto found = check([&](GameObject* canvas) {
+    GameObject* list = placed(canvas, "List", {0, 100, 1080, 200});
+    list->AddComponent<ScrollRect>();
+    label(list, "PartlyOut", {900, 0, 400, 100}, "Scrolled half out", ink)->alignment = Text::Align::Left;
+    label(list, "Grey", {100, 0, 500, 100}, "Grey in the list", Color::rgba(200, 200, 200), 30);
+    // A long figure shrinks into its box rather than running out of it.
+    Text* figure = label(canvas, "Figure", {100, 600, 200, 80}, "2147483647", ink);
+    figure->wrap = false;
+    figure->shrinkToFit = true;
+  });
+  auto has = [&](const std::string& path, const std::string& problem) {
+    for (const auto& f : found)
+      if (f.path == path && f.problem.find(problem) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_FALSE(has("Canvas/List/PartlyOut", "")) << describe(found);
+  EXPECT_TRUE(has("Canvas/List/Grey", "contrast")) << describe(found);
+  EXPECT_FALSE(has("Canvas/Figure", "")) << describe(found);
 }
 
 TEST(ContrastRatio, MatchesTheStandardFigures) {

@@ -185,7 +185,7 @@ TEST_F(MenuControllerTest, FreshInstallSettingsButtonOpensSettingsNotTheShuffle)
   EXPECT_FALSE(settings.HasKey("Mode"));
 }
 
-TEST_F(MenuControllerTest, DecorPressedTwiceKeepsItsPopupUntilOneSecondAfterTheSecondPress) {
+TEST_F(MenuControllerTest, DecorPressedTwiceKeepsItsPopupLongEnoughToReadAfterTheSecondPress) {
   openMenu();
   MenuController& m = hub();
   m.showDecor();
@@ -193,7 +193,8 @@ TEST_F(MenuControllerTest, DecorPressedTwiceKeepsItsPopupUntilOneSecondAfterTheS
   EXPECT_EQ(m.decorButtonAnimator->currentState(), "BottomComingSoon");
   seconds(0.6);
   m.showDecor();
-  seconds(0.8);  // 1.4 s after the first press
+  seconds(MenuController::kComingSoonSeconds - 0.2);  // past the first press's own hold
+  EXPECT_GE(MenuController::kComingSoonSeconds, 2.0);
   EXPECT_TRUE(m.popupImageDecor->activeSelf());
   EXPECT_TRUE(m.decorButtonAnimator->enabled());
   seconds(0.3);
