@@ -133,6 +133,8 @@ void InGameplayUIManager::hideBrushes() {
 }
 
 void InGameplayUIManager::openCategory(Category c) {
+  // A buy panel left open blocks only the preview: a category tab closes it, as an item does.
+  closeBuyPanel();
   const CategoryTraits& info = categoryInfo(c);
   if (c == Category::Lipstick && prefs().GetInt("GameLaunch", 1) == 1)
     if (auto* t = TutorialGame::instance.get()) t->lipstickBtnClick();

@@ -8,10 +8,6 @@
 #include "match/AIController.h"
 #include "match/LevelWin_FailScript.h"
 #include "match/References.h"
-#include "wardrobe/OnClickBracelet.h"
-#include "wardrobe/OnClickEarrings.h"
-#include "wardrobe/OnClickHeadAccessory.h"
-#include "wardrobe/OnClickTop.h"
 #include "wardrobe/Reset.h"
 #include "match/WornLook.h"
 #include "wardrobe/SceneLinks.h"
@@ -317,7 +313,7 @@ TEST_F(WardrobeFixture, OneAdvertServesEveryMarkedHandlerClass) {
   EXPECT_FALSE(dress->item().locked);
   EXPECT_FALSE(top->item().locked);
   EXPECT_FALSE(RewardDispatch::pending(RewardRequester::OnClickDress));
-  EXPECT_EQ(OnClickTop::instance.registeredObject(), nullptr);
+  EXPECT_EQ(ItemHandler::marker(Category::Top), nullptr);
 }
 
 struct CoinCase {
