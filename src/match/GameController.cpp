@@ -438,7 +438,7 @@ void GameController::ShowBuyBlushPanelIfLocked() { CategoryPurchase::offer(*this
 void GameController::closeNotEnoughCoinsPanel() {
   backwardCLick();
   setActive(NotEnoughCoinsPanel, false);
-  CategoryPurchase::releaseRefused();
+  CategoryPurchase::releaseRefused(*this);
 }
 
 void GameController::closePurchaseCategoryPanel() {

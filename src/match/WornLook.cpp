@@ -1,5 +1,7 @@
 #include "match/WornLook.h"
 
+#include "match/InGameplayUIManager.h"
+#include "match/MatchSession.h"
 #include "match/References.h"
 #include "profile/Prefs.h"
 
@@ -35,6 +37,12 @@ WornLook::Change::~Change() {
     if (!before_[i] || after[i]) continue;
     store.SetInt(std::string(categoryInfo(static_cast<Category>(i)).pointsKey), 0);
   }
+  // The match's session follows the same change, once, after the keys.
+  const References* refs = References::instance.get();
+  MatchSession* session = MatchSession::current();
+  if (!refs || !session) return;
+  InGameplayUIManager* panel = InGameplayUIManager::instance.get();
+  session->readLook(*refs, panel ? panel->currentLevel() : nullptr);
 }
 
 }  // namespace velmora
