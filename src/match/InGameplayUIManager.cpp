@@ -12,7 +12,6 @@
 #include "scenes/kit/Style.h"
 #include "wardrobe/DisableButtonsWithZeroItems.h"
 #include "wardrobe/ItemHandler.h"
-#include "wardrobe/SceneLinks.h"
 #include "wardrobe/TutorialGame.h"
 
 namespace velmora {
@@ -83,14 +82,15 @@ void showAll(const Buttons& list) {
 }  // namespace
 
 void InGameplayUIManager::Awake() {
-  references = SceneLinks::references();
+  References* refs = References::instance.get();
+  references = refs;
   _dataController = DataController::instance();
   if (auto* data = _dataController.get()) {
     const int avatar = data->selectedAIavatar();
     if (auto* img = AIAvatar.get(); img && avatar >= 0 && static_cast<size_t>(avatar) < avatarSpriteList.size())
       img->sprite = avatarSpriteList[static_cast<size_t>(avatar)];
   }
-  if (auto* girl = SceneLinks::component<engine::Animator>(references.get(), "GirlAnimator")) _girl = girl;
+  if (engine::Animator* girl = refs ? refs->GirlAnimator.get() : nullptr) _girl = girl;
   prefs().SetString("lastOpened", "Makeup");
   instance = this;
   if (auto* data = _dataController.get()) lvlNum = data->selectedLevels();
@@ -128,8 +128,10 @@ engine::Weak<engine::GameObject>& InGameplayUIManager::templateOf(Category c) {
 Buttons& InGameplayUIManager::buttonsOf(Category c) { return this->*kSlots[static_cast<size_t>(c)].built; }
 
 void InGameplayUIManager::hideBrushes() {
-  for (const char* brush : {"LipstickBrush", "MascaraBrush", "EyeshadowBrush"})
-    if (auto* g = SceneLinks::object(SceneLinks::references(), brush)) g->SetActive(false);
+  const References* refs = References::instance.get();
+  if (!refs) return;
+  for (Brush brush : {Brush::Lipstick, Brush::Mascara, Brush::EyeShadow})
+    if (engine::GameObject* g = refs->brush(brush).get()) g->SetActive(false);
 }
 
 void InGameplayUIManager::openCategory(Category c) {

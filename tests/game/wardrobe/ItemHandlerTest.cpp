@@ -10,7 +10,7 @@
 #include "match/References.h"
 #include "wardrobe/Reset.h"
 #include "match/WornLook.h"
-#include "wardrobe/SceneLinks.h"
+#include "match/GameController.h"
 #include "wardrobe/Undo1.h"
 
 using namespace velmora;
@@ -33,14 +33,14 @@ void shapeList(LevelsSO& level, Category c, int price = 100, int adverts = 1) {
   records[1].adCount = adverts;
 }
 
-std::string binding(const char* field) { return SceneLinks::text(SceneLinks::references(), field); }
+std::string binding(OwnLook look) { return References::instance->ownLook(look); }
 
 struct TapCase {
   const char* name;
   Category category;
   bool secondTapTakesOff;
-  /// The binding whose sprite a closed, unbought try-on leaves on the first layer ("" for none).
-  const char* resetTo;
+  /// The model's own look a closed, unbought try-on leaves on the first layer.
+  OwnLook resetTo;
 };
 /// Names the case in gtest's output, not its bytes.
 [[maybe_unused]] void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
@@ -76,26 +76,26 @@ TEST_P(TapTest, WearsTakesOffAndResetsAsItsCategorySays) {
   locked->CloseBuyPanel();
   EXPECT_FALSE(locked->BuyPanel->activeSelf()) << c.name;
   EXPECT_FALSE(locked->isWorn()) << c.name;
-  EXPECT_EQ(locked->layer(0)->sprite, *c.resetTo ? binding(c.resetTo) : std::string()) << c.name;
+  EXPECT_EQ(locked->layer(0)->sprite, binding(c.resetTo)) << c.name;
   EXPECT_EQ(settings.GetInt(pointsKey, -1), 0) << c.name << ": a try-on taken off with the panel scores nothing";
   for (auto& b : panel().buttonsOf(c.category)) EXPECT_TRUE(b->GetComponent<engine::Button>()->interactable) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     TableB, TapTest,
-    ::testing::Values(TapCase{"top", Category::Top, true, ""}, TapCase{"bottom", Category::Bottom, true, ""},
-                      TapCase{"dress", Category::Dress, true, ""},
-                      TapCase{"shoes", Category::Shoes, true, ""}, TapCase{"purse", Category::Purse, true, ""},
-                      TapCase{"bracelet", Category::Bracelet, true, ""},
-                      TapCase{"headAccessory", Category::HeadAccessory, true, ""},
-                      TapCase{"scarf", Category::Scarf, true, ""}, TapCase{"necklace", Category::Necklace, true, ""},
-                      TapCase{"earrings", Category::Earrings, true, ""}, TapCase{"nosePins", Category::NosePins, true, ""},
-                      TapCase{"hair", Category::Hair, true, ""}, TapCase{"lens", Category::Lens, true, "lensDefault"},
-                      TapCase{"eyebrows", Category::EyeBrows, true, "defaulteyebrowSprite"},
-                      TapCase{"blush", Category::Blush, true, ""},
-                      TapCase{"lipstick", Category::Lipstick, false, "defaultLipstick"},
-                      TapCase{"eyeShadow", Category::EyeShadow, false, "defaultEyeShadow"},
-                      TapCase{"eyelashes", Category::Eyelashes, false, "defaultEyeLashes"}),
+    ::testing::Values(TapCase{"top", Category::Top, true, OwnLook::None}, TapCase{"bottom", Category::Bottom, true, OwnLook::None},
+                      TapCase{"dress", Category::Dress, true, OwnLook::None},
+                      TapCase{"shoes", Category::Shoes, true, OwnLook::None}, TapCase{"purse", Category::Purse, true, OwnLook::None},
+                      TapCase{"bracelet", Category::Bracelet, true, OwnLook::None},
+                      TapCase{"headAccessory", Category::HeadAccessory, true, OwnLook::None},
+                      TapCase{"scarf", Category::Scarf, true, OwnLook::None}, TapCase{"necklace", Category::Necklace, true, OwnLook::None},
+                      TapCase{"earrings", Category::Earrings, true, OwnLook::None}, TapCase{"nosePins", Category::NosePins, true, OwnLook::None},
+                      TapCase{"hair", Category::Hair, true, OwnLook::None}, TapCase{"lens", Category::Lens, true, OwnLook::Lens},
+                      TapCase{"eyebrows", Category::EyeBrows, true, OwnLook::Eyebrows},
+                      TapCase{"blush", Category::Blush, true, OwnLook::None},
+                      TapCase{"lipstick", Category::Lipstick, false, OwnLook::Lipstick},
+                      TapCase{"eyeShadow", Category::EyeShadow, false, OwnLook::EyeShadow},
+                      TapCase{"eyelashes", Category::Eyelashes, false, OwnLook::Eyelashes}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WardrobeFixture, TwoSidedItemsLeaveAMixedPairAlone) {
@@ -341,7 +341,7 @@ TEST_P(CoinTest, BuysAtABalanceOfAtLeastThePrice) {
   EXPECT_TRUE(h->isWorn()) << c.name << ": a bought item stays on, an unbought one waits in the open panel";
   if (!c.buys) {
     EXPECT_TRUE(h->BuyPanel->activeSelf()) << c.name;
-    EXPECT_TRUE(SceneLinks::object(SceneLinks::controller(), "notEnoughCoinsBuyPanel")->activeSelf()) << c.name;
+    EXPECT_TRUE(GameController::instance()->notEnoughCoinsBuyPanel.get()->activeSelf()) << c.name;
   }
 }
 
@@ -376,10 +376,11 @@ TEST_F(WardrobeFixture, ALockedTopIsIgnoredOnTheFirstLaunch) {
 struct FadeCase {
   Category category;
   double step;
-  const char* brush;
+  Brush brush;
+  const char* name;
 };
 /// Names the case in gtest's output, not its bytes.
-[[maybe_unused]] void PrintTo(const FadeCase& c, std::ostream* os) { *os << c.brush << " every " << c.step << " s"; }
+[[maybe_unused]] void PrintTo(const FadeCase& c, std::ostream* os) { *os << c.name << " every " << c.step << " s"; }
 
 class FadeTest : public WardrobeFixture, public ::testing::WithParamInterface<FadeCase> {};
 
@@ -388,8 +389,8 @@ TEST_P(FadeTest, FadesInStepByStepUnderTheBrushAndBlocksInput) {
   startMatch();
   open(c.category);
   ItemHandler* h = handler(c.category, 0);
-  engine::GameObject* brush = SceneLinks::object(SceneLinks::references(), c.brush);
-  engine::GameObject* blocker = SceneLinks::object(SceneLinks::controller(), "UnclickablePanel");
+  engine::GameObject* brush = References::instance->brush(c.brush).get();
+  engine::GameObject* blocker = GameController::instance()->UnclickablePanel.get();
   h->Switch();
   EXPECT_TRUE(brush->activeSelf());
   EXPECT_TRUE(blocker->activeSelf());
@@ -412,10 +413,10 @@ TEST_P(FadeTest, FadesInStepByStepUnderTheBrushAndBlocksInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Makeup, FadeTest,
-                         ::testing::Values(FadeCase{Category::Lipstick, 0.7, "LipstickBrush"},
-                                           FadeCase{Category::EyeShadow, 0.8, "EyeshadowBrush"},
-                                           FadeCase{Category::Eyelashes, 0.8, "MascaraBrush"}),
-                         [](const ::testing::TestParamInfo<FadeCase>& info) { return std::string(info.param.brush); });
+                         ::testing::Values(FadeCase{Category::Lipstick, 0.7, Brush::Lipstick, "LipstickBrush"},
+                                           FadeCase{Category::EyeShadow, 0.8, Brush::EyeShadow, "EyeshadowBrush"},
+                                           FadeCase{Category::Eyelashes, 0.8, Brush::Mascara, "MascaraBrush"}),
+                         [](const ::testing::TestParamInfo<FadeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 
