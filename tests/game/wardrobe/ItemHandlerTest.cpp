@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/support/LogCapture.h"
+#include "engine/Inspector.h"
 #include "engine/ui/Image.h"
 #include "game/wardrobe/WardrobeFixture.h"
 #include "match/AIController.h"
@@ -432,6 +433,85 @@ TEST_F(WardrobeFixture, AnItemWhoseIconIsMissingGetsAPlaceholderAndALogLine) {
   EXPECT_EQ(log.countContaining("icon \"icons/top/no_such_icon\" is missing; showing a placeholder"), 1);
   h->Switch();
   EXPECT_TRUE(h->isWorn()) << "the item itself still goes on";
+}
+
+}  // namespace
+
+namespace {
+
+// Scenes, scenarios and the console know each category's handler by its own class name: every
+// name finds its own category's handlers, its operations and its marker, and no other's.
+TEST_F(WardrobeFixture, EveryCategoryAnswersToItsOwnRegisteredName) {
+  for (Category c : {Category::EyeBrows, Category::NosePins, Category::Blush})
+    settings.SetInt(std::string(categoryInfo(c).unlockKey), 0);
+  startMatch();
+  const engine::Inspector& inspector = engine::Inspector::get();
+  for (size_t i = 0; i < kCategoryCount; ++i) {
+    const Category c = static_cast<Category>(i);
+    const CategoryTraits& traits = categoryInfo(c);
+    open(c);
+    ItemHandler* h = handler(c, 0);
+    ASSERT_NE(h, nullptr) << traits.key;
+    const engine::ClassInfo* cls = inspector.classOf(h);
+    ASSERT_NE(cls, nullptr) << traits.key;
+    EXPECT_EQ(cls->name, traits.handlerClass);
+    EXPECT_NE(cls->operation(std::string(traits.wear.wearOperation)), nullptr) << traits.handlerClass;
+    EXPECT_NE(cls->operation("BuyWithCoins"), nullptr) << traits.handlerClass;
+    EXPECT_NE(cls->field(std::string(traits.recordField) + ".index"), nullptr) << traits.handlerClass;
+    ASSERT_NE(cls->instance, nullptr);
+    auto* found = dynamic_cast<ItemHandler*>(cls->instance());
+    ASSERT_NE(found, nullptr) << traits.handlerClass;
+    EXPECT_EQ(found->category(), c) << traits.handlerClass << " found another category's handler";
+    const Category other = static_cast<Category>((i + 1) % kCategoryCount);
+    EXPECT_FALSE(inspector.find(std::string(traits.handlerClass))->isA(handler(other, 0)))
+        << traits.handlerClass << " claims a " << categoryInfo(other).key << " handler";
+  }
+}
+
+struct OfferCase {
+  const char* name;
+  int price, adverts;
+  bool coins, watch;
+  const char* caption;
+};
+/// Names the case in gtest's output, not its bytes.
+[[maybe_unused]] void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
+
+class OfferTest : public WardrobeFixture, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(OfferTest, TheBuyPanelShowsOnlyTheChoicesThatApply) {
+  const OfferCase& c = GetParam();
+  shapeList(level, Category::Top, c.price, c.adverts);
+  startMatch();
+  ItemHandler* h = handler(Category::Top, 1);
+  h->Switch();
+  BuyPanel* panel = GameController::instance()->buyPanel();
+  ASSERT_TRUE(panel && panel->isOpen()) << c.name;
+  EXPECT_EQ(panel->parts.coinsButton->gameObject()->activeSelf(), c.coins) << c.name;
+  EXPECT_EQ(panel->parts.coinsButton->interactable, c.coins) << c.name;
+  EXPECT_EQ(panel->parts.adsButton->gameObject()->activeSelf(), c.watch) << c.name;
+  if (c.watch) {
+    EXPECT_EQ(panel->parts.watchText->text, c.caption) << c.name;
+  }
+  EXPECT_TRUE(panel->parts.closeButton->gameObject()->activeSelf()) << c.name << ": there is always a way out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, OfferTest,
+                         ::testing::Values(OfferCase{"coins_and_one_advert", 100, 1, true, true, "Watch"},
+                                           OfferCase{"coins_and_three_adverts", 100, 3, true, true, "Watch 1 of 3"},
+                                           OfferCase{"adverts_only", 0, 2, false, true, "Watch 1 of 2"},
+                                           OfferCase{"coins_only", 100, 0, true, false, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WardrobeFixture, TheWatchCountFollowsTheAdvertsAlreadyWatched) {
+  shapeList(level, Category::Top, 0, 3);
+  startMatch();
+  ItemHandler* h = handler(Category::Top, 1);
+  h->BuyItemAfterAds();
+  h->Switch();
+  BuyPanel* panel = GameController::instance()->buyPanel();
+  ASSERT_TRUE(panel->isOpen());
+  EXPECT_EQ(panel->parts.watchText->text, "Watch 2 of 3");
 }
 
 }  // namespace
