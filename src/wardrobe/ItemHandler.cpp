@@ -251,7 +251,7 @@ void ItemHandler::wear() {
 void ItemHandler::putOn() {
   restartEffects();
   setLayers(item().item);
-  dressOutfit(true);
+  coverOutfit();
   if (rule().layerShownWhileWorn) showWorn(true);
   writePoints();
 }
@@ -271,42 +271,45 @@ void ItemHandler::takeOff() {
 }
 
 void ItemHandler::resetLayers() {
-  const References* refs = references_.get();
-  setLayers(refs ? refs->ownLook(rule().ownLook) : std::string());
-  if (rule().layerShownWhileWorn) showWorn(false);
-  dressOutfit(false);
+  if (const References* refs = references_.get()) takeOffCategory(*refs, category_);
 }
 
-void ItemHandler::dressOutfit(bool on) {
+void ItemHandler::takeOffCategory(const References& refs, Category c) {
+  const WearRule& r = categoryInfo(c).wear;
+  const std::string& own = refs.ownLook(r.ownLook);
+  for (ModelLayer l : r.layers)
+    if (engine::SpriteRenderer* layer = refs.layer(l).get()) {
+      layer->sprite = own;
+      if (r.layerShownWhileWorn) showObjectOf(layer, false);
+    }
+  if (r.layerShownWhileWorn) showObjectOf(refs.layer(r.standIn).get(), true);
+  // Nothing covers her where the piece was: her default top, bottom or both show.
+  if (r.outfit == OutfitPiece::Top || r.outfit == OutfitPiece::Dress) show(refs.defaultTop.get(), true);
+  if (r.outfit == OutfitPiece::Bottom || r.outfit == OutfitPiece::Dress) show(refs.defaultBottom.get(), true);
+}
+
+void ItemHandler::coverOutfit() {
   References* refs = references_.get();
   if (!refs) return;
-  GameObject* defaultTop = refs->defaultTop.get();
-  GameObject* defaultBottom = refs->defaultBottom.get();
   const auto clear = [](engine::SpriteRenderer* r) {
     if (r) r->sprite.clear();
   };
   switch (rule().outfit) {
     case OutfitPiece::None: break;
     case OutfitPiece::Top:
-      if (!on) {
-        show(defaultTop, true);
-        break;
-      }
       clear(refs->dressReference.get());
-      show(defaultTop, false);
-      if (bare(refs->bottomReference.get())) show(defaultBottom, true);
+      show(refs->defaultTop.get(), false);
+      if (bare(refs->bottomReference.get())) show(refs->defaultBottom.get(), true);
       break;
     case OutfitPiece::Bottom:
-      show(defaultBottom, !on);
-      if (on) clear(refs->dressReference.get());
+      show(refs->defaultBottom.get(), false);
+      clear(refs->dressReference.get());
       break;
     case OutfitPiece::Dress:
-      if (on) {
-        clear(refs->topReference.get());
-        clear(refs->bottomReference.get());
-      }
-      show(defaultTop, !on);
-      show(defaultBottom, !on);
+      clear(refs->topReference.get());
+      clear(refs->bottomReference.get());
+      show(refs->defaultTop.get(), false);
+      show(refs->defaultBottom.get(), false);
       break;
   }
 }

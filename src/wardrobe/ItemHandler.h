@@ -57,6 +57,9 @@ class ItemHandler : public engine::Behaviour<ItemHandler> {
   /// The category's registered class name, for the inspector and the console.
   std::string_view className() const override { return categoryInfo(category_).handlerClass; }
 
+  /// Takes a category's item off the model as an unbought try-on comes off: its layers back to
+  /// her own look, its objects hidden, her own hair and default top and bottom shown.
+  static void takeOffCategory(const References& refs, Category c);
   /// The handler of a category that asked for an advert last, while it lives (the class's marker).
   static ItemHandler* marker(Category c);
   /// The marked handler of a category, else the first active one in the loaded scenes.
@@ -134,8 +137,8 @@ class ItemHandler : public engine::Behaviour<ItemHandler> {
   /// Shows or hides what marks the category worn beyond its sprites: the layers' own objects
   /// and the stand-in (her own hair) the other way round.
   void showWorn(bool worn);
-  /// The outfit's defaults after the item came on or off.
-  void dressOutfit(bool on);
+  /// Clears what the item covers in the outfit and hides the defaults under it.
+  void coverOutfit();
   void setLayers(const std::string& sprite);
   void setAlpha(float a);
   void restartEffects();
