@@ -134,6 +134,11 @@ void InGameplayUIManager::hideBrushes() {
     if (engine::GameObject* g = refs->brush(brush).get()) g->SetActive(false);
 }
 
+bool InGameplayUIManager::allUnlocked() {
+  const CheckIfTestBuild* flag = CheckIfTestBuild::instance();
+  return flag && flag->testBuild;
+}
+
 void InGameplayUIManager::openCategory(Category c) {
   // A buy panel left open blocks only the preview: a category tab closes it, as an item does.
   closeBuyPanel();
@@ -159,8 +164,8 @@ void InGameplayUIManager::buildCategory(Category c) {
   const int finished = _dataController.get() ? _dataController->levels() : 0;
 
   // One lookup of the all-unlocked flag serves every button of the build.
-  const CheckIfTestBuild* flag = CheckIfTestBuild::instance();
-  const bool allUnlocked = flag && flag->testBuild;
+  // The flag's lookup walks the scenes: a build reads it once for all its buttons.
+  const bool unlocked = allUnlocked();
   std::vector<ItemRecord>& records = itemsOf(*lvl, c);
   for (size_t i = 0; i < records.size(); ++i) {
     ItemRecord& r = records[i];
@@ -171,7 +176,7 @@ void InGameplayUIManager::buildCategory(Category c) {
     button->name = std::string(info.key) + "_" + std::to_string(i);
     if (auto* handler = button->GetComponent<ItemHandler>()) {
       handler->setRecord(r);
-      handler->takeAllUnlocked(allUnlocked);
+      handler->takeAllUnlocked(unlocked);
     }
     button->SetActive(true);
     built.push_back(button);

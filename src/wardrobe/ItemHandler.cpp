@@ -16,7 +16,6 @@
 #include "match/InGameplayUIManager.h"
 #include "match/References.h"
 #include "match/WornLook.h"
-#include "menus/CheckIfTestBuild.h"
 #include "platform/LocalDateTime.h"
 #include "profile/DataController.h"
 #include "profile/Prefs.h"
@@ -44,11 +43,6 @@ constexpr int64_t kAdvertUnlockSeconds = 24 * 60 * 60;
 std::array<engine::Weak<ItemHandler>, kCategoryCount>& markers() {
   static std::array<engine::Weak<ItemHandler>, kCategoryCount> m;
   return m;
-}
-
-bool readAllUnlocked() {
-  CheckIfTestBuild* flag = CheckIfTestBuild::instance();
-  return flag && flag->testBuild;
 }
 
 void show(GameObject* g, bool on) {
@@ -178,7 +172,7 @@ void ItemHandler::takeAllUnlocked(bool on) {
 
 bool ItemHandler::allUnlocked() {
   // The flag's lookup walks the scenes; a category build reads it once for all its buttons.
-  if (!allUnlockedKnown_) takeAllUnlocked(readAllUnlocked());
+  if (!allUnlockedKnown_) takeAllUnlocked(InGameplayUIManager::allUnlocked());
   return allUnlocked_;
 }
 
