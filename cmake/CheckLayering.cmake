@@ -18,7 +18,6 @@ set(ALLOWED_BACK
   match>looks      # the result panel's Save photo
   match>menus      # the match's loading screen and top bar are the menus'
   match>wardrobe   # the match builds and drives its wardrobe
-  wardrobe>menus   # the wardrobe reads the test-build flag
 )
 
 function(room_of path out)

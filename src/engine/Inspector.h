@@ -326,6 +326,17 @@ class ClassBuilder {
     return *this;
   }
 
+  /// Narrows the class to the components of T that pass `test`, so one C++ type can be
+  /// registered under several names. A copy's references are remapped by its C++ type, so every
+  /// such name must register the same reference fields.
+  ClassBuilder& only(std::function<bool(const T&)> test) {
+    info_.isA = [test = std::move(test)](const Component* c) {
+      const T* t = dynamic_cast<const T*>(c);
+      return t && test(*t);
+    };
+    return *this;
+  }
+
   /// Overrides how the class-wide instance is found.
   ClassBuilder& instance(std::function<Component*()> fn) {
     info_.instance = std::move(fn);

@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/anim/Animator.h"
 #include "match/InGameplayUIManager.h"
+#include "match/MatchSession.h"
 #include "profile/DataController.h"
 
 namespace velmora {
@@ -212,6 +213,11 @@ void AIController::dress(LevelsSO& level) {
     outfit_.push_back({drawName(d), s});
   }
   AIScore = kPlanScores[static_cast<int>(aistateAssign)];
+  if (MatchSession* session = MatchSession::current()) {
+    std::vector<MatchSession::RivalPiece> pieces;
+    for (const Piece& p : outfit_) pieces.push_back({p.category, p.sprite});
+    session->setRivalPlan(aistateAssign, std::move(pieces), AIScore);
+  }
 }
 
 }  // namespace velmora

@@ -66,7 +66,7 @@ void CategoryPurchase::offer(GameController& owner, Category c) {
                 " coins and you have " + std::to_string(owner.coins()) + ". Win matches to earn more.";
     setActive(owner.NotEnoughCoinsPanel, true);
     // The tab's own actions mark it after this one; it is let go when the panel closes.
-    refused_ = c;
+    owner.session().setRefusedCategory(c);
     return;
   }
   prefs().SetString("lastSelectedCategory", o->selected);
@@ -74,9 +74,9 @@ void CategoryPurchase::offer(GameController& owner, Category c) {
   setActive(owner.purchaseCategoryPanel, true);
 }
 
-void CategoryPurchase::releaseRefused() {
-  if (refused_) releaseTab(*refused_);
-  refused_.reset();
+void CategoryPurchase::releaseRefused(GameController& owner) {
+  if (auto refused = owner.session().refusedCategory()) releaseTab(*refused);
+  owner.session().setRefusedCategory(std::nullopt);
 }
 
 void CategoryPurchase::releaseTab(Category c) {

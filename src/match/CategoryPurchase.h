@@ -1,6 +1,4 @@
 #pragma once
-#include <optional>
-
 #include "catalog/CategoryTraits.h"
 
 namespace velmora {
@@ -21,11 +19,9 @@ class CategoryPurchase {
   static void buySelected(GameController& owner);
   /// Leaves a refused category's tab tappable and unmarked, so a later tap can try again.
   static void releaseTab(Category c);
-  /// Lets go of the tab of the category last refused for want of coins (when its panel closes).
-  static void releaseRefused();
-
- private:
-  static inline std::optional<Category> refused_;
+  /// Lets go of the tab of the category last refused for want of coins (when its panel closes);
+  /// the match's session remembers which one that was.
+  static void releaseRefused(GameController& owner);
 };
 
 }  // namespace velmora

@@ -87,6 +87,7 @@ void GameController::bind(const BuyPanelHandles& h) {
   BuyPanelCoinsText = h.textCoins;
   BuyPanelCrossBtn = h.closeButton;
   notEnoughCoinsBuyPanel = h.notEnoughCoinsBuyPanel;
+  buyPanel_ = h.buyPanel ? h.buyPanel->GetComponent<velmora::BuyPanel>() : nullptr;
 }
 
 void GameController::bind(const CategoryPurchaseHandles& h) {
@@ -249,6 +250,7 @@ engine::Routine GameController::loadingRoutine(Scenes scene) {
 }
 
 bool GameController::buyPanelOpen() const {
+  if (const velmora::BuyPanel* panel = buyPanel_.get()) return panel->isOpen();
   engine::GameObject* b = BuyPanel.get();
   return b && b->activeSelf();
 }
@@ -436,7 +438,7 @@ void GameController::ShowBuyBlushPanelIfLocked() { CategoryPurchase::offer(*this
 void GameController::closeNotEnoughCoinsPanel() {
   backwardCLick();
   setActive(NotEnoughCoinsPanel, false);
-  CategoryPurchase::releaseRefused();
+  CategoryPurchase::releaseRefused(*this);
 }
 
 void GameController::closePurchaseCategoryPanel() {

@@ -16,6 +16,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "match/BuyPanel.h"
+#include "match/MatchSession.h"
 #include "match/References.h"
 #include "menus/BootComponents.h"
 #include "profile/DataController.h"
@@ -29,7 +31,6 @@ struct PreviewHandles;
 struct SubmitHandles;
 struct ResultHandles;
 struct LoadingHandles;
-struct BuyPanelHandles;
 struct CategoryPurchaseHandles;
 struct PauseHandles;
 
@@ -181,6 +182,10 @@ class GameController : public engine::Behaviour<GameController> {
   int32_t countdownLength() const { return countdownLength_; }
   /// The level the match is played on (the wardrobe panel's lvlNum, else the profile's level).
   int currentLevel() const;
+  /// This match's session: the worn look, the rival's plan and what the store does not keep.
+  MatchSession& session() { return session_; }
+  /// The match's item buy panel, once bound.
+  velmora::BuyPanel* buyPanel() const { return buyPanel_.get(); }
 
   void Awake() override;
   void Start() override;
@@ -195,6 +200,8 @@ class GameController : public engine::Behaviour<GameController> {
   const LevelsSO* currentLevelAsset() const;
 
   int32_t countdownLength_ = 0;
+  engine::Weak<velmora::BuyPanel> buyPanel_;
+  MatchSession session_;
 };
 
 }  // namespace velmora

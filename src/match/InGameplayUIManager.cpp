@@ -12,7 +12,6 @@
 #include "scenes/kit/Style.h"
 #include "wardrobe/DisableButtonsWithZeroItems.h"
 #include "wardrobe/ItemHandler.h"
-#include "wardrobe/SceneLinks.h"
 #include "wardrobe/TutorialGame.h"
 
 namespace velmora {
@@ -83,14 +82,15 @@ void showAll(const Buttons& list) {
 }  // namespace
 
 void InGameplayUIManager::Awake() {
-  references = SceneLinks::references();
+  References* refs = References::instance.get();
+  references = refs;
   _dataController = DataController::instance();
   if (auto* data = _dataController.get()) {
     const int avatar = data->selectedAIavatar();
     if (auto* img = AIAvatar.get(); img && avatar >= 0 && static_cast<size_t>(avatar) < avatarSpriteList.size())
       img->sprite = avatarSpriteList[static_cast<size_t>(avatar)];
   }
-  if (auto* girl = SceneLinks::component<engine::Animator>(references.get(), "GirlAnimator")) _girl = girl;
+  if (engine::Animator* girl = refs ? refs->GirlAnimator.get() : nullptr) _girl = girl;
   prefs().SetString("lastOpened", "Makeup");
   instance = this;
   if (auto* data = _dataController.get()) lvlNum = data->selectedLevels();
@@ -128,11 +128,20 @@ engine::Weak<engine::GameObject>& InGameplayUIManager::templateOf(Category c) {
 Buttons& InGameplayUIManager::buttonsOf(Category c) { return this->*kSlots[static_cast<size_t>(c)].built; }
 
 void InGameplayUIManager::hideBrushes() {
-  for (const char* brush : {"LipstickBrush", "MascaraBrush", "EyeshadowBrush"})
-    if (auto* g = SceneLinks::object(SceneLinks::references(), brush)) g->SetActive(false);
+  const References* refs = References::instance.get();
+  if (!refs) return;
+  for (Brush brush : {Brush::Lipstick, Brush::Mascara, Brush::EyeShadow})
+    if (engine::GameObject* g = refs->brush(brush).get()) g->SetActive(false);
+}
+
+bool InGameplayUIManager::allUnlocked() {
+  const CheckIfTestBuild* flag = CheckIfTestBuild::instance();
+  return flag && flag->testBuild;
 }
 
 void InGameplayUIManager::openCategory(Category c) {
+  // A buy panel left open blocks only the preview: a category tab closes it, as an item does.
+  closeBuyPanel();
   const CategoryTraits& info = categoryInfo(c);
   if (c == Category::Lipstick && prefs().GetInt("GameLaunch", 1) == 1)
     if (auto* t = TutorialGame::instance.get()) t->lipstickBtnClick();
@@ -155,8 +164,8 @@ void InGameplayUIManager::buildCategory(Category c) {
   const int finished = _dataController.get() ? _dataController->levels() : 0;
 
   // One lookup of the all-unlocked flag serves every button of the build.
-  const CheckIfTestBuild* flag = CheckIfTestBuild::instance();
-  const bool allUnlocked = flag && flag->testBuild;
+  // The flag's lookup walks the scenes: a build reads it once for all its buttons.
+  const bool unlocked = allUnlocked();
   std::vector<ItemRecord>& records = itemsOf(*lvl, c);
   for (size_t i = 0; i < records.size(); ++i) {
     ItemRecord& r = records[i];
@@ -167,7 +176,7 @@ void InGameplayUIManager::buildCategory(Category c) {
     button->name = std::string(info.key) + "_" + std::to_string(i);
     if (auto* handler = button->GetComponent<ItemHandler>()) {
       handler->setRecord(r);
-      handler->takeAllUnlocked(allUnlocked);
+      handler->takeAllUnlocked(unlocked);
     }
     button->SetActive(true);
     built.push_back(button);

@@ -163,6 +163,8 @@ class InGameplayUIManager : public engine::Behaviour<InGameplayUIManager> {
 
   /// Hides the three make-up brushes of the scene bindings.
   static void hideBrushes();
+  /// The run's all-unlocked flag (the test build's, or the premium unlock's): every item is open.
+  static bool allUnlocked();
 
  private:
   engine::Routine showState();

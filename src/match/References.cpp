@@ -1,5 +1,7 @@
 #include "match/References.h"
 
+#include <array>
+
 #include "engine/Inspector.h"
 
 namespace velmora {
@@ -13,6 +15,108 @@ void References::Awake() {
   for (Object* o : {&gameController, &inGameUI, &aiController, &generalBtn})
     if (engine::GameObject* g = o->get()) g->SetActive(true);
 }
+
+namespace {
+
+template <class M>
+struct Slot {
+  std::string_view name;
+  M References::*member;
+};
+using LayerSlot = Slot<References::Renderer>;
+using ObjectSlot = Slot<References::Object>;
+
+// By ModelLayer, ModelEffect, OwnLook and Brush value; entry 0 stands for None.
+constexpr std::array<LayerSlot, kModelLayerCount> kLayers{{
+    {"", nullptr},
+    {"topReference", &References::topReference},
+    {"bottomReference", &References::bottomReference},
+    {"dressReference", &References::dressReference},
+    {"shoesReferences", &References::shoesReferences},
+    {"purseReference", &References::purseReference},
+    {"braceletReference", &References::braceletReference},
+    {"headAccessoryReference", &References::headAccessoryReference},
+    {"scarfReference", &References::scarfReference},
+    {"lipsNew", &References::lipsNew},
+    {"necklaceReference", &References::necklaceReference},
+    {"eyebrowsReference", &References::eyebrowsReference},
+    {"lens1Reference", &References::lens1Reference},
+    {"lens2Reference", &References::lens2Reference},
+    {"eyeshadow1Reference", &References::eyeshadow1Reference},
+    {"eyeshadow2Reference", &References::eyeshadow2Reference},
+    {"blush1Reference", &References::blush1Reference},
+    {"blush2Reference", &References::blush2Reference},
+    {"nosepinsReference", &References::nosepinsReference},
+    {"hairReference", &References::hairReference},
+    {"defaultHairReference", &References::defaultHairReference},
+    {"earrings1Reference", &References::earrings1Reference},
+    {"earrings2Reference", &References::earrings2Reference},
+    {"eyelashes1Reference", &References::eyelashes1Reference},
+    {"eyelashes2Reference", &References::eyelashes2Reference},
+}};
+constexpr std::array<ObjectSlot, kModelEffectCount> kEffects{{
+    {"", nullptr},
+    {"topParticles", &References::topParticles},
+    {"bottomParticles", &References::bottomParticles},
+    {"dressParticles", &References::dressParticles},
+    {"shoes1Particles", &References::shoes1Particles},
+    {"shoes2Particles", &References::shoes2Particles},
+    {"purseParticles", &References::purseParticles},
+    {"braceletParticles", &References::braceletParticles},
+    {"headAcessoriesParticles", &References::headAcessoriesParticles},
+    {"scarfParticles", &References::scarfParticles},
+    {"necklaceParticles", &References::necklaceParticles},
+    {"blush1Particles", &References::blush1Particles},
+    {"blush2Particles", &References::blush2Particles},
+    {"nosepinParticles", &References::nosepinParticles},
+    {"earrings1Particles", &References::earrings1Particles},
+    {"earring2Particles", &References::earring2Particles},
+}};
+constexpr std::array<std::string References::*, kOwnLookCount> kOwnLooks{
+    nullptr, &References::lensDefault, &References::defaulteyebrowSprite, &References::defaultLipstick,
+    &References::defaultEyeShadow, &References::defaultEyeLashes};
+constexpr std::array<ObjectSlot, kBrushCount> kBrushes{{
+    {"", nullptr},
+    {"LipstickBrush", &References::LipstickBrush},
+    {"EyeshadowBrush", &References::EyeshadowBrush},
+    {"MascaraBrush", &References::MascaraBrush},
+}};
+
+template <class T, size_t N>
+const T& entry(const std::array<T, N>& table, auto value) {
+  const size_t i = static_cast<size_t>(value);
+  return table[i < N ? i : 0];
+}
+
+const References::Renderer kNoLayer;
+const References::Object kNoObject;
+const std::string kNoSprite;
+
+}  // namespace
+
+const References::Renderer& References::layer(ModelLayer l) const {
+  const LayerSlot& s = entry(kLayers, l);
+  return s.member ? this->*s.member : kNoLayer;
+}
+
+const References::Object& References::effect(ModelEffect e) const {
+  const ObjectSlot& s = entry(kEffects, e);
+  return s.member ? this->*s.member : kNoObject;
+}
+
+const std::string& References::ownLook(OwnLook o) const {
+  std::string References::*m = entry(kOwnLooks, o);
+  return m ? this->*m : kNoSprite;
+}
+
+const References::Object& References::brush(Brush b) const {
+  const ObjectSlot& s = entry(kBrushes, b);
+  return s.member ? this->*s.member : kNoObject;
+}
+
+std::string_view References::nameOf(ModelLayer l) { return entry(kLayers, l).name; }
+std::string_view References::nameOf(ModelEffect e) { return entry(kEffects, e).name; }
+std::string_view References::nameOf(Brush b) { return entry(kBrushes, b).name; }
 
 LevelsSO* References::level(int position) const {
   if (!levels || position < 0 || position >= static_cast<int>(levels->size())) return nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/CategoryTraits.h"
 #include "catalog/LevelData.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -90,6 +91,19 @@ class References : public engine::Behaviour<References> {
   std::shared_ptr<std::vector<LevelsSO>> levels;
   /// The level at a position, or null outside the array.
   LevelsSO* level(int position) const;
+
+  /// The player model's renderer of a layer (an empty handle for None).
+  const Renderer& layer(ModelLayer l) const;
+  /// The player model's effect object (an empty handle for None).
+  const Object& effect(ModelEffect e) const;
+  /// The sprite of the model's own look ("" for None).
+  const std::string& ownLook(OwnLook o) const;
+  /// A make-up brush object (an empty handle for None).
+  const Object& brush(Brush b) const;
+  /// The registered field name of a layer, an effect or a brush ("topReference").
+  static std::string_view nameOf(ModelLayer l);
+  static std::string_view nameOf(ModelEffect e);
+  static std::string_view nameOf(Brush b);
 
   /// Registers (when none is registered) and activates the start-up objects in order.
   void Awake() override;

@@ -12,24 +12,7 @@
 #include "match/PreviewPanel.h"
 #include "scenes/kit/Kit.h"
 #include "wardrobe/DisableButtonsWithZeroItems.h"
-#include "wardrobe/OnCLickScarves.h"
-#include "wardrobe/OnClickBlush.h"
-#include "wardrobe/OnClickBottom.h"
-#include "wardrobe/OnClickBracelet.h"
-#include "wardrobe/OnClickDress.h"
-#include "wardrobe/OnClickEarrings.h"
-#include "wardrobe/OnClickEyeBrows.h"
-#include "wardrobe/OnClickEyeLashes.h"
-#include "wardrobe/OnClickEyeShadow.h"
-#include "wardrobe/OnClickHair.h"
-#include "wardrobe/OnClickHeadAccessory.h"
-#include "wardrobe/OnClickLens.h"
-#include "wardrobe/OnClickLipstick.h"
-#include "wardrobe/OnClickNecklace.h"
-#include "wardrobe/OnClickNosePins.h"
-#include "wardrobe/OnClickPurse.h"
-#include "wardrobe/OnClickShoes.h"
-#include "wardrobe/OnClickTop.h"
+#include "wardrobe/ItemHandler.h"
 #include "wardrobe/Reset.h"
 #include "wardrobe/TutorialGame.h"
 #include "wardrobe/TutorialPointerPanel.h"
@@ -42,42 +25,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 namespace {
-
-// How each category's item button is made: its handler and the operation a tap runs.
-struct TemplateSpec {
-  std::function<engine::Component*(GameObject*)> addHandler;
-  const char* wearOperation;
-};
-
-template <class H>
-TemplateSpec spec(const char* op) {
-  return {[](GameObject* g) -> engine::Component* { return g->AddComponent<H>(); }, op};
-}
-
-// In the category table's order.
-const std::array<TemplateSpec, kCategoryCount>& templateSpecs() {
-  static const std::array<TemplateSpec, kCategoryCount> specs{{
-      spec<OnClickTop>("Switch"),
-      spec<OnClickBottom>("Switch"),
-      spec<OnClickDress>("SwitchDress"),
-      spec<OnClickShoes>("Switch"),
-      spec<OnClickPurse>("SwitchPurse"),
-      spec<OnClickBracelet>("SwitchBracelet"),
-      spec<OnClickHeadAccessory>("SwitchHeadAccessory"),
-      spec<OnClickLipstick>("Switch"),
-      spec<OnClickNecklace>("Switch"),
-      spec<OnClickEyeBrows>("Switch"),
-      spec<OnClickLens>("Switch"),
-      spec<OnClickEyeShadow>("Switch"),
-      spec<OnClickBlush>("Switch"),
-      spec<OnClickNosePins>("Switch"),
-      spec<OnClickHair>("Switch"),
-      spec<OnClickEarrings>("Switch"),
-      spec<OnClickEyeLashes>("Switch"),
-      spec<OnCLickScarves>("Switch"),
-  }};
-  return specs;
-}
 
 // One category tab: its fixed index, icon, caption and what it opens.
 struct TabInfo {
@@ -265,12 +212,11 @@ WardrobePanelHandles WardrobePanelHandles::build(GameObject* mount) {
   templates->SetActive(false);
   for (size_t i = 0; i < kCategoryCount; ++i) {
     const CategoryTraits& info = kCategoryTable[i];
-    const TemplateSpec& t = templateSpecs()[i];
     ItemSlotHandles slot = itemSlot(templates, std::string(info.key) + "Btn", Place::sized(s.size.itemSlot));
-    engine::Component* handler = t.addHandler(slot.button->gameObject());
+    auto* handler = slot.button->gameObject()->AddComponent<ItemHandler>(static_cast<Category>(i));
     // The item sound (and closing another item's buy panel), then the category's tap.
     slot.button->onClick.add("GameController.ItemsSelectionCLick", {}, onController(&GameController::ItemsSelectionCLick));
-    slot.button->onClick.add(std::string(info.handlerClass) + "." + t.wearOperation, {}, handler);
+    slot.button->onClick.add(std::string(info.handlerClass) + "." + std::string(info.wear.wearOperation), {}, handler);
     h.templates.push_back(slot.button->gameObject());
   }
   return h;

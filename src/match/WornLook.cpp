@@ -1,37 +1,11 @@
 #include "match/WornLook.h"
 
+#include "match/InGameplayUIManager.h"
+#include "match/MatchSession.h"
 #include "match/References.h"
 #include "profile/Prefs.h"
 
 namespace velmora {
-
-namespace {
-
-// The layers each category puts its item on, in the categories' declaration order; the second
-// is the other side of a two-sided item (null for one layer).
-using Layer = References::Renderer References::*;
-constexpr std::array<std::array<Layer, 2>, kCategoryCount> kWornLayers{{
-    {&References::topReference, nullptr},
-    {&References::bottomReference, nullptr},
-    {&References::dressReference, nullptr},
-    {&References::shoesReferences, nullptr},
-    {&References::purseReference, nullptr},
-    {&References::braceletReference, nullptr},
-    {&References::headAccessoryReference, nullptr},
-    {&References::lipsNew, nullptr},
-    {&References::necklaceReference, nullptr},
-    {&References::eyebrowsReference, nullptr},
-    {&References::lens1Reference, &References::lens2Reference},
-    {&References::eyeshadow1Reference, &References::eyeshadow2Reference},
-    {&References::blush1Reference, &References::blush2Reference},
-    {&References::nosepinsReference, nullptr},
-    {&References::hairReference, nullptr},
-    {&References::earrings1Reference, &References::earrings2Reference},
-    {&References::eyelashes1Reference, &References::eyelashes2Reference},
-    {&References::scarfReference, nullptr},
-}};
-
-}  // namespace
 
 bool WornLook::isItemOf(const std::string& sprite, Category c) {
   // Every item sprite of a category lives in its folder under items/ (the content check holds
@@ -41,9 +15,8 @@ bool WornLook::isItemOf(const std::string& sprite, Category c) {
 }
 
 std::string WornLook::wornSprite(const References& refs, Category c) {
-  for (Layer layer : kWornLayers[static_cast<size_t>(c)]) {
-    if (!layer) continue;
-    const engine::SpriteRenderer* r = (refs.*layer).get();
+  for (ModelLayer layer : categoryInfo(c).wear.layers) {
+    const engine::SpriteRenderer* r = refs.layer(layer).get();
     if (r && isItemOf(r->sprite, c)) return r->sprite;
   }
   return {};
@@ -64,6 +37,12 @@ WornLook::Change::~Change() {
     if (!before_[i] || after[i]) continue;
     store.SetInt(std::string(categoryInfo(static_cast<Category>(i)).pointsKey), 0);
   }
+  // The match's session follows the same change, once, after the keys.
+  const References* refs = References::instance.get();
+  MatchSession* session = MatchSession::current();
+  if (!refs || !session) return;
+  InGameplayUIManager* panel = InGameplayUIManager::instance.get();
+  session->readLook(*refs, panel ? panel->currentLevel() : nullptr);
 }
 
 }  // namespace velmora

@@ -1,13 +1,15 @@
-#include "wardrobe/MakeupHandler.h"
+#include "wardrobe/MakeupApplication.h"
+
+#include <string>
 
 #include "match/GameController.h"
 #include "match/References.h"
-#include "wardrobe/SceneLinks.h"
 
 namespace velmora {
 
-void MakeupApplication::showBrush(std::string_view brush, bool on) {
-  if (auto* g = SceneLinks::object(SceneLinks::references(), std::string(brush))) g->SetActive(on);
+void MakeupApplication::showBrush(Brush brush, bool on) {
+  const References* refs = References::instance.get();
+  if (engine::GameObject* g = refs ? refs->brush(brush).get() : nullptr) g->SetActive(on);
 }
 
 void MakeupApplication::showBlocker(bool on) {
@@ -15,12 +17,12 @@ void MakeupApplication::showBlocker(bool on) {
   if (engine::GameObject* g = controller ? controller->UnclickablePanel.get() : nullptr) g->SetActive(on);
 }
 
-void MakeupApplication::playBrush(const std::string& state) {
+void MakeupApplication::playBrush(std::string_view state) {
   GameController* controller = GameController::instance();
   References* refs = References::instance.get();
   engine::Animator* animator = controller ? controller->CanvasAnimatorForbrushes.get() : nullptr;
   if (!animator && refs) animator = refs->CanvasAnimatorForBrushes.get();
-  if (animator) animator->Play(state, 0, 0.0f);
+  if (animator) animator->Play(std::string(state), 0, 0.0f);
 }
 
 }  // namespace velmora

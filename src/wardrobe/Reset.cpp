@@ -3,11 +3,9 @@
 #include "engine/Inspector.h"
 #include "match/References.h"
 #include "match/WornLook.h"
-#include "wardrobe/LayerEdits.h"
+#include "wardrobe/ItemHandler.h"
 
 namespace velmora {
-
-using namespace layer_edits;
 
 void Reset::Start() {
   const References* refs = References::instance.get();
@@ -40,43 +38,12 @@ void Reset::Start() {
 }
 
 void Reset::ResetCharacterState() {
+  const References* refs = References::instance.get();
+  if (!refs) return;
   WornLook::Change change;
-  setSprite(top, "");
-  show(defaultTop, true);
-  setSprite(bottom, "");
-  show(defaultBottom, true);
-  setSprite(shoes, "");
-  setSprite(dress, "");
-  setSprite(purse, "");
-  setSprite(lipstick, binding(&References::defaultLipstick));
-  // Her own brows and eyes, not bare skin: the model's face as she came.
-  setSprite(eyebrows, binding(&References::defaulteyebrowSprite));
-  const std::string lashes = binding(&References::defaultEyeLashes);
-  setSprite(eyelashes, lashes);
-  setSprite(eyelashes1, lashes);
-  const std::string shadow = binding(&References::defaultEyeShadow);
-  setSprite(eyeshadow, shadow);
-  setSprite(eyeshadow1, shadow);
-  setSprite(necklace, "");
-  showObjectOf(necklace, false);
-  setSprite(earrings, "");
-  setSprite(earrings1, "");
-  showObjectOf(earrings, false);
-  showObjectOf(earrings1, false);
-  setSprite(nosepins, "");
-  showObjectOf(nosepins, false);
-  setSprite(hair, "");
-  showBound(&References::defaultHairReference, true);
-  showObjectOf(hair, false);
-  const std::string eyes = binding(&References::lensDefault);
-  setSprite(lens, eyes);
-  setSprite(lens1, eyes);
-  setSprite(blush, "");
-  setSprite(blush1, "");
-  // Every worn piece comes off, the accessories with the rest.
-  setSprite(bracelet, "");
-  setSprite(headAccessory, "");
-  setSprite(scarf, "");
+  // Every worn piece comes off, the accessories with the rest, and her own brows and eyes come
+  // back, not bare skin: the model's face as she came.
+  for (size_t i = 0; i < kCategoryCount; ++i) ItemHandler::takeOffCategory(*refs, static_cast<Category>(i));
 }
 
 ENGINE_INSPECT(Reset) {

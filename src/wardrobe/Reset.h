@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-/// Returns the player's whole look to the model's defaults (the reset control). Accessories stay on.
+/// Returns the player's whole look to the model's own (the reset control): every worn item comes off.
 class Reset : public engine::Behaviour<Reset> {
  public:
   using Renderer = engine::Weak<engine::SpriteRenderer>;
@@ -22,7 +22,7 @@ class Reset : public engine::Behaviour<Reset> {
   Renderer bracelet, headAccessory, scarf;
 
   void Start() override;
-  /// Takes every worn item but the accessories off and restores the default make-up.
+  /// Takes every worn item off and gives her her own face back.
   void ResetCharacterState();
 };
 

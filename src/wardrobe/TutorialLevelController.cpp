@@ -6,9 +6,7 @@
 #include "engine/ui/Image.h"
 #include "profile/LevelUnlocks.h"
 #include "profile/Prefs.h"
-#include "wardrobe/OnClickDress.h"
-#include "wardrobe/OnClickLipstick.h"
-#include "wardrobe/OnClickShoes.h"
+#include "wardrobe/ItemHandler.h"
 
 namespace velmora {
 

@@ -4,8 +4,7 @@
 #include "engine/Inspector.h"
 #include "engine/World.h"
 #include "profile/Prefs.h"
-#include "wardrobe/OnClickDress.h"
-#include "wardrobe/OnClickLipstick.h"
+#include "wardrobe/ItemHandler.h"
 
 namespace velmora {
 
@@ -41,7 +40,7 @@ void TutorialLevelManager::CreateDressButtons() {
   // The records keep their authored index: the tutorial's dresses are its own.
   for (const ItemRecord& record : level->fullDress) {
     engine::GameObject* copy = engine::Instantiate(dressBtn.get(), scrollView.get());
-    if (auto* h = copy->GetComponent<OnClickDress>()) h->setRecord(record);
+    if (auto* h = copy->GetComponent<ItemHandler>()) h->setRecord(record);
     copy->SetActive(true);
     dressButtonsInLevel.push_back(copy);
     totalButtons.push_back(copy);
@@ -66,7 +65,7 @@ void TutorialLevelManager::CreateLipStickButtons() {
   if (selected < 0 || static_cast<size_t>(selected) >= levels.size()) return;
   for (const ItemRecord& record : levels[static_cast<size_t>(selected)].lipStick) {
     engine::GameObject* copy = engine::Instantiate(lipStickBtn.get(), scrollView.get());
-    if (auto* h = copy->GetComponent<OnClickLipstick>()) h->setRecord(record);
+    if (auto* h = copy->GetComponent<ItemHandler>()) h->setRecord(record);
     copy->SetActive(true);
     lipStickButtonsInLevel.push_back(copy);
     totalButtons.push_back(copy);

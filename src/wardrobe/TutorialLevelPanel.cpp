@@ -3,9 +3,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "scenes/kit/Kit.h"
-#include "wardrobe/OnClickDress.h"
-#include "wardrobe/OnClickLipstick.h"
-#include "wardrobe/OnClickShoes.h"
+#include "wardrobe/ItemHandler.h"
+#include "wardrobe/TutorialLevelController.h"
 
 namespace velmora {
 
@@ -14,7 +13,20 @@ using engine::GameObject;
 
 namespace {
 
-constexpr const char* kController = "TutorialLevelController.";
+using Controller = TutorialLevelController;
+
+// A step of the guided level's controller: its registered name and the member it runs.
+struct Step {
+  const char* name;
+  void (Controller::*run)();
+};
+
+// Adds a step to a button's clicks, run on whichever controller the level has when tapped.
+void addStep(engine::Button* button, const Step& step) {
+  button->onClick.add(std::string("TutorialLevelController.") + step.name, {}, [run = step.run] {
+    if (Controller* c = Controller::instance.get()) (c->*run)();
+  });
+}
 
 GameObject* hand(GameObject* parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 offset) {
   GameObject* g = box(parent, name, Place::at(anchor, {170, 170}, offset));
@@ -26,22 +38,26 @@ GameObject* hand(GameObject* parent, const std::string& name, engine::Vec2 ancho
   return g;
 }
 
-// An item button template whose tap runs the handler's wear operation, then the tutorial's step.
-template <class H>
-GameObject* itemTemplate(GameObject* parent, const std::string& name, const std::string& wear,
-                         const std::string& step = {}) {
+// An item button template whose tap runs the category handler's wear operation, then the
+// tutorial's step.
+GameObject* itemTemplate(GameObject* parent, const std::string& name, Category c, const Step* step = nullptr) {
   ItemSlotHandles slot = itemSlot(parent, name, Place::sized(style().size.itemSlot));
-  H* handler = slot.button->gameObject()->AddComponent<H>();
-  slot.button->onClick.add(wear, {}, handler);
-  if (!step.empty()) slot.button->onClick.add(kController + step);
+  auto* handler = slot.button->gameObject()->AddComponent<ItemHandler>(c);
+  const CategoryTraits& info = categoryInfo(c);
+  slot.button->onClick.add(std::string(info.handlerClass) + "." + std::string(info.wear.wearOperation), {}, handler);
+  if (step) addStep(slot.button.get(), *step);
   return slot.button->gameObject();
 }
 
 // The tab mark comes first, so a step that then locks another tab keeps it locked.
-void addSteps(engine::Button* tab, std::initializer_list<const char*> steps, int index) {
-  tab->onClick.add(std::string(kController) + "DisableCurrentlySelectedButton", {engine::Value(index)});
-  for (const char* step : steps) tab->onClick.add(std::string(kController) + step);
+void addSteps(engine::Button* tab, std::initializer_list<Step> steps, int index) {
+  tab->onClick.add("TutorialLevelController.DisableCurrentlySelectedButton", {engine::Value(index)}, [index] {
+    if (Controller* c = Controller::instance.get()) c->DisableCurrentlySelectedButton(index);
+  });
+  for (const Step& step : steps) addStep(tab, step);
 }
+
+constexpr Step kCreateStateButtons{"CreateStateButtons", &Controller::CreateStateButtons};
 
 }  // namespace
 
@@ -69,21 +85,29 @@ TutorialLevelPanelHandles TutorialLevelPanelHandles::build() {
                                                                   {"ShoesTab", "ui/tab_shoes", "Shoes"}}, -1);
   h.dressTab = dressTabs.tabs[0];
   h.shoesTab = dressTabs.tabs[1];
-  addSteps(h.dressTab.get(), {"CreateDressButtons", "CreateStateButtons", "OnSelectDress"}, 0);
-  addSteps(h.shoesTab.get(), {"CreateShoesButtons", "CreateStateButtons", "OnSelectShoes"}, 1);
-  h.makeupButton = iconButton(root, "MakeupButton", Place::at(kTopLeft, s.size.iconButton, {20, 420}), "ui/tab_makeup",
-                              {std::string(kController) + "OnSelectMakeup"})
-                       .button;
+  addSteps(h.dressTab.get(),
+           {{"CreateDressButtons", &Controller::CreateDressButtons}, kCreateStateButtons,
+            {"OnSelectDress", &Controller::OnSelectDress}},
+           0);
+  addSteps(h.shoesTab.get(),
+           {{"CreateShoesButtons", &Controller::CreateShoesButtons}, kCreateStateButtons,
+            {"OnSelectShoes", &Controller::OnSelectShoes}},
+           1);
+  h.makeupButton = iconButton(root, "MakeupButton", Place::at(kTopLeft, s.size.iconButton, {20, 420}), "ui/tab_makeup").button;
+  addStep(h.makeupButton.get(), {"OnSelectMakeup", &Controller::OnSelectMakeup});
   dressUp->SetActive(false);
   h.DressUpWindow = dressUp;
   // The way back to the menu, where the match keeps its pause button.
-  iconButton(root, "HomeButton", Place::at(kTopLeft, s.size.iconButton, {20, 240}), "ui/icon_home",
-             {std::string(kController) + "Home"});
+  addStep(iconButton(root, "HomeButton", Place::at(kTopLeft, s.size.iconButton, {20, 240}), "ui/icon_home").button.get(),
+          {"Home", &Controller::Home});
 
   GameObject* makeUp = box(root, "MakeUpWindow", Place::at(kBottom, strip, {0, -290}));
   TabBarHandles makeupTabs = tabBar(makeUp, "Tabs", Place::fill(), {{"LipstickTab", "ui/tab_lipstick", "Lips"}}, -1);
   h.lipstickTab = makeupTabs.tabs[0];
-  addSteps(h.lipstickTab.get(), {"CreateLipstickButtons", "CreateStateButtons", "OnClickLipStick"}, 2);
+  addSteps(h.lipstickTab.get(),
+           {{"CreateLipstickButtons", &Controller::CreateLipstickButtons}, kCreateStateButtons,
+            {"OnClickLipStick", &Controller::OnClickLipStick}},
+           2);
   makeUp->SetActive(false);
   h.MakeUpWindow = makeUp;
 
@@ -94,9 +118,11 @@ TutorialLevelPanelHandles TutorialLevelPanelHandles::build() {
 
   GameObject* templates = box(root, "ItemTemplates", Place::fill());
   templates->SetActive(false);
-  h.dressBtn = itemTemplate<OnClickDress>(templates, "dressBtn", "OnClickDress.SwitchDress", "ShowShoesHand");
-  h.shoesBtn = itemTemplate<OnClickShoes>(templates, "shoesBtn", "OnClickShoes.Switch");
-  h.lipstickBtn = itemTemplate<OnClickLipstick>(templates, "lipstickBtn", "OnClickLipstick.Switch", "OnLipstickWorn");
+  constexpr Step kShowShoesHand{"ShowShoesHand", &Controller::ShowShoesHand};
+  constexpr Step kLipstickWorn{"OnLipstickWorn", &Controller::OnLipstickWorn};
+  h.dressBtn = itemTemplate(templates, "dressBtn", Category::Dress, &kShowShoesHand);
+  h.shoesBtn = itemTemplate(templates, "shoesBtn", Category::Shoes);
+  h.lipstickBtn = itemTemplate(templates, "lipstickBtn", Category::Lipstick, &kLipstickWorn);
 
   // The hands over what they point at: the tabs, the make-up button and the first item.
   const float tabsY = -290 - strip.y * 0.5f;

@@ -3,18 +3,15 @@
 #include <algorithm>
 
 #include "engine/support/LogCapture.h"
+#include "engine/Inspector.h"
 #include "engine/ui/Image.h"
 #include "game/wardrobe/WardrobeFixture.h"
 #include "match/AIController.h"
 #include "match/LevelWin_FailScript.h"
 #include "match/References.h"
-#include "wardrobe/OnClickBracelet.h"
-#include "wardrobe/OnClickEarrings.h"
-#include "wardrobe/OnClickHeadAccessory.h"
-#include "wardrobe/OnClickTop.h"
 #include "wardrobe/Reset.h"
 #include "match/WornLook.h"
-#include "wardrobe/SceneLinks.h"
+#include "match/GameController.h"
 #include "wardrobe/Undo1.h"
 
 using namespace velmora;
@@ -37,14 +34,14 @@ void shapeList(LevelsSO& level, Category c, int price = 100, int adverts = 1) {
   records[1].adCount = adverts;
 }
 
-std::string binding(const char* field) { return SceneLinks::text(SceneLinks::references(), field); }
+std::string binding(OwnLook look) { return References::instance->ownLook(look); }
 
 struct TapCase {
   const char* name;
   Category category;
   bool secondTapTakesOff;
-  /// The binding whose sprite a closed, unbought try-on leaves on the first layer ("" for none).
-  const char* resetTo;
+  /// The model's own look a closed, unbought try-on leaves on the first layer.
+  OwnLook resetTo;
 };
 /// Names the case in gtest's output, not its bytes.
 [[maybe_unused]] void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
@@ -80,26 +77,26 @@ TEST_P(TapTest, WearsTakesOffAndResetsAsItsCategorySays) {
   locked->CloseBuyPanel();
   EXPECT_FALSE(locked->BuyPanel->activeSelf()) << c.name;
   EXPECT_FALSE(locked->isWorn()) << c.name;
-  EXPECT_EQ(locked->layer(0)->sprite, *c.resetTo ? binding(c.resetTo) : std::string()) << c.name;
+  EXPECT_EQ(locked->layer(0)->sprite, binding(c.resetTo)) << c.name;
   EXPECT_EQ(settings.GetInt(pointsKey, -1), 0) << c.name << ": a try-on taken off with the panel scores nothing";
   for (auto& b : panel().buttonsOf(c.category)) EXPECT_TRUE(b->GetComponent<engine::Button>()->interactable) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     TableB, TapTest,
-    ::testing::Values(TapCase{"top", Category::Top, true, ""}, TapCase{"bottom", Category::Bottom, true, ""},
-                      TapCase{"dress", Category::Dress, true, ""},
-                      TapCase{"shoes", Category::Shoes, true, ""}, TapCase{"purse", Category::Purse, true, ""},
-                      TapCase{"bracelet", Category::Bracelet, true, ""},
-                      TapCase{"headAccessory", Category::HeadAccessory, true, ""},
-                      TapCase{"scarf", Category::Scarf, true, ""}, TapCase{"necklace", Category::Necklace, true, ""},
-                      TapCase{"earrings", Category::Earrings, true, ""}, TapCase{"nosePins", Category::NosePins, true, ""},
-                      TapCase{"hair", Category::Hair, true, ""}, TapCase{"lens", Category::Lens, true, "lensDefault"},
-                      TapCase{"eyebrows", Category::EyeBrows, true, "defaulteyebrowSprite"},
-                      TapCase{"blush", Category::Blush, true, ""},
-                      TapCase{"lipstick", Category::Lipstick, false, "defaultLipstick"},
-                      TapCase{"eyeShadow", Category::EyeShadow, false, "defaultEyeShadow"},
-                      TapCase{"eyelashes", Category::Eyelashes, false, "defaultEyeLashes"}),
+    ::testing::Values(TapCase{"top", Category::Top, true, OwnLook::None}, TapCase{"bottom", Category::Bottom, true, OwnLook::None},
+                      TapCase{"dress", Category::Dress, true, OwnLook::None},
+                      TapCase{"shoes", Category::Shoes, true, OwnLook::None}, TapCase{"purse", Category::Purse, true, OwnLook::None},
+                      TapCase{"bracelet", Category::Bracelet, true, OwnLook::None},
+                      TapCase{"headAccessory", Category::HeadAccessory, true, OwnLook::None},
+                      TapCase{"scarf", Category::Scarf, true, OwnLook::None}, TapCase{"necklace", Category::Necklace, true, OwnLook::None},
+                      TapCase{"earrings", Category::Earrings, true, OwnLook::None}, TapCase{"nosePins", Category::NosePins, true, OwnLook::None},
+                      TapCase{"hair", Category::Hair, true, OwnLook::None}, TapCase{"lens", Category::Lens, true, OwnLook::Lens},
+                      TapCase{"eyebrows", Category::EyeBrows, true, OwnLook::Eyebrows},
+                      TapCase{"blush", Category::Blush, true, OwnLook::None},
+                      TapCase{"lipstick", Category::Lipstick, false, OwnLook::Lipstick},
+                      TapCase{"eyeShadow", Category::EyeShadow, false, OwnLook::EyeShadow},
+                      TapCase{"eyelashes", Category::Eyelashes, false, OwnLook::Eyelashes}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WardrobeFixture, TwoSidedItemsLeaveAMixedPairAlone) {
@@ -317,7 +314,7 @@ TEST_F(WardrobeFixture, OneAdvertServesEveryMarkedHandlerClass) {
   EXPECT_FALSE(dress->item().locked);
   EXPECT_FALSE(top->item().locked);
   EXPECT_FALSE(RewardDispatch::pending(RewardRequester::OnClickDress));
-  EXPECT_EQ(OnClickTop::instance.registeredObject(), nullptr);
+  EXPECT_EQ(ItemHandler::marker(Category::Top), nullptr);
 }
 
 struct CoinCase {
@@ -345,7 +342,7 @@ TEST_P(CoinTest, BuysAtABalanceOfAtLeastThePrice) {
   EXPECT_TRUE(h->isWorn()) << c.name << ": a bought item stays on, an unbought one waits in the open panel";
   if (!c.buys) {
     EXPECT_TRUE(h->BuyPanel->activeSelf()) << c.name;
-    EXPECT_TRUE(SceneLinks::object(SceneLinks::controller(), "notEnoughCoinsBuyPanel")->activeSelf()) << c.name;
+    EXPECT_TRUE(GameController::instance()->notEnoughCoinsBuyPanel.get()->activeSelf()) << c.name;
   }
 }
 
@@ -380,10 +377,11 @@ TEST_F(WardrobeFixture, ALockedTopIsIgnoredOnTheFirstLaunch) {
 struct FadeCase {
   Category category;
   double step;
-  const char* brush;
+  Brush brush;
+  const char* name;
 };
 /// Names the case in gtest's output, not its bytes.
-[[maybe_unused]] void PrintTo(const FadeCase& c, std::ostream* os) { *os << c.brush << " every " << c.step << " s"; }
+[[maybe_unused]] void PrintTo(const FadeCase& c, std::ostream* os) { *os << c.name << " every " << c.step << " s"; }
 
 class FadeTest : public WardrobeFixture, public ::testing::WithParamInterface<FadeCase> {};
 
@@ -392,8 +390,8 @@ TEST_P(FadeTest, FadesInStepByStepUnderTheBrushAndBlocksInput) {
   startMatch();
   open(c.category);
   ItemHandler* h = handler(c.category, 0);
-  engine::GameObject* brush = SceneLinks::object(SceneLinks::references(), c.brush);
-  engine::GameObject* blocker = SceneLinks::object(SceneLinks::controller(), "UnclickablePanel");
+  engine::GameObject* brush = References::instance->brush(c.brush).get();
+  engine::GameObject* blocker = GameController::instance()->UnclickablePanel.get();
   h->Switch();
   EXPECT_TRUE(brush->activeSelf());
   EXPECT_TRUE(blocker->activeSelf());
@@ -416,10 +414,10 @@ TEST_P(FadeTest, FadesInStepByStepUnderTheBrushAndBlocksInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Makeup, FadeTest,
-                         ::testing::Values(FadeCase{Category::Lipstick, 0.7, "LipstickBrush"},
-                                           FadeCase{Category::EyeShadow, 0.8, "EyeshadowBrush"},
-                                           FadeCase{Category::Eyelashes, 0.8, "MascaraBrush"}),
-                         [](const ::testing::TestParamInfo<FadeCase>& info) { return std::string(info.param.brush); });
+                         ::testing::Values(FadeCase{Category::Lipstick, 0.7, Brush::Lipstick, "LipstickBrush"},
+                                           FadeCase{Category::EyeShadow, 0.8, Brush::EyeShadow, "EyeshadowBrush"},
+                                           FadeCase{Category::Eyelashes, 0.8, Brush::Mascara, "MascaraBrush"}),
+                         [](const ::testing::TestParamInfo<FadeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 
@@ -435,6 +433,85 @@ TEST_F(WardrobeFixture, AnItemWhoseIconIsMissingGetsAPlaceholderAndALogLine) {
   EXPECT_EQ(log.countContaining("icon \"icons/top/no_such_icon\" is missing; showing a placeholder"), 1);
   h->Switch();
   EXPECT_TRUE(h->isWorn()) << "the item itself still goes on";
+}
+
+}  // namespace
+
+namespace {
+
+// Scenes, scenarios and the console know each category's handler by its own class name: every
+// name finds its own category's handlers, its operations and its marker, and no other's.
+TEST_F(WardrobeFixture, EveryCategoryAnswersToItsOwnRegisteredName) {
+  for (Category c : {Category::EyeBrows, Category::NosePins, Category::Blush})
+    settings.SetInt(std::string(categoryInfo(c).unlockKey), 0);
+  startMatch();
+  const engine::Inspector& inspector = engine::Inspector::get();
+  for (size_t i = 0; i < kCategoryCount; ++i) {
+    const Category c = static_cast<Category>(i);
+    const CategoryTraits& traits = categoryInfo(c);
+    open(c);
+    ItemHandler* h = handler(c, 0);
+    ASSERT_NE(h, nullptr) << traits.key;
+    const engine::ClassInfo* cls = inspector.classOf(h);
+    ASSERT_NE(cls, nullptr) << traits.key;
+    EXPECT_EQ(cls->name, traits.handlerClass);
+    EXPECT_NE(cls->operation(std::string(traits.wear.wearOperation)), nullptr) << traits.handlerClass;
+    EXPECT_NE(cls->operation("BuyWithCoins"), nullptr) << traits.handlerClass;
+    EXPECT_NE(cls->field(std::string(traits.recordField) + ".index"), nullptr) << traits.handlerClass;
+    ASSERT_NE(cls->instance, nullptr);
+    auto* found = dynamic_cast<ItemHandler*>(cls->instance());
+    ASSERT_NE(found, nullptr) << traits.handlerClass;
+    EXPECT_EQ(found->category(), c) << traits.handlerClass << " found another category's handler";
+    const Category other = static_cast<Category>((i + 1) % kCategoryCount);
+    EXPECT_FALSE(inspector.find(std::string(traits.handlerClass))->isA(handler(other, 0)))
+        << traits.handlerClass << " claims a " << categoryInfo(other).key << " handler";
+  }
+}
+
+struct OfferCase {
+  const char* name;
+  int price, adverts;
+  bool coins, watch;
+  const char* caption;
+};
+/// Names the case in gtest's output, not its bytes.
+[[maybe_unused]] void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
+
+class OfferTest : public WardrobeFixture, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(OfferTest, TheBuyPanelShowsOnlyTheChoicesThatApply) {
+  const OfferCase& c = GetParam();
+  shapeList(level, Category::Top, c.price, c.adverts);
+  startMatch();
+  ItemHandler* h = handler(Category::Top, 1);
+  h->Switch();
+  BuyPanel* panel = GameController::instance()->buyPanel();
+  ASSERT_TRUE(panel && panel->isOpen()) << c.name;
+  EXPECT_EQ(panel->parts.coinsButton->gameObject()->activeSelf(), c.coins) << c.name;
+  EXPECT_EQ(panel->parts.coinsButton->interactable, c.coins) << c.name;
+  EXPECT_EQ(panel->parts.adsButton->gameObject()->activeSelf(), c.watch) << c.name;
+  if (c.watch) {
+    EXPECT_EQ(panel->parts.watchText->text, c.caption) << c.name;
+  }
+  EXPECT_TRUE(panel->parts.closeButton->gameObject()->activeSelf()) << c.name << ": there is always a way out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, OfferTest,
+                         ::testing::Values(OfferCase{"coins_and_one_advert", 100, 1, true, true, "Watch"},
+                                           OfferCase{"coins_and_three_adverts", 100, 3, true, true, "Watch 1 of 3"},
+                                           OfferCase{"adverts_only", 0, 2, false, true, "Watch 1 of 2"},
+                                           OfferCase{"coins_only", 100, 0, true, false, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WardrobeFixture, TheWatchCountFollowsTheAdvertsAlreadyWatched) {
+  shapeList(level, Category::Top, 0, 3);
+  startMatch();
+  ItemHandler* h = handler(Category::Top, 1);
+  h->BuyItemAfterAds();
+  h->Switch();
+  BuyPanel* panel = GameController::instance()->buyPanel();
+  ASSERT_TRUE(panel->isOpen());
+  EXPECT_EQ(panel->parts.watchText->text, "Watch 2 of 3");
 }
 
 }  // namespace
