@@ -41,8 +41,6 @@ MysteryBoxHandles buildMysteryBoxPanel(engine::GameObject* parent, engine::GameO
                                                     .sprite = s.sprite.panelSmall, .close = {"MysteryBox.closeItemFoundPanel"},
                                                     .hidden = true});
   h.itemFound = p.root;
-  // Dark on the ribbon: white on its pink is too faint to read.
-  p.title->color = s.color.ink;
   auto* lines = column(p.body.get(), "Lines", Place::fill(), {.spacing = s.gap.tight, .main = engine::LayoutGroup::Align::Center});
   h.itemName = label(lines->gameObject(), "ItemName", Place::sized({kFoundPanel.x - 2 * s.gap.panelInset, 70}), "", s.font.lead, s.color.ink);
   h.itemName->bold = true;

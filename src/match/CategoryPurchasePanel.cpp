@@ -36,7 +36,7 @@ CategoryPurchaseHandles buildCategoryPurchasePanel(engine::GameObject* screen) {
   h.NotEnoughCoinsPanel = poor.root;
   engine::LayoutGroup* lines = column(poor.body.get(), "Lines", Place::fill(),
                                       {.spacing = s.gap.loose, .main = engine::LayoutGroup::Align::Center});
-  h.notEnoughCoinsText = label(lines->gameObject(), "Text", Place::sized(m.size.textBlock),
+  h.notEnoughCoinsText = label(lines->gameObject(), "Text", Place::sized(m.size.messageBlock),
                                "Not enough coins. Win matches to earn more coins", s.font.body, m.color.ink);
   h.closeNotEnoughCoinsButton = labelButton(lines->gameObject(), "OkButton", Place::sized(s.size.button), "OK",
                                             {"GameController.closeNotEnoughCoinsPanel"})

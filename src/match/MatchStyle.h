@@ -45,6 +45,8 @@ struct MatchStyle {
     /// Lines of text on a panel: one line, a short block of two, and a large figure.
     engine::Vec2 textLine{780, 70};
     engine::Vec2 textBlock{700, 130};
+    /// A message of up to three lines of body text (a price and a balance named in words).
+    engine::Vec2 messageBlock{700, 200};
     engine::Vec2 figure{260, 110};
     /// The width of a panel's rows (sliders, pairs of buttons, picture rows).
     float panelRow = 720;
