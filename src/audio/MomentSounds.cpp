@@ -6,6 +6,8 @@
 #include "audio/SoundLibrary.h"
 #include "engine/Inspector.h"
 #include "profile/DataController.h"
+#include "profile/EnergySystem.h"
+#include "scenes/kit/Panel.h"
 
 namespace velmora {
 namespace {
@@ -47,9 +49,15 @@ void MomentSounds::Awake() { _instance = this; }
 
 void MomentSounds::OnEnable() {
   DataController::sfxVolumeChanged.add(this, [this](float v) { setVolume(v); });
+  EnergySystem::energyRestored.add(this, [this] { playMoment(Moment::EnergyRefill); });
+  kit::PanelShown::opened.add(this, [this] { playMoment(Moment::PanelOpen); });
 }
 
-void MomentSounds::OnDisable() { DataController::sfxVolumeChanged.remove(this); }
+void MomentSounds::OnDisable() {
+  DataController::sfxVolumeChanged.remove(this);
+  EnergySystem::energyRestored.remove(this);
+  kit::PanelShown::opened.remove(this);
+}
 
 void MomentSounds::Start() {
   buildPools(pool, audioList, [](Moment m) { return std::string(momentName(m)); });

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/MomentSounds.h"
 #include "match/GameController.h"
 #include "match/InGameplayUIManager.h"
 #include "match/References.h"
@@ -65,6 +66,7 @@ void CategoryPurchase::offer(GameController& owner, Category c) {
       t->text = "Not enough coins: " + std::string(categoryInfo(c).scoreLabel) + " costs " + std::to_string(owner.*o->price) +
                 " coins and you have " + std::to_string(owner.coins()) + ". Win matches to earn more.";
     setActive(owner.NotEnoughCoinsPanel, true);
+    MomentSounds::play(Moment::NotEnoughCoins);
     // The tab's own actions mark it after this one; it is let go when the panel closes.
     owner.session().setRefusedCategory(c);
     return;
@@ -96,8 +98,10 @@ void CategoryPurchase::buy(GameController& owner, Category c, bool charge) {
   if (References* r = owner._references.get(); r && r->levels)
     for (LevelsSO& level : *r->levels) level.categoriesToLock.*o->flag = false;
   prefs().SetInt(std::string(categoryInfo(c).unlockKey), 0);
-  if (charge)
+  if (charge) {
     if (DataController* d = owner._dataController.get()) d->RemoveCoins(owner.*o->price);
+    MomentSounds::play(Moment::CoinsPaid);
+  }
   if (InGameplayUIManager* panel = InGameplayUIManager::instance.get()) {
     panel->openCategory(c);
     panel->CreateStateButtons();

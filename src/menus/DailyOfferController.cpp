@@ -1,5 +1,6 @@
 #include "menus/DailyOfferController.h"
 
+#include "audio/MomentSounds.h"
 #include "ads/AdsController.h"
 #include "ads/RewardDispatch.h"
 #include "engine/Inspector.h"
@@ -96,6 +97,7 @@ void DailyOfferController::serveRewardedAdvert() {
     } else {
       s.SetString(p.bought, "true");
       if (DataController* d = DataController::instance()) d->AddCoins(p.coins);
+      MomentSounds::play(Moment::Purchase);
       if (MenuController* m = MenuController::instance()) m->getCoins();
     }
     p.marker = false;

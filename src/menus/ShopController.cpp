@@ -1,5 +1,6 @@
 #include "menus/ShopController.h"
 
+#include "audio/MomentSounds.h"
 #include "ads/AdsController.h"
 #include "ads/RewardDispatch.h"
 #include "engine/Inspector.h"
@@ -80,6 +81,7 @@ void ShopController::serveRewardedAdvert() {
       s.SetInt(p.key, 0);
       settingText();
       if (DataController* d = DataController::instance()) d->AddCoins(p.coins);
+      MomentSounds::play(Moment::Purchase);
       if (MenuController* m = MenuController::instance()) m->getCoins();
     }
     p.marker = false;

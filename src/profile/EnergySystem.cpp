@@ -96,6 +96,7 @@ engine::Routine EnergySystem::RestoreRoutine() {
     if (added) {
       nextEnergyTime = due;
       lastAddedTime = now();
+      energyRestored.raise();
     }
     UpdateTimer();
     Save();

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Instance.h"
 #include "engine/Routine.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,8 @@ namespace velmora {
 class EnergySystem : public engine::Behaviour<EnergySystem> {
  public:
   static inline engine::ClassInstance<EnergySystem> _instance;
+  /// Raised when the refill gives back one or more units while the game runs.
+  static inline engine::Event<> energyRestored;
 
   engine::Weak<engine::Text> textEnergy;
   engine::Weak<engine::Text> textTimer;

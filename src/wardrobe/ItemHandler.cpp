@@ -6,6 +6,7 @@
 #include "ads/AdsController.h"
 #include "ads/Analyticsmanager.h"
 #include "ads/RewardDispatch.h"
+#include "audio/MomentSounds.h"
 #include "catalog/LevelFields.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
@@ -459,9 +460,11 @@ void ItemHandler::BuyWithCoins() {
   const int price = std::max<int32_t>(0, it.priceInCoins);
   if (data) {
     if (data->coins() < price) {
+      MomentSounds::play(Moment::NotEnoughCoins);
       if (velmora::BuyPanel* panel = buyPanel()) panel->showShortBalance(price, data->coins());
     } else {
       data->RemoveCoins(price);
+      MomentSounds::play(Moment::CoinsPaid);
       prefs().SetInt(ownershipKey(), 0);
       CloseBuyPanel();
       if (GameController* controller = GameController::instance()) controller->getCoins();
@@ -486,6 +489,7 @@ void ItemHandler::BuyItemAfterAds() {
   const int32_t before = adCount;
   adCount -= 1;
   if (before == 1) {
+    MomentSounds::play(Moment::Purchase);
     prefs().SetInt(ownershipKey(), 0);
     prefs().SetString(stampKey(), device().now().toString());
   }

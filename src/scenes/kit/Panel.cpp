@@ -43,6 +43,8 @@ PanelHandles panel(engine::GameObject* parent, const std::string& name, const Pa
   }
   h.body = box(frameObj, "Body",
                Place::fill({s.gap.panelInset, s.gap.panelTop, s.gap.panelInset, s.gap.panelInset}));
+  // A pop-up announces itself each time it comes into view.
+  if (spec.modal) h.root->AddComponent<PanelShown>();
   if (spec.hidden) h.root->SetActive(false);
   return h;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -37,6 +39,14 @@ struct PanelHandles {
   /// Where the panel's content goes, inside the frame's insets and below the header.
   engine::Weak<engine::GameObject> body;
   KIT_HANDLES(root, frame, title, body)
+};
+
+/// Tells when a pop-up panel comes into view, so the scene's sounds can answer it.
+class PanelShown : public engine::Behaviour<PanelShown> {
+ public:
+  /// Raised each time a pop-up panel becomes active.
+  static inline engine::Event<> opened;
+  void OnEnable() override { opened.raise(); }
 };
 
 /// A panel centred in its parent (a canvas or a screen): frame, ribbon with the title, close

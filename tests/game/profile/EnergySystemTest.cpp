@@ -48,6 +48,8 @@ TEST_F(EnergySystemTest, FreshInstallIsFullAndSpendingOneStartsTheCountdown) {
 
 TEST_F(EnergySystemTest, QuickSpendsSetTheDueTimeOnceAndUnitsReturnEveryFiveMinutes) {
   boot();
+  int restored = 0;
+  EnergySystem::energyRestored.add(&restored, [&restored] { ++restored; });
   meter->UseEnergy();
   meter->UseEnergy();
   meter->UseEnergy();
@@ -55,10 +57,13 @@ TEST_F(EnergySystemTest, QuickSpendsSetTheDueTimeOnceAndUnitsReturnEveryFiveMinu
   EXPECT_EQ(units->text, "7/10");
   seconds(300);
   EXPECT_EQ(units->text, "8/10");
+  EXPECT_EQ(restored, 1);  // each unit given back is told once, for its sound
   seconds(300);
   EXPECT_EQ(units->text, "9/10");
   seconds(300);
   EXPECT_EQ(shown(), "10/10 Full");
+  EXPECT_EQ(restored, 3);
+  EnergySystem::energyRestored.remove(&restored);
 }
 
 TEST_F(EnergySystemTest, UnitsThatFellDueWhileClosedAreAddedOnTheNextStart) {
