@@ -63,7 +63,7 @@ void LevelMenuController::UnlockingLevel() {
     const bool open = isOpen(i);
     if (static_cast<size_t>(i) < lockButtons.size())
       if (auto* l = lockButtons[static_cast<size_t>(i)].get()) l->SetActive(!open);
-    // A locked level's tile is deeper beside its padlock, so the open ones read at a glance
+    // A locked level's tile is greyer beside its padlock, so the open ones read at a glance
     // while every number stays readable.
     if (auto* b = levelButtons[static_cast<size_t>(i)].get())
       if (auto* tile = dynamic_cast<engine::Image*>(b->targetGraphic.get()))

@@ -1,9 +1,11 @@
 #include "menus/LevelMenuPanel.h"
 
+#include "catalog/LevelData.h"
 #include "engine/ui/LayoutGroup.h"
 #include "menus/MainMenuUI.h"
 #include "menus/MenuStyle.h"
 #include "menus/MenuWindow.h"
+#include "profile/LevelUnlocks.h"
 #include "scenes/kit/Kit.h"
 
 namespace velmora {
@@ -29,11 +31,16 @@ LevelMenuPanel LevelMenuPanel::build(int count) {
   engine::LayoutGroup* cells = grid(w.body, "Grid", Place::sized({w.bodyWidth, 760}), tile, 4,
                                     {.spacing = s.gap.normal, .padding = {s.gap.tight, 0, 0, 0}});
   for (int n = 0; n < count; ++n) {
-    engine::Button* b = spriteButton(cells->gameObject(), "Level" + std::to_string(n), Place::sized(tile),
-                                     s.sprite.square)
-                            .button.get();
+    // Each numbered level's tile carries its theme's emblem; the first button, the tutorial level,
+    // keeps the plain tile.
+    const int level = LevelUnlocks::levelOf(n);
+    const std::string theme = level >= 0 ? std::string(themeFileName(static_cast<Themes>(level))) : "";
+    const std::string sprite = theme.empty() ? s.sprite.square : "scenes/level_tile_" + theme;
+    engine::Button* b =
+        spriteButton(cells->gameObject(), "Level" + std::to_string(n), Place::sized(tile), sprite).button.get();
+    // The number sits on the emblem's pale disc, so it is drawn in ink.
     p.levelTexts.push_back(label(b->gameObject(), "Number", Place::fill({20, 34, 20, 46}), std::to_string(n + 1),
-                                 s.font.title, s.color.label));
+                                 s.font.title, theme.empty() ? s.color.label : s.color.ink));
     // Shown on the levels that are still locked; the controller sets them from the stored keys.
     GameObject* mark = picture(b->gameObject(), "Lock", Place::at(kTopRight, {64, 64}, {-6, 6}), s.sprite.lock)
                            ->gameObject();

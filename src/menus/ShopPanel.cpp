@@ -24,7 +24,9 @@ ShopPanel ShopPanel::build() {
                         {"Pack25000", "25,000 coins"},
                         {"Pack40000", "40,000 coins"}};
   for (size_t i = 0; i < 4; ++i) {
-    OfferRow r = OfferRow::build(w.body, packs[i].name, "ui/icon_buy_coins", packs[i].reward, {w.bodyWidth, 210});
+    // Each pack's picture holds more coins the more the pack gives.
+    OfferRow r = OfferRow::build(w.body, packs[i].name, "ui/icon_pack_" + std::to_string(i + 1), packs[i].reward,
+                                 {w.bodyWidth, 210});
     p.progress.push_back(r.progress);
     p.buttons.push_back(r.button);
   }

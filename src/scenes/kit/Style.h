@@ -116,8 +116,8 @@ struct Style {
     engine::Color ribbon = {0.80f, 0.66f, 0.74f, 1.0f};
     /// A label button that cannot be pressed now: greyed, but opaque, so its label still reads.
     engine::Color disabled = engine::Color::rgba(150, 140, 160);
-    /// A locked tile: deeper and greyer than an open one, its white number still reading.
-    engine::Color locked = {0.60f, 0.56f, 0.68f, 1.0f};
+    /// A locked tile: greyer than an open one, its inked number still reading on its emblem.
+    engine::Color locked = {0.80f, 0.76f, 0.86f, 1.0f};
   } fill;
   /// The tint for a pill sprite carrying a white label (white for any other sprite).
   engine::Color labelFill(const std::string& sprite) const;
