@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Object.h"
@@ -7,23 +8,38 @@
 
 namespace velmora {
 
-/// A figure layer that shows another layer's picture with a suffix on its id (the back part of a
-/// hairdo under the body and clothes): it follows whichever of its sources is showing, topmost
-/// first, and draws nothing where that picture has no such part.
+/// A layer of a model figure. It draws its sprite, or, as a derived layer, another layer's
+/// picture with a suffix on its id (the back part of a hairdo under the body and clothes): it
+/// follows whichever of its sources is showing, topmost first, and draws nothing where that
+/// picture has no such part. While the figure's drawn size changes (the camera moving in on the
+/// face and out again), it keeps drawing from a raster it already has and asks the raster
+/// workers for the one its new size wants once that size holds, so no layer ever vanishes for
+/// the frames a big raster takes and no raster is made for a size the move only passes through.
 class DerivedLayerRenderer : public engine::Behaviour<DerivedLayerRenderer, engine::SpriteRenderer> {
  public:
-  /// The layers it follows, the one drawn on top first.
+  /// Frames a drawn size must hold before its raster is asked for.
+  static constexpr int kSettleFrames = 6;
+
+  /// The layers it follows, the one drawn on top first; empty: it draws its own sprite.
   std::vector<engine::Weak<engine::SpriteRenderer>> sources;
   /// Added to the shown source's sprite id ("_back").
   std::string suffix;
 
+  /// Whether it takes its picture from other layers.
+  bool derived() const { return !sources.empty(); }
   /// Sets `sprite` from the sources as they are now; draw calls it, so no frame has to run first.
   void resolve();
   void draw(engine::RenderContext& ctx) override;
 
  private:
+  // Draws the sprite from its cached raster of that key; false when it has none ready.
+  bool drawFrom(engine::RenderContext& ctx, std::pair<int, int> key);
+
   // The last source sprite looked up and what it gave, so a frame costs no file check.
   std::string lastSource_, lastDerived_;
+  // The raster key the drawn size wants and for how many frames it has wanted it.
+  std::pair<int, int> wanted_{0, 0};
+  int wantedFrames_ = 0;
 };
 
 }  // namespace velmora
