@@ -5,6 +5,8 @@
 
 #include "engine/Inspector.h"
 #include "engine/World.h"
+#include "engine/assets/RegionRasters.h"
+#include "match/DerivedLayerRenderer.h"
 #include "match/GameController.h"
 #include "match/InGameplayUIManager.h"
 #include "match/ModelBinding.h"
@@ -176,10 +178,29 @@ void CameraController::apply() {
   }
 }
 
+void CameraController::quietUnseen(bool in) {
+  if (!in) {
+    for (auto& weak : quieted_)
+      if (engine::SpriteRenderer* r = weak.get()) r->setEnabled(true);
+    quieted_.clear();
+    return;
+  }
+  engine::GameObject* s = stage.get();
+  if (!s || !quieted_.empty()) return;
+  std::vector<engine::SpriteRenderer*> all;
+  s->GetComponentsInChildren(all);
+  for (engine::SpriteRenderer* r : all)
+    if (r->enabled() && r->color.a <= 0 && !dynamic_cast<DerivedLayerRenderer*>(r)) {
+      r->setEnabled(false);
+      quieted_.emplace_back(r);
+    }
+}
+
 void CameraController::settle() {
   findParts();
   wanted_ = wantsCloseUp();
   progress_ = wanted_ ? 1.0f : 0.0f;
+  quietUnseen(progress_ > 0);
   apply();
 }
 
@@ -191,6 +212,7 @@ void CameraController::LateUpdate() {
   wanted_ = wanted;
   const float step = moveSeconds > 0 ? engine::Time::deltaTime() / moveSeconds : 1.0f;
   progress_ = std::clamp(progress_ + (wanted_ ? step : -step), 0.0f, 1.0f);
+  quietUnseen(progress_ > 0);
   apply();
 }
 
@@ -211,5 +233,12 @@ ENGINE_INSPECT(CameraController) {
   cls.property("progress", [](CameraController& c) { return c.progress(); });
   cls.property("zoom", [](CameraController& c) { return c.zoom(); });
   cls.property("faceWidth", [](CameraController& c) { return c.faceWidthOnScreen(); });
+  // What the pictures cost now, in MiB: the sprite cache's textures and the parts drawn close.
+  cls.property("spriteMiB", [](CameraController&) {
+    return static_cast<float>(engine::AssetCache::get().stats().spriteBytes) / (1 << 20);
+  });
+  cls.property("partMiB", [](CameraController&) {
+    return static_cast<float>(engine::RegionRasters::get().bytes()) / (1 << 20);
+  });
   cls.op("settle", &CameraController::settle);
 }

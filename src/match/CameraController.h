@@ -79,6 +79,9 @@ class CameraController : public engine::Behaviour<CameraController> {
   // The layers the figure shows now, at the close-up's size, asked for ahead of the move.
   void askAheadForLook();
   void apply();
+  // Switches off, while the camera is in, the stage's sprites that show nothing (a halo waiting
+  // for a win): drawn, if unseen, they would be rasterized at the close-up's size.
+  void quietUnseen(bool in);
 
   bool wanted_ = false;
   float progress_ = 0;
@@ -86,6 +89,7 @@ class CameraController : public engine::Behaviour<CameraController> {
   engine::Affine view_;
   engine::Vec2 stageBase_, backdropBase_;
   bool based_ = false;
+  std::vector<engine::Weak<engine::SpriteRenderer>> quieted_;
 };
 
 }  // namespace velmora

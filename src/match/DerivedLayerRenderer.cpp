@@ -95,19 +95,58 @@ bool DerivedLayerRenderer::drawFrom(engine::RenderContext& ctx, std::pair<int, i
   return true;
 }
 
-void DerivedLayerRenderer::draw(engine::RenderContext& ctx) {
-  resolve();
-  engine::AssetCache& cache = engine::AssetCache::get();
-  // Without raster workers every size is rasterized when drawn (headless runs, photos, other
-  // targets): nothing could stand in for it, so it is drawn as asked.
-  engine::Vec2 size;
-  if (sprite.empty() || !cache.backgroundRasterization() || ctx.renderer() != cache.screen() ||
-      (ctx.rect.w == 0 && ctx.rect.h == 0) || !cache.spriteSize(sprite, size)) {
-    SpriteRenderer::draw(ctx);
-    return;
+bool DerivedLayerRenderer::drawPart(engine::RenderContext& ctx, engine::Vec2 size) {
+  const engine::Affine& m = ctx.matrix;
+  const engine::Rect& r = ctx.rect;
+  if (std::fabs(m.b) > 1e-5f || std::fabs(m.c) > 1e-5f || !(r.w > 0) || !(r.h > 0)) return false;
+  // The screen in the layer's own space, as fractions of the picture.
+  const engine::Affine inv = m.inverse();
+  const engine::Vec2 a = inv.apply({0, 0}), b = inv.apply({1080, 1920});
+  float fx0 = (std::min(a.x, b.x) - r.x) / r.w, fx1 = (std::max(a.x, b.x) - r.x) / r.w;
+  const float fy0 = std::clamp((std::min(a.y, b.y) - r.y) / r.h, 0.0f, 1.0f);
+  const float fy1 = std::clamp((std::max(a.y, b.y) - r.y) / r.h, 0.0f, 1.0f);
+  fx0 = std::clamp(fx0, 0.0f, 1.0f);
+  fx1 = std::clamp(fx1, 0.0f, 1.0f);
+  if (flipX) std::tie(fx0, fx1) = std::pair{1 - fx1, 1 - fx0};
+  if (fx1 <= fx0 || fy1 <= fy0) return true;  // nothing of it on the screen
+  // The part on a coarse grid and the scale in small steps, so a settled camera asks for one
+  // part and a new frame of the same view finds it again.
+  constexpr float kGrid = 32;
+  const float x0 = std::floor(fx0 * size.x / kGrid) * kGrid, y0 = std::floor(fy0 * size.y / kGrid) * kGrid;
+  const float x1 = std::min(size.x, std::ceil(fx1 * size.x / kGrid) * kGrid);
+  const float y1 = std::min(size.y, std::ceil(fy1 * size.y / kGrid) * kGrid);
+  const float perUnit = std::ceil(r.w / size.x * std::fabs(m.a) * ctx.mapping().scale * 16) / 16;
+  engine::RegionRequest part{sprite, {x0, y0, x1 - x0, y1 - y0}, static_cast<int>(std::ceil((x1 - x0) * perUnit)),
+                             static_cast<int>(std::ceil((y1 - y0) * perUnit))};
+  if (!(part == wantedPart_)) {
+    wantedPart_ = part;
+    partFrames_ = 0;
+  } else if (!ctx.collecting()) {
+    ++partFrames_;
   }
-  const float scale = ctx.rasterScale();
-  const float pw = std::fabs(ctx.rect.w) * scale, ph = std::fabs(ctx.rect.h) * scale;
+  engine::RegionRasters& parts = engine::RegionRasters::get();
+  const bool workers = engine::AssetCache::get().backgroundRasterization();
+  if (ctx.collecting()) return !workers || parts.ready(ctx.renderer(), part);
+  // With raster workers a part is asked for only once the view holds: a moving camera would
+  // otherwise ask for a new part every frame.
+  if (workers && partFrames_ < kSettleFrames && !parts.ready(ctx.renderer(), part)) return false;
+  const engine::CachedTexture* t = parts.find(ctx.renderer(), part);
+  if (!t) return false;
+  if (!t->texture || t->width <= 0) return true;
+  // The visible pixels' place in the part, then in the picture, then in the layer's rectangle.
+  const float u0 = (part.region.x + t->trimX * part.region.w / t->fullWidth) / size.x;
+  const float u1 = (part.region.x + (t->trimX + t->width) * part.region.w / t->fullWidth) / size.x;
+  const float v0 = (part.region.y + t->trimY * part.region.h / t->fullHeight) / size.y;
+  const float v1 = (part.region.y + (t->trimY + t->height) * part.region.h / t->fullHeight) / size.y;
+  float du0 = u0, du1 = u1;
+  if (flipX) std::tie(du0, du1) = std::pair{1 - u1, 1 - u0};
+  ctx.drawTexture(t->texture, &t->area, {r.x + du0 * r.w, r.y + v0 * r.h, (du1 - du0) * r.w, (v1 - v0) * r.h},
+                  drawColor(), flipX, false);
+  return true;
+}
+
+void DerivedLayerRenderer::drawSteady(engine::RenderContext& ctx, engine::Vec2 size, float pw, float ph, bool ask) {
+  engine::AssetCache& cache = engine::AssetCache::get();
   const std::pair<int, int> wanted = rasterKey(size, pw, ph);
   if (wanted != wanted_) {
     wanted_ = wanted;
@@ -116,21 +155,49 @@ void DerivedLayerRenderer::draw(engine::RenderContext& ctx) {
     ++wantedFrames_;
   }
   std::vector<std::pair<int, int>> cached = cache.cachedSizes(sprite);
-  if (std::find(cached.begin(), cached.end(), wanted) != cached.end() && drawFrom(ctx, wanted)) return;
+  if (ask && std::find(cached.begin(), cached.end(), wanted) != cached.end() && drawFrom(ctx, wanted)) return;
   if (cached.empty()) {
     // A picture never drawn before: it shows once it is made, as any sprite does.
-    SpriteRenderer::draw(ctx);
+    if (ask) SpriteRenderer::draw(ctx);
     return;
   }
-  if (wantedFrames_ >= kSettleFrames) cache.prefetchAhead({{sprite, pw, ph}}, true);
+  if (ask && wantedFrames_ >= kSettleFrames) cache.prefetchAhead({{sprite, pw, ph}}, true);
   // Meanwhile the nearest raster it has stands in: a little soft or a little fine for a moment.
   std::sort(cached.begin(), cached.end(), [&](const auto& a, const auto& b) {
     return std::fabs(std::log(static_cast<float>(a.first) / wanted.first)) <
            std::fabs(std::log(static_cast<float>(b.first) / wanted.first));
   });
   for (const auto& key : cached)
-    if (key != wanted && drawFrom(ctx, key)) return;
-  SpriteRenderer::draw(ctx);
+    if ((key != wanted || !ask) && drawFrom(ctx, key)) return;
+  if (ask) SpriteRenderer::draw(ctx);
+}
+
+void DerivedLayerRenderer::draw(engine::RenderContext& ctx) {
+  resolve();
+  engine::AssetCache& cache = engine::AssetCache::get();
+  engine::Vec2 size;
+  if (sprite.empty() || (ctx.rect.w == 0 && ctx.rect.h == 0) || !cache.spriteSize(sprite, size)) {
+    SpriteRenderer::draw(ctx);
+    return;
+  }
+  const float scale = ctx.rasterScale();
+  const float pw = std::fabs(ctx.rect.w) * scale, ph = std::fabs(ctx.rect.h) * scale;
+  const bool workers = cache.backgroundRasterization();
+  const float screen = static_cast<float>(ctx.mapping().pixelWidth) * ctx.mapping().pixelHeight;
+  if (pw * ph > screen * kPartAboveScreens) {
+    if (drawPart(ctx, size)) return;
+    // Until the part is ready the nearest whole raster stands in; the whole picture at this size
+    // is never made.
+    drawSteady(ctx, size, pw, ph, false);
+    return;
+  }
+  // Without raster workers every size is rasterized when drawn (headless runs, photos, other
+  // targets): nothing could stand in for it, so it is drawn as asked.
+  if (!workers || ctx.renderer() != cache.screen()) {
+    SpriteRenderer::draw(ctx);
+    return;
+  }
+  drawSteady(ctx, size, pw, ph, true);
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetCache.h"
+#include "engine/assets/RegionRasters.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderContext.h"
 #include "engine/support/WaitFor.h"
@@ -23,6 +24,7 @@ class DerivedLayerRendererTest : public GameFixture {
     renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     ASSERT_NE(renderer, nullptr);
     cache.clear();
+    engine::RegionRasters::get().clear();
     cache.setBackgroundRasterization(true);
     cache.setScreen(renderer, 0.5f);
     load("Layer", [&] {
@@ -76,9 +78,9 @@ TEST_F(DerivedLayerRendererTest, KeepsDrawingWhileAZoomPassesThroughSizesAndShar
   const float restHeight = rest->dst[3];
   ASSERT_EQ(cache.cachedSizes(kBody).size(), 1u);
 
-  // A zoom passing through three raster steps in three frames draws every frame, from the
-  // raster it has, and makes none of the sizes it passes.
-  for (float s : {1.2f, 1.6f, 2.2f}) {
+  // A zoom passing through two raster steps in two frames draws every frame, from the raster it
+  // has, and makes none of the sizes it passes.
+  for (float s : {0.9f, 1.2f}) {
     const engine::DrawCommand* c = draw(s);
     ASSERT_NE(c, nullptr) << "the layer vanished at scale " << s;
     EXPECT_EQ(c->rect[2], restWidth);
@@ -89,11 +91,11 @@ TEST_F(DerivedLayerRendererTest, KeepsDrawingWhileAZoomPassesThroughSizesAndShar
   EXPECT_EQ(cache.cachedSizes(kBody).size(), 1u);
 
   // A size that holds is made on the workers, the old raster standing in meanwhile, then drawn.
-  for (int i = 0; i <= DerivedLayerRenderer::kSettleFrames; ++i) ASSERT_NE(draw(2.5f), nullptr) << "frame " << i;
+  for (int i = 0; i <= DerivedLayerRenderer::kSettleFrames; ++i) ASSERT_NE(draw(1.2f), nullptr) << "frame " << i;
   waitForWorkers();
-  const engine::DrawCommand* sharp = draw(2.5f);
+  const engine::DrawCommand* sharp = draw(1.2f);
   ASSERT_NE(sharp, nullptr);
-  EXPECT_GT(sharp->rect[2], restWidth * 4);
+  EXPECT_GT(sharp->rect[2], restWidth * 2.5);
   EXPECT_EQ(cache.cachedSizes(kBody).size(), 2u);
 
   // Back out, the rest raster is still there and is drawn at once.
@@ -102,14 +104,46 @@ TEST_F(DerivedLayerRendererTest, KeepsDrawingWhileAZoomPassesThroughSizesAndShar
   EXPECT_EQ(back->rect[2], restWidth);
 }
 
-TEST_F(DerivedLayerRendererTest, WithoutRasterWorkersEverySizeIsDrawnAsAsked) {
+TEST_F(DerivedLayerRendererTest, DrawnFarLargerThanTheScreenOnlyThePartOnTheScreenIsRasterized) {
+  draw(0.5f);
+  waitForWorkers();
+  const engine::DrawCommand* rest = draw(0.5f);
+  ASSERT_NE(rest, nullptr);
+  const int restWidth = rest->rect[2];
+  // Framed close (the screen shows the model frame's first 432 x 768 units), the layer stands
+  // on its rest raster until the part is made, then draws the part at the size it is drawn.
+  auto& parts = engine::RegionRasters::get();
+  const uint64_t before = parts.rasterizations();
+  for (int i = 0; i <= DerivedLayerRenderer::kSettleFrames; ++i) {
+    const engine::DrawCommand* c = draw(2.5f);
+    ASSERT_NE(c, nullptr) << "the layer vanished at frame " << i;
+  }
+  ASSERT_TRUE(test_support::waitUntil([&] { return parts.rasterizations() > before; }, [] { return "the part"; },
+                                      [&] { draw(2.5f); }));
+  const engine::DrawCommand* close = draw(2.5f);
+  ASSERT_NE(close, nullptr);
+  // The body's part on the screen, 1.25 pixels a unit: wider than its whole rest raster, no
+  // wider than the screen.
+  EXPECT_GT(close->rect[2], restWidth);
+  EXPECT_LE(close->rect[2], 540);
+  EXPECT_LE(close->rect[3], 960);
+  EXPECT_EQ(parts.rasterizations(), before + 1);
+  // The whole picture at the close size was never made.
+  EXPECT_EQ(cache.cachedSizes(kBody).size(), 1u);
+}
+
+TEST_F(DerivedLayerRendererTest, WithoutRasterWorkersEverySizeIsDrawnAtOnce) {
   cache.setBackgroundRasterization(false);
   const engine::DrawCommand* rest = draw(0.5f);
   ASSERT_NE(rest, nullptr);
   const int restWidth = rest->rect[2];
-  const engine::DrawCommand* zoomed = draw(2.5f);
+  const engine::DrawCommand* zoomed = draw(1.2f);
   ASSERT_NE(zoomed, nullptr);
-  EXPECT_GT(zoomed->rect[2], restWidth * 4);
+  EXPECT_GT(zoomed->rect[2], restWidth * 2.5);
+  const engine::DrawCommand* close = draw(2.5f);
+  ASSERT_NE(close, nullptr);
+  EXPECT_GT(close->rect[2], restWidth * 1.5);
+  EXPECT_EQ(cache.cachedSizes(kBody).size(), 2u);
 }
 
 }  // namespace
