@@ -5,6 +5,7 @@
 
 #include "engine/Inspector.h"
 #include "engine/World.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/assets/RegionRasters.h"
 #include "match/DerivedLayerRenderer.h"
 #include "match/GameController.h"
@@ -73,21 +74,58 @@ engine::Rect CameraController::faceBox(const ModelRig& rig) {
 
 float CameraController::closeUpScale(float faceWidth, const ModelRig& rig) { return faceWidth / faceBox(rig).w; }
 
-std::vector<engine::SpriteRequest> CameraController::closeUpSprites(const std::string& modelSet, const ModelRig& rig) {
-  const float s = closeUpScale(520, rig);
-  std::vector<engine::SpriteRequest> out;
+engine::Affine CameraController::closeUpMatrix(engine::Vec2 topLeft, float faceWidth, engine::Vec2 focus,
+                                              const ModelRig& rig) {
+  const engine::Rect box = faceBox(rig);
+  const float s = closeUpScale(faceWidth, rig);
+  return {s, 0, 0, s, focus.x + s * (topLeft.x - box.x - box.w * 0.5f), focus.y + s * (topLeft.y - box.y - box.h * 0.5f)};
+}
+
+std::vector<engine::RegionRequest> CameraController::closeUpParts(const std::string& modelSet, float mappingScale,
+                                                                  const ModelRig& rig) {
+  std::vector<engine::RegionRequest> out;
+  auto add = [&](const std::string& sprite, Vec2 topLeft, Vec2 frame, bool flip) {
+    engine::Vec2 size;
+    if (sprite.empty() || !engine::AssetCache::get().spriteSize(sprite, size)) return;
+    engine::RegionRequest part = DerivedLayerRenderer::partFor(sprite, size, {0, 0, frame.x, frame.y}, flip,
+                                                               closeUpMatrix(topLeft, 520, kCloseUpFocus, rig), mappingScale);
+    if (part.region.w > 0 && std::find(out.begin(), out.end(), part) == out.end()) out.push_back(part);
+  };
   for (const auto& [slot, sprite] : modelSetSprites(modelSet, rig)) {
-    if (sprite.empty()) continue;
-    engine::Vec2 size = rig.frame;
+    bool piece = false;
     for (const char* side : {"Left", "Right"}) {
       const std::string suffix = side;
-      if (slot.size() > suffix.size() && slot.compare(slot.size() - suffix.size(), suffix.size(), suffix) == 0)
-        if (auto ts = rig.twoSided.find(slot.substr(0, slot.size() - suffix.size())); ts != rig.twoSided.end())
-          size = ts->second.frame;
+      if (slot.size() <= suffix.size() || slot.compare(slot.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+      if (auto ts = rig.twoSided.find(slot.substr(0, slot.size() - suffix.size())); ts != rig.twoSided.end()) {
+        const bool right = suffix == "Right";
+        add(sprite, right ? ts->second.right : ts->second.left, ts->second.frame, right);
+        piece = true;
+      }
     }
-    out.push_back({sprite, size.x * s, size.y * s});
+    if (!piece) add(sprite, {0, 0}, rig.frame, false);
   }
   return out;
+}
+
+namespace {
+
+// The screen's renderer and its pixels per reference pixel; null without raster workers.
+SDL_Renderer* aheadTarget(float& mappingScale) {
+  engine::AssetCache& cache = engine::AssetCache::get();
+  SDL_Renderer* screen = cache.backgroundRasterization() ? cache.screen() : nullptr;
+  int w = 0, h = 0;
+  if (!screen || SDL_GetRendererOutputSize(screen, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
+  mappingScale = engine::RenderSystem::letterbox(w, h).scale;
+  return screen;
+}
+
+}  // namespace
+
+void CameraController::askAheadForCloseUp(const std::string& modelSet) {
+  float mapping = 1;
+  if (SDL_Renderer* screen = aheadTarget(mapping))
+    for (const engine::RegionRequest& part : closeUpParts(modelSet, mapping))
+      engine::RegionRasters::get().find(screen, part);
 }
 
 void CameraController::findParts() {
@@ -118,17 +156,22 @@ bool CameraController::wantsCloseUp() const {
 void CameraController::askAheadForLook() {
   engine::SpriteRenderer* f = face.get();
   engine::GameObject* figure = f ? f->gameObject()->parent() : nullptr;
-  if (!figure) return;
-  const float s = closeUpScale(closeUpFaceWidth);
-  std::vector<engine::SpriteRequest> wanted;
+  float mapping = 1;
+  SDL_Renderer* screen = figure ? aheadTarget(mapping) : nullptr;
+  if (!screen) return;
+  // The parts each layer will ask for once the face is framed: the layers sit in the model
+  // frame, so where they go does not depend on the pose the figure is moving through now.
   for (const auto& child : figure->children()) {
     engine::GameObject* layer = child.get();
-    auto* r = layer->GetComponent<engine::SpriteRenderer>();
-    if (!r || r->sprite.empty() || !layer->activeInHierarchy()) continue;
+    auto* r = layer->GetComponent<DerivedLayerRenderer>();
+    engine::Vec2 size;
+    if (!r || r->sprite.empty() || !layer->activeInHierarchy() || !engine::AssetCache::get().spriteSize(r->sprite, size))
+      continue;
     const engine::Rect rect = layer->transform().rect();
-    wanted.push_back({r->sprite, std::fabs(rect.w) * s, std::fabs(rect.h) * s});
+    const engine::RegionRequest part = DerivedLayerRenderer::partFor(
+        r->sprite, size, rect, r->flipX, closeUpMatrix(layer->transform().anchoredPosition, closeUpFaceWidth, closeUpFocus), mapping);
+    if (part.region.w > 0) engine::RegionRasters::get().find(screen, part);
   }
-  engine::AssetCache::get().prefetchAhead(wanted);
 }
 
 float CameraController::faceWidthOnScreen() const {

@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/assets/AssetCache.h"
+#include "engine/assets/RegionRasters.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "match/ModelRig.h"
 
@@ -29,7 +30,8 @@ class CameraController : public engine::Behaviour<CameraController> {
   float closeUpFaceWidth = 520;
   /// Where the face's centre sits on the screen in the close-up, in reference pixels: between
   /// the top bar and the wardrobe strip.
-  engine::Vec2 closeUpFocus{540, 760};
+  static constexpr engine::Vec2 kCloseUpFocus{540, 760};
+  engine::Vec2 closeUpFocus = kCloseUpFocus;
   /// Seconds a move into or out of the close-up takes.
   float moveSeconds = 0.6f;
   /// The share of the camera's zoom the backdrop follows (kept within the step its picture is
@@ -65,10 +67,18 @@ class CameraController : public engine::Behaviour<CameraController> {
   static engine::Rect faceBox(const ModelRig& rig = ModelRig::get());
   /// Model-frame pixels to reference pixels in the close-up.
   static float closeUpScale(float faceWidth = 520, const ModelRig& rig = ModelRig::get());
-  /// A model set's layers at the size the close-up draws them (reference pixels, for
-  /// AssetCache::prefetchAhead), so the close-up is sharp from its first frame.
-  static std::vector<engine::SpriteRequest> closeUpSprites(const std::string& modelSet,
-                                                           const ModelRig& rig = ModelRig::get());
+  /// Where a layer placed at `topLeft` in the model frame is drawn in the close-up: its space to
+  /// reference pixels, once the face is framed.
+  static engine::Affine closeUpMatrix(engine::Vec2 topLeft, float faceWidth = 520, engine::Vec2 focus = kCloseUpFocus,
+                                      const ModelRig& rig = ModelRig::get());
+  /// The parts of a model set's layers the close-up draws on a screen of `mappingScale` pixels a
+  /// reference pixel (as its layers ask for them once the camera has settled).
+  static std::vector<engine::RegionRequest> closeUpParts(const std::string& modelSet, float mappingScale,
+                                                         const ModelRig& rig = ModelRig::get());
+  /// Asks the raster workers now for the parts of a model set's layers the close-up will draw on
+  /// the screen, so the close-up is sharp from its first settled frame. Does nothing without
+  /// background rasterization (a headless run makes them when it draws them).
+  static void askAheadForCloseUp(const std::string& modelSet);
 
   /// Moves at once to where the camera is heading (the close-up or the full stage).
   void settle();

@@ -95,29 +95,37 @@ bool DerivedLayerRenderer::drawFrom(engine::RenderContext& ctx, std::pair<int, i
   return true;
 }
 
-bool DerivedLayerRenderer::drawPart(engine::RenderContext& ctx, engine::Vec2 size) {
-  const engine::Affine& m = ctx.matrix;
-  const engine::Rect& r = ctx.rect;
-  if (std::fabs(m.b) > 1e-5f || std::fabs(m.c) > 1e-5f || !(r.w > 0) || !(r.h > 0)) return false;
+engine::RegionRequest DerivedLayerRenderer::partFor(const std::string& sprite, engine::Vec2 size,
+                                                    const engine::Rect& r, bool flipX, const engine::Affine& m,
+                                                    float mappingScale) {
+  engine::RegionRequest part{sprite, {0, 0, 0, 0}, 0, 0};
   // The screen in the layer's own space, as fractions of the picture.
   const engine::Affine inv = m.inverse();
   const engine::Vec2 a = inv.apply({0, 0}), b = inv.apply({1080, 1920});
-  float fx0 = (std::min(a.x, b.x) - r.x) / r.w, fx1 = (std::max(a.x, b.x) - r.x) / r.w;
+  float fx0 = std::clamp((std::min(a.x, b.x) - r.x) / r.w, 0.0f, 1.0f);
+  float fx1 = std::clamp((std::max(a.x, b.x) - r.x) / r.w, 0.0f, 1.0f);
   const float fy0 = std::clamp((std::min(a.y, b.y) - r.y) / r.h, 0.0f, 1.0f);
   const float fy1 = std::clamp((std::max(a.y, b.y) - r.y) / r.h, 0.0f, 1.0f);
-  fx0 = std::clamp(fx0, 0.0f, 1.0f);
-  fx1 = std::clamp(fx1, 0.0f, 1.0f);
   if (flipX) std::tie(fx0, fx1) = std::pair{1 - fx1, 1 - fx0};
-  if (fx1 <= fx0 || fy1 <= fy0) return true;  // nothing of it on the screen
-  // The part on a coarse grid and the scale in small steps, so a settled camera asks for one
-  // part and a new frame of the same view finds it again.
+  if (fx1 <= fx0 || fy1 <= fy0) return part;
   constexpr float kGrid = 32;
   const float x0 = std::floor(fx0 * size.x / kGrid) * kGrid, y0 = std::floor(fy0 * size.y / kGrid) * kGrid;
   const float x1 = std::min(size.x, std::ceil(fx1 * size.x / kGrid) * kGrid);
   const float y1 = std::min(size.y, std::ceil(fy1 * size.y / kGrid) * kGrid);
-  const float perUnit = std::ceil(r.w / size.x * std::fabs(m.a) * ctx.mapping().scale * 16) / 16;
-  engine::RegionRequest part{sprite, {x0, y0, x1 - x0, y1 - y0}, static_cast<int>(std::ceil((x1 - x0) * perUnit)),
-                             static_cast<int>(std::ceil((y1 - y0) * perUnit))};
+  // Sixteenths of a pixel a unit; a hair over a step (a float's rounding) stays on it.
+  const float perUnit = std::ceil(r.w / size.x * std::fabs(m.a) * mappingScale * 16 - 0.01f) / 16;
+  part.region = {x0, y0, x1 - x0, y1 - y0};
+  part.pixelWidth = static_cast<int>(std::ceil(part.region.w * perUnit));
+  part.pixelHeight = static_cast<int>(std::ceil(part.region.h * perUnit));
+  return part;
+}
+
+bool DerivedLayerRenderer::drawPart(engine::RenderContext& ctx, engine::Vec2 size) {
+  const engine::Affine& m = ctx.matrix;
+  const engine::Rect& r = ctx.rect;
+  if (std::fabs(m.b) > 1e-5f || std::fabs(m.c) > 1e-5f || !(r.w > 0) || !(r.h > 0)) return false;
+  const engine::RegionRequest part = partFor(sprite, size, r, flipX, m, ctx.mapping().scale);
+  if (part.region.w <= 0) return true;  // nothing of it on the screen
   if (!(part == wantedPart_)) {
     wantedPart_ = part;
     partFrames_ = 0;

@@ -31,6 +31,14 @@ class DerivedLayerRenderer : public engine::Behaviour<DerivedLayerRenderer, engi
   /// Added to the shown source's sprite id ("_back").
   std::string suffix;
 
+  /// The part of a sprite of `size` units a layer draws, placed by `matrix` (its space to
+  /// reference pixels) over `rect` and mirrored with flipX, on a screen of `mappingScale`
+  /// pixels a reference pixel: what is on the screen, on a coarse grid, at the drawn size in
+  /// small steps (so a settled view always asks for the same part). An empty region: nothing of
+  /// it is on the screen.
+  static engine::RegionRequest partFor(const std::string& sprite, engine::Vec2 size, const engine::Rect& rect,
+                                       bool flipX, const engine::Affine& matrix, float mappingScale);
+
   /// Whether it takes its picture from other layers.
   bool derived() const { return !sources.empty(); }
   /// Sets `sprite` from the sources as they are now; draw calls it, so no frame has to run first.

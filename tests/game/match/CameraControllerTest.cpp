@@ -11,6 +11,7 @@
 #include "game/match/MatchFixture.h"
 #include "match/References.h"
 #include "match/StageBackdrop.h"
+#include "match/DerivedLayerRenderer.h"
 
 using namespace velmora;
 
@@ -136,24 +137,40 @@ TEST_F(CameraControllerTest, APointOfTheScreenLandsOnTheSamePointOfTheModelWhate
   check("moving", camera->faceWidthOnScreen() / CameraController::faceBox().w);
 }
 
-TEST(CameraCloseUp, AsksForEveryLayerOfAModelSetAtTheSizeTheCloseUpDrawsIt) {
-  const ModelRig& rig = ModelRig::get();
-  const float s = CameraController::closeUpScale(520, rig);
-  EXPECT_NEAR(CameraController::faceBox(rig).w * s, 520.0f, 0.01f);
-  const auto wanted = CameraController::closeUpSprites("model1", rig);
-  ASSERT_FALSE(wanted.empty());
-  bool face = false, piece = false;
-  for (const engine::SpriteRequest& q : wanted) {
-    EXPECT_FALSE(q.id.empty());
-    if (q.id == rig.modelSets.at("model1").at("face")) {
-      face = true;
-      EXPECT_NEAR(q.pixelHeight, rig.frame.y * s, 0.01f);
+TEST_F(CameraControllerTest, ThePartsAskedForAheadAreThePartsTheSettledCloseUpDraws) {
+  wardrobe->OnMakeUpClick();
+  seconds(1.5);
+  ASSERT_FLOAT_EQ(camera->progress(), 1.0f);
+  References* refs = References::instance.get();
+  ASSERT_NE(refs, nullptr);
+  engine::GameObject* figure = refs->face->gameObject()->parent();
+  const std::vector<engine::RegionRequest> ahead = CameraController::closeUpParts("model1", 0.5f);
+  int layers = 0, onScreen = 0;
+  for (const auto& child : figure->children()) {
+    auto* r = child->GetComponent<DerivedLayerRenderer>();
+    engine::Vec2 size;
+    if (!r || r->sprite.empty() || !engine::AssetCache::get().spriteSize(r->sprite, size)) continue;
+    ++layers;
+    const engine::Rect rect = child->transform().rect();
+    // What the layer asks for as drawn now, and what the camera predicts for it.
+    const engine::RegionRequest drawn =
+        DerivedLayerRenderer::partFor(r->sprite, size, rect, r->flipX, child->transform().worldMatrix(), 0.5f);
+    const engine::RegionRequest predicted = DerivedLayerRenderer::partFor(
+        r->sprite, size, rect, r->flipX, CameraController::closeUpMatrix(child->transform().anchoredPosition), 0.5f);
+    EXPECT_EQ(drawn, predicted) << child->name;
+    if (drawn.region.w <= 0) continue;
+    ++onScreen;
+    // On the 540-wide screen the part is at most a screen of pixels and a grid cell (32 units, 40
+    // pixels) at each edge.
+    EXPECT_LE(drawn.pixelWidth, 540 + 80) << child->name;
+    EXPECT_LE(drawn.pixelHeight, 960 + 80) << child->name;
+    // The set's own layers are among those asked for before the figure exists.
+    if (child->name == "face" || child->name == "body" || child->name == "lensRight") {
+      EXPECT_NE(std::find(ahead.begin(), ahead.end(), drawn), ahead.end()) << child->name;
     }
-    // Two-sided pieces are asked for at their own frame's size.
-    if (q.pixelWidth < rig.frame.x * s * 0.5f) piece = true;
   }
-  EXPECT_TRUE(face);
-  EXPECT_TRUE(piece);
+  EXPECT_GT(layers, 15);
+  EXPECT_GT(onScreen, 10);
 }
 
 }  // namespace
