@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -150,6 +151,12 @@ struct RegionRasters::Impl {
   size_t used = 0;
   uint64_t rasters = 0;
   uint64_t generation = 0;
+  // Rasters back from the workers not yet made textures, and this frame's upload time.
+  std::deque<Job> arrived;
+  uint64_t uploadFrame = ~0ull;
+  double uploadSpent = 0;
+  bool uploadedThisFrame = false;
+  static constexpr double kUploadSeconds = 0.004;
 
   static void run(std::shared_ptr<Shared> s) {
     for (;;) {
@@ -248,19 +255,34 @@ struct RegionRasters::Impl {
     return &entries.back();
   }
 
+  // Makes textures of the rasters back from the workers. A texture costs this thread a copy, so
+  // a frame spends at most kUploadSeconds on them (at least one a frame); the rest wait.
   void collect() {
-    std::deque<Job> done;
     {
       std::lock_guard lock(shared->mutex);
-      done.swap(shared->done);
+      while (!shared->done.empty()) {
+        arrived.push_back(std::move(shared->done.front()));
+        shared->done.pop_front();
+      }
     }
-    for (Job& j : done) {
+    const uint64_t frame = frameNow();
+    if (frame != uploadFrame) {
+      uploadFrame = frame;
+      uploadSpent = 0;
+      uploadedThisFrame = false;
+    }
+    while (!arrived.empty() && (!uploadedThisFrame || uploadSpent < kUploadSeconds)) {
+      Job j = std::move(arrived.front());
+      arrived.pop_front();
       std::erase(queued, std::make_pair(j.renderer, j.request));
       if (j.generation != generation || find(j.renderer, j.request)) {
         if (j.raster.pixels) SDL_FreeSurface(j.raster.pixels);
         continue;
       }
+      const auto start = std::chrono::steady_clock::now();
       install(j.renderer, j.request, j.raster);
+      uploadSpent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      uploadedThisFrame = true;
     }
   }
 
@@ -273,6 +295,9 @@ struct RegionRasters::Impl {
         if (j.raster.pixels) SDL_FreeSurface(j.raster.pixels);
       shared->done.clear();
     }
+    for (Job& j : arrived)
+      if (j.raster.pixels) SDL_FreeSurface(j.raster.pixels);
+    arrived.clear();
     shared->wake.notify_all();
     for (std::thread& t : threads) t.detach();
     threads.clear();
