@@ -61,6 +61,8 @@ CameraController* CameraController::instance() {
 
 void CameraController::Awake() { _instance = this; }
 
+void CameraController::OnDestroy() { engine::RegionRasters::get().clear(); }
+
 engine::Rect CameraController::faceBox(const ModelRig& rig) {
   const Vec2 left = rig.point("earLeft"), right = rig.point("earRight");
   float w = right.x - left.x;

@@ -48,6 +48,8 @@ class CameraController : public engine::Behaviour<CameraController> {
 
   void Awake() override;
   void LateUpdate() override;
+  /// Gives back the close-up's parts: they are drawn by this match only.
+  void OnDestroy() override;
 
   /// Whether the camera is in, or moving into, the close-up.
   bool closeUp() const { return wanted_; }

@@ -136,8 +136,11 @@ bool DerivedLayerRenderer::drawPart(engine::RenderContext& ctx, engine::Vec2 siz
   const bool workers = engine::AssetCache::get().backgroundRasterization();
   if (ctx.collecting()) return !workers || parts.ready(ctx.renderer(), part);
   // With raster workers a part is asked for only once the view holds: a moving camera would
-  // otherwise ask for a new part every frame.
-  if (workers && partFrames_ < kSettleFrames && !parts.ready(ctx.renderer(), part)) return false;
+  // otherwise ask for a new part every frame. A picture with no raster to stand in for it (an
+  // item just put on) is asked for at once.
+  if (workers && partFrames_ < kSettleFrames && !parts.ready(ctx.renderer(), part) &&
+      !engine::AssetCache::get().cachedSizes(sprite).empty())
+    return false;
   const engine::CachedTexture* t = parts.find(ctx.renderer(), part);
   if (!t) return false;
   if (!t->texture || t->width <= 0) return true;
