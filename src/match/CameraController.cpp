@@ -5,6 +5,7 @@
 
 #include "engine/Inspector.h"
 #include "engine/World.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/assets/RegionRasters.h"
 #include "match/DerivedLayerRenderer.h"
@@ -83,16 +84,46 @@ engine::Affine CameraController::closeUpMatrix(engine::Vec2 topLeft, float faceW
   return {s, 0, 0, s, focus.x + s * (topLeft.x - box.x - box.w * 0.5f), focus.y + s * (topLeft.y - box.y - box.h * 0.5f)};
 }
 
-std::vector<engine::RegionRequest> CameraController::closeUpParts(const std::string& modelSet, float mappingScale,
-                                                                  const ModelRig& rig) {
-  std::vector<engine::RegionRequest> out;
-  auto add = [&](const std::string& sprite, Vec2 topLeft, Vec2 frame, bool flip) {
-    engine::Vec2 size;
-    if (sprite.empty() || !engine::AssetCache::get().spriteSize(sprite, size)) return;
-    engine::RegionRequest part = DerivedLayerRenderer::partFor(sprite, size, {0, 0, frame.x, frame.y}, flip,
-                                                               closeUpMatrix(topLeft, 520, kCloseUpFocus, rig), mappingScale);
-    if (part.region.w > 0 && std::find(out.begin(), out.end(), part) == out.end()) out.push_back(part);
-  };
+namespace {
+
+// Adds what the close-up draws of one layer, placed at `topLeft` in the model frame.
+void addCloseUpLayer(CameraController::CloseUpPictures& out, const std::string& sprite, Vec2 topLeft, Vec2 rect,
+                     bool flip, float faceWidth, Vec2 focus, const engine::ScreenMapping& screen, const ModelRig& rig) {
+  engine::Vec2 size;
+  if (sprite.empty() || !engine::AssetCache::get().spriteSize(sprite, size)) return;
+  const Affine m = CameraController::closeUpMatrix(topLeft, faceWidth, focus, rig);
+  // The size the layer's raster is chosen at, as a draw chooses it.
+  const float q = engine::quantizeScale(m.a);
+  if (DerivedLayerRenderer::drawnInParts(rect.x * q * screen.scale, rect.y * q * screen.scale, screen)) {
+    engine::RegionRequest part = DerivedLayerRenderer::partFor(sprite, size, {0, 0, rect.x, rect.y}, flip, m, screen.scale);
+    if (part.region.w > 0 && std::find(out.parts.begin(), out.parts.end(), part) == out.parts.end())
+      out.parts.push_back(part);
+  } else {
+    out.wholes.push_back({sprite, rect.x * q, rect.y * q});
+  }
+}
+
+// The screen's renderer and mapping; null without raster workers.
+SDL_Renderer* aheadTarget(engine::ScreenMapping& screen) {
+  engine::AssetCache& cache = engine::AssetCache::get();
+  SDL_Renderer* r = cache.backgroundRasterization() ? cache.screen() : nullptr;
+  int w = 0, h = 0;
+  if (!r || SDL_GetRendererOutputSize(r, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
+  screen = engine::RenderSystem::letterbox(w, h);
+  return r;
+}
+
+void askAhead(SDL_Renderer* screen, const CameraController::CloseUpPictures& pictures) {
+  for (const engine::RegionRequest& part : pictures.parts) engine::RegionRasters::get().find(screen, part);
+  engine::AssetCache::get().prefetchAhead(pictures.wholes);
+}
+
+}  // namespace
+
+CameraController::CloseUpPictures CameraController::closeUpPictures(const std::string& modelSet,
+                                                                    const engine::ScreenMapping& screen,
+                                                                    const ModelRig& rig) {
+  CloseUpPictures out;
   for (const auto& [slot, sprite] : modelSetSprites(modelSet, rig)) {
     bool piece = false;
     for (const char* side : {"Left", "Right"}) {
@@ -100,34 +131,19 @@ std::vector<engine::RegionRequest> CameraController::closeUpParts(const std::str
       if (slot.size() <= suffix.size() || slot.compare(slot.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
       if (auto ts = rig.twoSided.find(slot.substr(0, slot.size() - suffix.size())); ts != rig.twoSided.end()) {
         const bool right = suffix == "Right";
-        add(sprite, right ? ts->second.right : ts->second.left, ts->second.frame, right);
+        addCloseUpLayer(out, sprite, right ? ts->second.right : ts->second.left, ts->second.frame, right, 520,
+                        kCloseUpFocus, screen, rig);
         piece = true;
       }
     }
-    if (!piece) add(sprite, {0, 0}, rig.frame, false);
+    if (!piece) addCloseUpLayer(out, sprite, {0, 0}, rig.frame, false, 520, kCloseUpFocus, screen, rig);
   }
   return out;
 }
 
-namespace {
-
-// The screen's renderer and its pixels per reference pixel; null without raster workers.
-SDL_Renderer* aheadTarget(float& mappingScale) {
-  engine::AssetCache& cache = engine::AssetCache::get();
-  SDL_Renderer* screen = cache.backgroundRasterization() ? cache.screen() : nullptr;
-  int w = 0, h = 0;
-  if (!screen || SDL_GetRendererOutputSize(screen, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
-  mappingScale = engine::RenderSystem::letterbox(w, h).scale;
-  return screen;
-}
-
-}  // namespace
-
 void CameraController::askAheadForCloseUp(const std::string& modelSet) {
-  float mapping = 1;
-  if (SDL_Renderer* screen = aheadTarget(mapping))
-    for (const engine::RegionRequest& part : closeUpParts(modelSet, mapping))
-      engine::RegionRasters::get().find(screen, part);
+  engine::ScreenMapping screen;
+  if (SDL_Renderer* r = aheadTarget(screen)) askAhead(r, closeUpPictures(modelSet, screen));
 }
 
 void CameraController::findParts() {
@@ -158,22 +174,21 @@ bool CameraController::wantsCloseUp() const {
 void CameraController::askAheadForLook() {
   engine::SpriteRenderer* f = face.get();
   engine::GameObject* figure = f ? f->gameObject()->parent() : nullptr;
-  float mapping = 1;
-  SDL_Renderer* screen = figure ? aheadTarget(mapping) : nullptr;
-  if (!screen) return;
-  // The parts each layer will ask for once the face is framed: the layers sit in the model
-  // frame, so where they go does not depend on the pose the figure is moving through now.
+  engine::ScreenMapping screen;
+  SDL_Renderer* r = figure ? aheadTarget(screen) : nullptr;
+  if (!r) return;
+  // What each layer will draw once the face is framed: the layers sit in the model frame, so
+  // where they go does not depend on the pose the figure is moving through now.
+  CloseUpPictures pictures;
   for (const auto& child : figure->children()) {
     engine::GameObject* layer = child.get();
-    auto* r = layer->GetComponent<DerivedLayerRenderer>();
-    engine::Vec2 size;
-    if (!r || r->sprite.empty() || !layer->activeInHierarchy() || !engine::AssetCache::get().spriteSize(r->sprite, size))
-      continue;
+    auto* l = layer->GetComponent<DerivedLayerRenderer>();
+    if (!l || !layer->activeInHierarchy()) continue;
     const engine::Rect rect = layer->transform().rect();
-    const engine::RegionRequest part = DerivedLayerRenderer::partFor(
-        r->sprite, size, rect, r->flipX, closeUpMatrix(layer->transform().anchoredPosition, closeUpFaceWidth, closeUpFocus), mapping);
-    if (part.region.w > 0) engine::RegionRasters::get().find(screen, part);
+    addCloseUpLayer(pictures, l->sprite, layer->transform().anchoredPosition, {rect.w, rect.h}, l->flipX,
+                    closeUpFaceWidth, closeUpFocus, screen, ModelRig::get());
   }
+  askAhead(r, pictures);
 }
 
 float CameraController::faceWidthOnScreen() const {

@@ -7,6 +7,7 @@
 #include "engine/Instance.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Overlay.h"
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/RegionRasters.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -73,13 +74,19 @@ class CameraController : public engine::Behaviour<CameraController> {
   /// reference pixels, once the face is framed.
   static engine::Affine closeUpMatrix(engine::Vec2 topLeft, float faceWidth = 520, engine::Vec2 focus = kCloseUpFocus,
                                       const ModelRig& rig = ModelRig::get());
-  /// The parts of a model set's layers the close-up draws on a screen of `mappingScale` pixels a
-  /// reference pixel (as its layers ask for them once the camera has settled).
-  static std::vector<engine::RegionRequest> closeUpParts(const std::string& modelSet, float mappingScale,
-                                                         const ModelRig& rig = ModelRig::get());
-  /// Asks the raster workers now for the parts of a model set's layers the close-up will draw on
-  /// the screen, so the close-up is sharp from its first settled frame. Does nothing without
-  /// background rasterization (a headless run makes them when it draws them).
+  /// What the close-up draws of a figure's layers: the part on the screen of each layer drawn in
+  /// parts, the whole picture (reference pixels, for AssetCache::prefetchAhead) of the others.
+  struct CloseUpPictures {
+    std::vector<engine::RegionRequest> parts;
+    std::vector<engine::SpriteRequest> wholes;
+  };
+  /// What the close-up draws of a model set's layers on a screen (as its layers ask for them
+  /// once the camera has settled).
+  static CloseUpPictures closeUpPictures(const std::string& modelSet, const engine::ScreenMapping& screen,
+                                         const ModelRig& rig = ModelRig::get());
+  /// Asks the raster workers now for what the close-up will draw of a model set's layers, so
+  /// the close-up is sharp from its first settled frame. Does nothing without background
+  /// rasterization (a headless run makes them when it draws them).
   static void askAheadForCloseUp(const std::string& modelSet);
 
   /// Moves at once to where the camera is heading (the close-up or the full stage).

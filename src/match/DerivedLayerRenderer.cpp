@@ -120,6 +120,10 @@ engine::RegionRequest DerivedLayerRenderer::partFor(const std::string& sprite, e
   return part;
 }
 
+bool DerivedLayerRenderer::drawnInParts(float pw, float ph, const engine::ScreenMapping& screen) {
+  return pw * ph > static_cast<float>(screen.pixelWidth) * screen.pixelHeight * kPartAboveScreens;
+}
+
 bool DerivedLayerRenderer::drawPart(engine::RenderContext& ctx, engine::Vec2 size) {
   const engine::Affine& m = ctx.matrix;
   const engine::Rect& r = ctx.rect;
@@ -194,8 +198,7 @@ void DerivedLayerRenderer::draw(engine::RenderContext& ctx) {
   const float scale = ctx.rasterScale();
   const float pw = std::fabs(ctx.rect.w) * scale, ph = std::fabs(ctx.rect.h) * scale;
   const bool workers = cache.backgroundRasterization();
-  const float screen = static_cast<float>(ctx.mapping().pixelWidth) * ctx.mapping().pixelHeight;
-  if (pw * ph > screen * kPartAboveScreens) {
+  if (drawnInParts(pw, ph, ctx.mapping())) {
     if (drawPart(ctx, size)) return;
     // Until the part is ready the nearest whole raster stands in; the whole picture at this size
     // is never made.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Overlay.h"
 #include "engine/assets/RegionRasters.h"
 #include "engine/ui/SpriteRenderer.h"
 
@@ -38,6 +39,9 @@ class DerivedLayerRenderer : public engine::Behaviour<DerivedLayerRenderer, engi
   /// it is on the screen.
   static engine::RegionRequest partFor(const std::string& sprite, engine::Vec2 size, const engine::Rect& rect,
                                        bool flipX, const engine::Affine& matrix, float mappingScale);
+
+  /// Whether a layer whose whole raster would be pw x ph pixels is drawn in parts on this screen.
+  static bool drawnInParts(float pw, float ph, const engine::ScreenMapping& screen);
 
   /// Whether it takes its picture from other layers.
   bool derived() const { return !sources.empty(); }

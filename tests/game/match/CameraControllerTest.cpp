@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/render/RenderContext.h"
+#include "engine/render/RenderSystem.h"
 #include "match/InGameplayUIManager.h"
 #include "game/match/MatchFixture.h"
 #include "match/References.h"
@@ -137,40 +138,50 @@ TEST_F(CameraControllerTest, APointOfTheScreenLandsOnTheSamePointOfTheModelWhate
   check("moving", camera->faceWidthOnScreen() / CameraController::faceBox().w);
 }
 
-TEST_F(CameraControllerTest, ThePartsAskedForAheadAreThePartsTheSettledCloseUpDraws) {
+TEST_F(CameraControllerTest, WhatIsAskedForAheadIsWhatTheSettledCloseUpDraws) {
   wardrobe->OnMakeUpClick();
   seconds(1.5);
   ASSERT_FLOAT_EQ(camera->progress(), 1.0f);
   References* refs = References::instance.get();
   ASSERT_NE(refs, nullptr);
   engine::GameObject* figure = refs->face->gameObject()->parent();
-  const std::vector<engine::RegionRequest> ahead = CameraController::closeUpParts("model1", 0.5f);
-  int layers = 0, onScreen = 0;
-  for (const auto& child : figure->children()) {
-    auto* r = child->GetComponent<DerivedLayerRenderer>();
-    engine::Vec2 size;
-    if (!r || r->sprite.empty() || !engine::AssetCache::get().spriteSize(r->sprite, size)) continue;
-    ++layers;
-    const engine::Rect rect = child->transform().rect();
-    // What the layer asks for as drawn now, and what the camera predicts for it.
-    const engine::RegionRequest drawn =
-        DerivedLayerRenderer::partFor(r->sprite, size, rect, r->flipX, child->transform().worldMatrix(), 0.5f);
-    const engine::RegionRequest predicted = DerivedLayerRenderer::partFor(
-        r->sprite, size, rect, r->flipX, CameraController::closeUpMatrix(child->transform().anchoredPosition), 0.5f);
-    EXPECT_EQ(drawn, predicted) << child->name;
-    if (drawn.region.w <= 0) continue;
-    ++onScreen;
-    // On the 540-wide screen the part is at most a screen of pixels and a grid cell (32 units, 40
-    // pixels) at each edge.
-    EXPECT_LE(drawn.pixelWidth, 540 + 80) << child->name;
-    EXPECT_LE(drawn.pixelHeight, 960 + 80) << child->name;
-    // The set's own layers are among those asked for before the figure exists.
-    if (child->name == "face" || child->name == "body" || child->name == "lensRight") {
-      EXPECT_NE(std::find(ahead.begin(), ahead.end(), drawn), ahead.end()) << child->name;
+  struct Screen {
+    int w, h;
+  };
+  for (const Screen sc : {Screen{540, 960}, Screen{1080, 1920}}) {
+    const engine::ScreenMapping screen = engine::RenderSystem::letterbox(sc.w, sc.h);
+    const CameraController::CloseUpPictures ahead = CameraController::closeUpPictures("model1", screen);
+    int parts = 0, wholes = 0;
+    for (const auto& child : figure->children()) {
+      auto* r = child->GetComponent<DerivedLayerRenderer>();
+      engine::Vec2 size;
+      if (!r || r->sprite.empty() || !child->activeInHierarchy() || !engine::AssetCache::get().spriteSize(r->sprite, size))
+        continue;
+      // What the layer draws as it is placed now, decided as its draw decides it.
+      const engine::Rect rect = child->transform().rect();
+      const engine::Affine m = child->transform().worldMatrix();
+      const float q = engine::quantizeScale(std::hypot(m.a, m.b));
+      if (DerivedLayerRenderer::drawnInParts(rect.w * q * screen.scale, rect.h * q * screen.scale, screen)) {
+        const engine::RegionRequest drawn = DerivedLayerRenderer::partFor(r->sprite, size, rect, r->flipX, m, screen.scale);
+        if (drawn.region.w <= 0) continue;
+        ++parts;
+        // On the screen the part is at most a screen of pixels and a grid cell (32 units) at each edge.
+        EXPECT_LE(drawn.pixelWidth, sc.w + 2 * 32 * 2.5f * screen.scale) << child->name;
+        EXPECT_LE(drawn.pixelHeight, sc.h + 2 * 32 * 2.5f * screen.scale) << child->name;
+        EXPECT_NE(std::find(ahead.parts.begin(), ahead.parts.end(), drawn), ahead.parts.end())
+            << child->name << " at " << sc.w;
+      } else {
+        ++wholes;
+        const bool asked = std::any_of(ahead.wholes.begin(), ahead.wholes.end(), [&](const engine::SpriteRequest& w) {
+          return w.id == r->sprite && std::fabs(w.pixelWidth - rect.w * q) < 0.5f;
+        });
+        EXPECT_TRUE(asked) << child->name << " at " << sc.w;
+      }
     }
+    // The big layers (face, body, hair, the default top) in parts; the eyes' pieces whole.
+    EXPECT_GT(parts, 5) << sc.w;
+    EXPECT_GT(wholes, 5) << sc.w;
   }
-  EXPECT_GT(layers, 15);
-  EXPECT_GT(onScreen, 10);
 }
 
 }  // namespace
