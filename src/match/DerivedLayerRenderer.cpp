@@ -130,11 +130,9 @@ bool DerivedLayerRenderer::drawPart(engine::RenderContext& ctx, engine::Vec2 siz
   if (std::fabs(m.b) > 1e-5f || std::fabs(m.c) > 1e-5f || !(r.w > 0) || !(r.h > 0)) return false;
   const engine::RegionRequest part = partFor(sprite, size, r, flipX, m, ctx.mapping().scale);
   if (part.region.w <= 0) return true;  // nothing of it on the screen
-  if (!(part == wantedPart_)) {
+  if (!ctx.collecting()) {
+    partFrames_ = part == wantedPart_ ? partFrames_ + 1 : 0;
     wantedPart_ = part;
-    partFrames_ = 0;
-  } else if (!ctx.collecting()) {
-    ++partFrames_;
   }
   engine::RegionRasters& parts = engine::RegionRasters::get();
   const bool workers = engine::AssetCache::get().backgroundRasterization();
@@ -163,11 +161,10 @@ bool DerivedLayerRenderer::drawPart(engine::RenderContext& ctx, engine::Vec2 siz
 void DerivedLayerRenderer::drawSteady(engine::RenderContext& ctx, engine::Vec2 size, float pw, float ph, bool ask) {
   engine::AssetCache& cache = engine::AssetCache::get();
   const std::pair<int, int> wanted = rasterKey(size, pw, ph);
-  if (wanted != wanted_) {
+  // Only the drawing pass counts: the gathering pass before it may place the layer otherwise.
+  if (!ctx.collecting()) {
+    wantedFrames_ = wanted == wanted_ ? wantedFrames_ + 1 : 0;
     wanted_ = wanted;
-    wantedFrames_ = 0;
-  } else if (!ctx.collecting()) {
-    ++wantedFrames_;
   }
   std::vector<std::pair<int, int>> cached = cache.cachedSizes(sprite);
   if (ask && std::find(cached.begin(), cached.end(), wanted) != cached.end() && drawFrom(ctx, wanted)) return;
