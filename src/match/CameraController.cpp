@@ -131,12 +131,12 @@ CameraController::CloseUpPictures CameraController::closeUpPictures(const std::s
       if (slot.size() <= suffix.size() || slot.compare(slot.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
       if (auto ts = rig.twoSided.find(slot.substr(0, slot.size() - suffix.size())); ts != rig.twoSided.end()) {
         const bool right = suffix == "Right";
-        addCloseUpLayer(out, sprite, right ? ts->second.right : ts->second.left, ts->second.frame, right, 520,
+        addCloseUpLayer(out, sprite, right ? ts->second.right : ts->second.left, ts->second.frame, right, kCloseUpFaceWidth,
                         kCloseUpFocus, screen, rig);
         piece = true;
       }
     }
-    if (!piece) addCloseUpLayer(out, sprite, {0, 0}, rig.frame, false, 520, kCloseUpFocus, screen, rig);
+    if (!piece) addCloseUpLayer(out, sprite, {0, 0}, rig.frame, false, kCloseUpFaceWidth, kCloseUpFocus, screen, rig);
   }
   return out;
 }

@@ -28,7 +28,8 @@ class CameraController : public engine::Behaviour<CameraController> {
   static CameraController* instance();
 
   /// Width the face is framed at in the close-up (ear to ear), in reference pixels.
-  float closeUpFaceWidth = 520;
+  static constexpr float kCloseUpFaceWidth = 520;
+  float closeUpFaceWidth = kCloseUpFaceWidth;
   /// Where the face's centre sits on the screen in the close-up, in reference pixels: between
   /// the top bar and the wardrobe strip.
   static constexpr engine::Vec2 kCloseUpFocus{540, 760};
@@ -69,10 +70,11 @@ class CameraController : public engine::Behaviour<CameraController> {
   /// The face's box in the model frame, from the rig's points: ear to ear, as tall as a head.
   static engine::Rect faceBox(const ModelRig& rig = ModelRig::get());
   /// Model-frame pixels to reference pixels in the close-up.
-  static float closeUpScale(float faceWidth = 520, const ModelRig& rig = ModelRig::get());
+  static float closeUpScale(float faceWidth = kCloseUpFaceWidth, const ModelRig& rig = ModelRig::get());
   /// Where a layer placed at `topLeft` in the model frame is drawn in the close-up: its space to
   /// reference pixels, once the face is framed.
-  static engine::Affine closeUpMatrix(engine::Vec2 topLeft, float faceWidth = 520, engine::Vec2 focus = kCloseUpFocus,
+  static engine::Affine closeUpMatrix(engine::Vec2 topLeft, float faceWidth = kCloseUpFaceWidth,
+                                      engine::Vec2 focus = kCloseUpFocus,
                                       const ModelRig& rig = ModelRig::get());
   /// What the close-up draws of a figure's layers: the part on the screen of each layer drawn in
   /// parts, the whole picture (reference pixels, for AssetCache::prefetchAhead) of the others.

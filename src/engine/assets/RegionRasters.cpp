@@ -94,7 +94,8 @@ Raster rasterize(const std::string& svg, int w, int h) {
     r.failed = true;
     return r;
   }
-  SDL_Surface* argb = full->format->format == SDL_PIXELFORMAT_ARGB8888 ? full : SDL_ConvertSurfaceFormat(full, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* argb =
+      full->format->format == SDL_PIXELFORMAT_ARGB8888 ? full : SDL_ConvertSurfaceFormat(full, SDL_PIXELFORMAT_ARGB8888, 0);
   if (argb != full) SDL_FreeSurface(full);
   if (!argb) {
     r.failed = true;

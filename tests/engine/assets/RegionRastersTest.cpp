@@ -57,10 +57,10 @@ TEST(RegionRasters, APartHasThePixelsTheWholePictureHasThere) {
     ASSERT_NE(part, nullptr);
     ASSERT_EQ(part->w, pw);
     ASSERT_EQ(part->h, ph);
+    const int dx = static_cast<int>(c.region.x * 2), dy = static_cast<int>(c.region.y * 2);
     int off = 0;
     for (int y = 0; y < ph; ++y)
-      for (int x = 0; x < pw; ++x)
-        off += !near(pixel(part, x, y), pixel(whole, x + static_cast<int>(c.region.x * 2), y + static_cast<int>(c.region.y * 2)));
+      for (int x = 0; x < pw; ++x) off += !near(pixel(part, x, y), pixel(whole, x + dx, y + dy));
     // Edges may round a little differently; nothing else may differ.
     EXPECT_LT(off, pw * ph / 50) << "region at " << c.region.x << ", " << c.region.y;
     SDL_FreeSurface(part);
