@@ -107,7 +107,7 @@ engine::RegionRequest DerivedLayerRenderer::partFor(const std::string& sprite, e
   const float fy0 = std::clamp((std::min(a.y, b.y) - r.y) / r.h, 0.0f, 1.0f);
   const float fy1 = std::clamp((std::max(a.y, b.y) - r.y) / r.h, 0.0f, 1.0f);
   if (flipX) std::tie(fx0, fx1) = std::pair{1 - fx1, 1 - fx0};
-  if (fx1 <= fx0 || fy1 <= fy0) return part;
+  if (!(fx1 > fx0) || !(fy1 > fy0)) return part;  // none of it on the screen (or no usable matrix)
   constexpr float kGrid = 32;
   const float x0 = std::floor(fx0 * size.x / kGrid) * kGrid, y0 = std::floor(fy0 * size.y / kGrid) * kGrid;
   const float x1 = std::min(size.x, std::ceil(fx1 * size.x / kGrid) * kGrid);
@@ -115,8 +115,11 @@ engine::RegionRequest DerivedLayerRenderer::partFor(const std::string& sprite, e
   // Sixteenths of a pixel a unit; a hair over a step (a float's rounding) stays on it.
   const float perUnit = std::ceil(r.w / size.x * std::fabs(m.a) * mappingScale * 16 - 0.01f) / 16;
   part.region = {x0, y0, x1 - x0, y1 - y0};
-  part.pixelWidth = static_cast<int>(std::ceil(part.region.w * perUnit));
-  part.pixelHeight = static_cast<int>(std::ceil(part.region.h * perUnit));
+  // Beyond any texture side (a runaway scale) it stays a number the cache refuses.
+  constexpr float kMaxPixels = 1 << 20;
+  if (!(perUnit > 0)) return {sprite, {0, 0, 0, 0}, 0, 0};
+  part.pixelWidth = static_cast<int>(std::ceil(std::min(part.region.w * perUnit, kMaxPixels)));
+  part.pixelHeight = static_cast<int>(std::ceil(std::min(part.region.h * perUnit, kMaxPixels)));
   return part;
 }
 
@@ -194,6 +197,10 @@ void DerivedLayerRenderer::draw(engine::RenderContext& ctx) {
   }
   const float scale = ctx.rasterScale();
   const float pw = std::fabs(ctx.rect.w) * scale, ph = std::fabs(ctx.rect.h) * scale;
+  if (!(pw > 0.5f) || !(ph > 0.5f) || !std::isfinite(pw * ph)) {
+    SpriteRenderer::draw(ctx);
+    return;
+  }
   const bool workers = cache.backgroundRasterization();
   if (drawnInParts(pw, ph, ctx.mapping())) {
     if (drawPart(ctx, size)) return;
