@@ -99,14 +99,9 @@ ModelFigure ModelFigure::build(GameObject* parent, const Spec& spec, const Model
   std::vector<std::pair<DerivedLayerRenderer*, const ModelRig::Derived*>> derived;
   auto slot = [&](const std::string& name, Vec2 topLeft, Vec2 size, bool flip) {
     GameObject* g = place(f.root, name, topLeft, size);
-    engine::SpriteRenderer* r = nullptr;
-    if (auto d = rig.derivedLayers.find(name); d != rig.derivedLayers.end()) {
-      auto* dr = g->AddComponent<DerivedLayerRenderer>();
-      derived.emplace_back(dr, &d->second);
-      r = dr;
-    } else {
-      r = g->AddComponent<engine::SpriteRenderer>();
-    }
+    // Every layer keeps its picture drawn while the camera changes the figure's size.
+    auto* r = g->AddComponent<DerivedLayerRenderer>();
+    if (auto d = rig.derivedLayers.find(name); d != rig.derivedLayers.end()) derived.emplace_back(r, &d->second);
     r->sprite = spriteOf(spec, name);
     r->order = order++;
     r->flipX = flip;

@@ -1,4 +1,5 @@
 #include "engine/assets/AssetCache.h"
+#include "engine/assets/RegionRasters.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -1242,6 +1243,7 @@ void AssetCache::cancelBackgroundWork() {
 
 void AssetCache::releaseRenderer(SDL_Renderer* renderer) {
   if (!renderer) return;
+  RegionRasters::get().releaseRenderer(renderer);
   // What came back is settled first (all of it: the generation below makes the rest stale).
   impl_->collectFinished(true);
   ++impl_->generation;
