@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/assets/AssetCache.h"
+#include "freemode/BackHairLayer.h"
 #include "freemode/FreeAnimations.h"
 #include "freemode/MirrorLayer.h"
 
@@ -126,6 +127,9 @@ ModelHandles buildModelPanel(engine::GameObject* parent, const Place& where, con
   const std::string base = "models/" + set + "/";
   ModelHandles h;
   h.girl = girl;
+  // The back of her hair goes first, under the body and everything she wears; it follows the
+  // hair layers below once they exist.
+  engine::Image* hairBack = b.layer("HairBack");
   h.body = b.layer("Body", base + "body");
   h.foundationBody = b.layer("FoundationBody");
   h.defaultpant = b.layer("DefaultPant", "models/defaults/bottom");
@@ -162,6 +166,9 @@ ModelHandles buildModelPanel(engine::GameObject* parent, const Place& where, con
   engine::Image* hairDefault = b.layer("HairDefault", base + "hair");
   h.hairsDefault = hairDefault->gameObject();
   h.hairs = b.layer("Hair");
+  auto* back = hairBack->gameObject()->AddComponent<BackHairLayer>();
+  back->sources = {h.hairs, hairDefault};
+  back->resolve();
   h.earrings = b.twoSided("Earrings", "earrings");
 
   h.fullTopHeart = b.effect("FullDressTopHeart", "neck", "fx/sparkle_soft", "heart");
