@@ -20,6 +20,7 @@
 #include "match/InGameplayUIManager.h"
 #include "match/LevelWin_FailScript.h"
 #include "match/LoadingPanel.h"
+#include "match/ModelBinding.h"
 #include "match/PausePanel.h"
 #include "match/PreviewPanel.h"
 #include "match/ResultPanel.h"
@@ -171,26 +172,9 @@ void GameController::GameStart() {
     case 3: sprites = &Model3; break;
     default: return;  // the model sets beyond the four base models keep their authored look
   }
-  const size_t lipsIndex = model == 3 ? 1 : 0;
-  if (sprites->size() < 5 || ModelLipsAI.size() <= lipsIndex) {
-    // Authored data short of a picture would leave a model half drawn; keep the authored look.
-    engine::logError("GameController: Model", model, " needs 5 sprites and ModelLipsAI ", lipsIndex + 1,
-                     "; the models keep their authored look");
-    return;
-  }
-  const auto& a = *sprites;
-  const std::string& lipsSprite = ModelLipsAI[lipsIndex];
-  auto put = [](const engine::Weak<engine::SpriteRenderer>& r, const std::string& s) {
-    if (engine::SpriteRenderer* x = r.get()) x->sprite = s;
-  };
-  put(_body, a[0]);
-  put(_face, a[1]);
-  put(_lips, lipsSprite);
-  put(_eyebrows, a[2]);
-  put(_hairs, a[3]);
   // The opponent keeps the rival's own model (RivalModel), never the player's.
-  put(_closedEye1, a[4]);
-  put(_closedEye2, a[4]);
+  wearBaseModel({_body.get(), _face.get(), _lips.get(), _eyebrows.get(), _hairs.get(), _closedEye1.get(), _closedEye2.get()},
+                model, *sprites, ModelLipsAI);
 }
 
 void GameController::play(GameplayAudioLibrary sound) {

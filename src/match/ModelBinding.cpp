@@ -1,6 +1,7 @@
 #include "match/ModelBinding.h"
 
 #include "engine/assets/AssetCache.h"
+#include "engine/Log.h"
 
 namespace velmora {
 
@@ -43,6 +44,27 @@ void authorBaseModels(GameController& c, const ModelRig& rig) {
   c.Model2 = base("Model2");
   c.Model3 = base("Model3");
   c.ModelLipsAI = rig.modelLips;
+}
+
+bool wearBaseModel(const BaseModelLayers& layers, int model, const std::vector<std::string>& sprites,
+                   const std::vector<std::string>& lips) {
+  const size_t lipsIndex = model == 3 ? 1 : 0;
+  if (sprites.size() < 5 || lips.size() <= lipsIndex) {
+    // Authored data short of a picture would leave a model half drawn; keep the authored look.
+    engine::logError("Model", model, " needs 5 sprites and ", lipsIndex + 1, " lips; the model keeps her authored look");
+    return false;
+  }
+  auto put = [](engine::SpriteRenderer* r, const std::string& s) {
+    if (r) r->sprite = s;
+  };
+  put(layers.body, sprites[0]);
+  put(layers.face, sprites[1]);
+  put(layers.lips, lips[lipsIndex]);
+  put(layers.eyebrows, sprites[2]);
+  put(layers.hair, sprites[3]);
+  put(layers.closedEye1, sprites[4]);
+  put(layers.closedEye2, sprites[4]);
+  return true;
 }
 
 std::vector<std::string> bindModelSet(References& r, const ModelFigure& girl, const ModelFigure& ai,

@@ -70,6 +70,16 @@ void buildGameplayScene(engine::Scene&) {
   auto* registry = GameObject::Create("References")->AddComponent<References>();
   bindModelSet(*registry, girl, nobody);
   registry->CanvasAnimatorForBrushes = brushes;
+  // The four base models share one set; the chosen one's own face, hair and body go on it, as
+  // the match puts them.
+  const int character = profile ? profile->modelCharacter() : 0;
+  if (character >= 0 && character <= 3) {
+    const ModelRig& rig = ModelRig::get();
+    if (auto base = rig.baseModels.find("Model" + std::to_string(character)); base != rig.baseModels.end())
+      wearBaseModel({registry->body.get(), registry->face.get(), registry->lips.get(), registry->eyebrows.get(),
+                     registry->hairs.get(), registry->closedEye1.get(), registry->closedEye2.get()},
+                    character, base->second, rig.modelLips);
+  }
   registry->levels = LevelLibrary::get().shared();
   registry->GirlAnimator = girlAnimator;
   registry->AIAnimator = aiAnimator;
