@@ -77,6 +77,11 @@ class SdlBackend : public Backend {
     prctl(PR_SET_TIMERSLACK, 1000UL, 0UL, 0UL, 0UL);
 #endif
     paced_ = config.paced;
+    // Mesa's llvmpipe starts a rasterizer thread per core and wakes them all for every frame; a
+    // frame here draws a few rectangles at most, and waking fifteen threads to share them costs
+    // more than drawing them. Four keep a whole 540 x 960 frame quick. Whoever sets it keeps
+    // their own count.
+    SDL_setenv("LP_NUM_THREADS", "4", 0);
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (config.vsync && paced_ ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
     if (!renderer_) {
