@@ -167,7 +167,9 @@ class SdlBackend : public Backend {
     // and lands on the deadline, whatever the frame drew.
     if (drew && subBuffer_.active()) subBuffer_.finishDrawing(renderer_);
     // A skipped frame has no present for vsync to hold, so it sleeps like a frame without vsync.
+    const Uint64 beforeWait = SDL_GetPerformanceCounter();
     if (paced_ && (!drew || !vsync_)) pacer_.wait();
+    waited_ = SDL_GetPerformanceCounter() - beforeWait;
     if (drew) {
       if (subBuffer_.active()) subBuffer_.present(renderer_, RenderSystem::lastDrawnArea(), mapping_.pixelHeight);
       else SDL_RenderPresent(renderer_);
@@ -176,7 +178,11 @@ class SdlBackend : public Backend {
       if (vsync_ && paced_) {
         // A present the display did not hold (the first after a still stretch) waits for the
         // deadline all the same, so a drawn frame never comes early.
-        if (pacer_.ahead(pacer_.period() / 4)) pacer_.wait();
+        if (pacer_.ahead(pacer_.period() / 4)) {
+          const Uint64 t = SDL_GetPerformanceCounter();
+          pacer_.wait();
+          waited_ += SDL_GetPerformanceCounter() - t;
+        }
         else pacer_.heldByDisplay();
       }
     }
@@ -186,6 +192,9 @@ class SdlBackend : public Backend {
   }
 
   uint64_t framesPresented() const override { return presented_; }
+  double lastWait() const override {
+    return static_cast<double>(waited_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  }
 
   bool screenshot(World& world, const std::string& path, std::string& error) override {
     RenderSystem::render(world, renderer_, mapping_);
@@ -355,7 +364,7 @@ class SdlBackend : public Backend {
   int checkEvery_ = 0;
   uint64_t partialFrames_ = 0;
   float pixelsPerUnitX_ = 1.0f, pixelsPerUnitY_ = 1.0f;
-  Uint64 lastCounter_ = 0, frameMark_ = 0;
+  Uint64 lastCounter_ = 0, frameMark_ = 0, waited_ = 0;
   uint64_t presented_ = 0;
   uint64_t framesEnded_ = 0;
   int fastPresents_ = 0;
