@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Frame times of a whole match in the real window: bench/scenarios/match.scn played on the real
-# clock (--realtime) under Xvfb with --frame-log, then the frame intervals' mean, median, p99 and
-# worst, how many went over 16.7 ms, over 17.2 ms (half a millisecond late) and over 33 ms, and
-# the main thread's CPU a frame. Vsync is off (SDL_RENDER_VSYNC=0: a virtual display's vsync is
+# clock (--realtime) under Xvfb with --frame-log, then two figures for each frame. The
+# present-to-present interval (mean, median, p99, worst, how many over 16.7 ms, over 17.2 ms
+# and over 33 ms) is what the window shows: a frame that took too long, or one woken late by a
+# busy machine. The frame's own work (the interval less the time it waited for its deadline)
+# is what the game spent on it: over 16.7 ms, the frame was late by its own doing. Then the main
+# thread's CPU a frame. Vsync is off (SDL_RENDER_VSYNC=0: a virtual display's vsync is
 # not a display's), so the frames are paced by the game's own deadline. The boot's first frame is left out.
 # Usage: bench/frames.sh [BUILD_DIR] [LOG]   (an optimised build; default build-release)
 set -euo pipefail
@@ -20,13 +23,17 @@ import statistics, sys
 rows = [l.split() for l in open(sys.argv[1]) if not l.startswith("#")][1:]
 iv = sorted(float(r[1]) for r in rows)
 cpu = sorted(float(r[2]) for r in rows)
+work = sorted(float(r[4]) for r in rows if len(r) > 4)
 def pct(v, p): return v[min(len(v) - 1, int(len(v) * p))]
-over = sum(1 for x in iv if x > 16.7)
+def over(v, ms): return sum(1 for x in v if x > ms)
 print(f"frames {len(iv)} ({sum(1 for r in rows if r[3] == 'drawn')} drawn)")
-print(f"interval: mean {statistics.mean(iv):.3f} ms, median {statistics.median(iv):.3f}, p99 {pct(iv, 0.99):.2f}, "
-      f"worst {iv[-1]:.2f}")
-late = sum(1 for x in iv if x > 17.2)
-print(f"over 16.7 ms: {over} ({100 * over / len(iv):.1f} %), over 17.2 ms: {late} ({100 * late / len(iv):.1f} %), "
-      f"over 33 ms: {sum(1 for x in iv if x > 33.4)}")
+print(f"present-to-present interval: mean {statistics.mean(iv):.3f} ms, median {statistics.median(iv):.3f}, "
+      f"p99 {pct(iv, 0.99):.2f}, worst {iv[-1]:.2f}")
+print(f"  over 16.7 ms: {over(iv, 16.7)} ({100 * over(iv, 16.7) / len(iv):.1f} %), over 17.2 ms: {over(iv, 17.2)} "
+      f"({100 * over(iv, 17.2) / len(iv):.1f} %), over 33 ms: {over(iv, 33.4)}")
+if work:
+    print(f"frame work (the interval less its wait for the deadline): median {statistics.median(work):.2f} ms, "
+          f"p99 {pct(work, 0.99):.2f}, worst {work[-1]:.2f}")
+    print(f"  over 16.7 ms: {over(work, 16.7)} ({100 * over(work, 16.7) / len(work):.1f} %), over 33 ms: {over(work, 33.4)}")
 print(f"main-thread CPU a frame: median {statistics.median(cpu):.2f} ms, p99 {pct(cpu, 0.99):.2f}, worst {cpu[-1]:.2f}")
 PY

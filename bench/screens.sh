@@ -2,14 +2,16 @@
 # CPU of animated screens against the bare clear-and-present loop, in one run under Xvfb: the
 # match's dressing screen, the free mode's game scene, the "Not enough coins" notice and the
 # result panel, each reached by a scenario on the real clock (--realtime) and held for ten
-# seconds between two readings of the whole process's CPU (process.cpu). Each screen runs with
-# the layer cache on and off (VELMORA_LAYER_CACHE=0), alternating, RUNS (default 3) times;
-# prints the medians as a share of a core and as a ratio to the bare loop.
-# Usage: bench/screens.sh [BUILD_DIR] [RUNS]   (an optimised build; default build-release)
+# seconds between two readings of the whole process's CPU (process.cpu). Each screen runs as the
+# game draws it, with frames drawn and presented whole (VELMORA_PARTIAL_PRESENT=0) and, when a
+# second build is given, on that build (the code before a change), alternating, RUNS (default
+# 3) times; prints the medians as a share of a core and as a ratio to the bare loop.
+# Usage: bench/screens.sh [BUILD_DIR] [RUNS] [BEFORE_BUILD_DIR]   (optimised builds; default build-release)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build-release}" && pwd)
 runs=${2:-3}
+before=${3:+$(cd "$3" && pwd)}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset SDL_VIDEODRIVER
@@ -29,10 +31,12 @@ bare() {
 
 # CPU seconds between the scenario's two process.cpu prints.
 screen() {
-  local scn=$1 cache=$2
+  local scn=$1 variant=$2 bin=$build/velmora partial=1
   shift 2
-  VELMORA_LAYER_CACHE=$cache xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$build/velmora" --realtime --scenario "$root/bench/scenarios/$scn.scn" --data-dir "$work/d$RANDOM" "$@" 2>/dev/null |
+  [ "$variant" = whole ] && partial=0
+  [ "$variant" = before ] && bin=$before/velmora
+  VELMORA_PARTIAL_PRESENT=$partial xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$bin" --realtime --scenario "$root/bench/scenarios/$scn.scn" --data-dir "$work/d$RANDOM" "$@" 2>/dev/null |
     awk '/process.cpu = / {v[n++] = $NF} END {if (n == 2) print v[1] - v[0]; else print "nan"}'
 }
 
@@ -42,8 +46,10 @@ for ((i = 0; i < runs; i++)); do
   for s in dressing free_game popup result; do
     extra=()
     [ "$s" = free_game ] && extra=(--free-mode)
-    for cache in 1 0; do
-      echo "$s:$cache $(screen "hold_$s" "$cache" "${extra[@]}")" >>"$results"
+    variants=(game whole)
+    [ -n "$before" ] && variants+=(before)
+    for v in "${variants[@]}"; do
+      echo "$s:$v $(screen "hold_$s" "$v" "${extra[@]}")" >>"$results"
     done
   done
   echo "run $((i + 1)) done" >&2
@@ -56,8 +62,12 @@ for line in open(sys.argv[1]):
     rows.setdefault(k, []).append(float(v))
 bare = statistics.median(rows["bare"]) / 10
 print(f"bare clear-and-present loop: {bare * 100:.1f} % of a core")
+names = {"before": "before", "whole": "drawn whole", "game": "the game"}
 for s in ["dressing", "free_game", "popup", "result"]:
-    on = statistics.median(rows[f"{s}:1"]) / 10
-    off = statistics.median(rows[f"{s}:0"]) / 10
-    print(f"{s:10s} layer cache off {off * 100:5.1f} % ({off / bare:4.2f} x bare), on {on * 100:5.1f} % ({on / bare:4.2f} x bare)")
+    parts = []
+    for v in ["before", "whole", "game"]:
+        if f"{s}:{v}" in rows:
+            x = statistics.median(rows[f"{s}:{v}"]) / 10
+            parts.append(f"{names[v]} {x * 100:5.1f} % ({x / bare:4.2f} x bare)")
+    print(f"{s:10s} " + ", ".join(parts))
 PY

@@ -23,6 +23,7 @@
 #include "app/LogFile.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/assets/AssetCache.h"
 #include "engine/backend/Backend.h"
 #include "engine/ui/Input.h"
 #include "looks/PhotoWriter.h"
@@ -33,6 +34,22 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What the frame log notes of a frame besides its clocks: the scene it is the first to show (a
+// load finished since the last frame looked) and the draws that met a picture still on its way.
+struct FrameNotes {
+  uint64_t loads = 0, pending = 0;
+  std::string scene;
+  FrameLog::Frame note(const engine::World& world, bool drawn, double waited) {
+    scene.clear();
+    if (world.loadsCompleted() != loads) scene = world.activeSceneName();
+    loads = world.loadsCompleted();
+    const uint64_t p = engine::AssetCache::get().stats().pendingDraws;
+    FrameLog::Frame f{drawn, waited, scene, p - pending};
+    pending = p;
+    return f;
+  }
+};
 
 volatile std::sig_atomic_t g_stopRequested = 0;
 void requestStop(int) { g_stopRequested = 1; }
@@ -191,10 +208,11 @@ int runScenario(const Options& o, std::ostream& out, std::ostream& err, WindowAt
     if (windowed) {
       engine::Backend& b = *backend;
       const bool realtime = o.realtime;
-      console.setFrameRunner([&host, &b, &frames, realtime] {
+      console.setFrameRunner([&host, &b, &frames, realtime, notes = FrameNotes()]() mutable {
         host.frame(realtime ? b.frameDelta() : 1.0 / 60);
         if (!host.running()) return;
-        frames.frameEnded(b.renderAndPresent(*host.world()));
+        const bool drawn = b.renderAndPresent(*host.world());
+        if (frames.isOpen()) frames.frameEnded(notes.note(*host.world(), drawn, b.lastWait()));
         // Closing the window ends the game as it does outside a scenario; the lines after it
         // fail as lines run on a quit game do.
         if (!b.pollEvents()) host.quit();
@@ -284,10 +302,12 @@ int runGame(const Options& o, std::ostream& out, std::ostream& err, WindowAtEnd 
   host.deferAudioUntilFirstFrame();
   host.boot();
   bool first = true;
+  FrameNotes notes;
   while (host.running()) {
     // The backend paces the loop: vsync on a presented frame, else a sleep to the deadline. A
     // still screen is not redrawn, but the frame and its timers run all the same.
-    frames.frameEnded(backend->renderAndPresent(*host.world()));
+    const bool drawn = backend->renderAndPresent(*host.world());
+    if (frames.isOpen()) frames.frameEnded(notes.note(*host.world(), drawn, backend->lastWait()));
     if (o.exitAfterFirstFrame) break;
     // Polling also lets the raster workers start once the first frame is up, so they run
     // while the sound device opens.

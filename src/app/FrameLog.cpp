@@ -1,5 +1,6 @@
 #include "app/FrameLog.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -31,19 +32,22 @@ bool FrameLog::open(const std::string& path, std::string& error) {
     error = "cannot write the frame log '" + path + "': " + std::strerror(errno);
     return false;
   }
-  std::fputs("# time_s interval_ms cpu_ms drawn|skipped\n", file_);
+  std::fputs("# time_s interval_ms cpu_ms drawn|skipped work_ms new_scene pending_draws\n", file_);
   startNs_ = lastNs_ = wallNs();
   lastCpuNs_ = cpuNs();
   frames_ = 0;
   return true;
 }
 
-void FrameLog::frameEnded(bool drawn) {
+void FrameLog::frameEnded(const Frame& frame) {
   if (!file_) return;
   const int64_t now = wallNs(), cpu = cpuNs();
-  std::fprintf(file_, "%.6f %.3f %.3f %s\n", static_cast<double>(now - startNs_) * 1e-9,
-               static_cast<double>(now - lastNs_) * 1e-6, static_cast<double>(cpu - lastCpuNs_) * 1e-6,
-               drawn ? "drawn" : "skipped");
+  const double interval = static_cast<double>(now - lastNs_) * 1e-6;
+  const std::string scene = frame.newScene.empty() ? std::string("-") : std::string(frame.newScene);
+  std::fprintf(file_, "%.6f %.3f %.3f %s %.3f %s %llu\n", static_cast<double>(now - startNs_) * 1e-9, interval,
+               static_cast<double>(cpu - lastCpuNs_) * 1e-6, frame.drawn ? "drawn" : "skipped",
+               std::max(0.0, interval - frame.waitedSeconds * 1e3), scene.c_str(),
+               static_cast<unsigned long long>(frame.pendingDraws));
   lastNs_ = now;
   lastCpuNs_ = cpu;
   ++frames_;

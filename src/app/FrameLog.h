@@ -3,12 +3,18 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
 /// Writes one line a frame to a file: seconds since the log opened, the interval since the
-/// previous frame in milliseconds, the main thread's CPU time over that interval in
-/// milliseconds, and whether the frame was drawn or skipped (a still screen).
+/// previous frame in milliseconds (present to present for drawn frames), the main thread's CPU
+/// time over that interval in milliseconds, whether the frame was drawn or skipped (a still
+/// screen), and the frame's own work in milliseconds: the interval less the time it waited for
+/// its deadline. A frame whose work exceeds the period is late by its own doing; an interval
+/// over the period with short work is the clock or the machine waking it late. Then the scene a
+/// frame is the first to show ("-" on the others), and how many of its sprite draws met their
+/// picture still on its way (a placeholder shown instead).
 class FrameLog {
  public:
   FrameLog() = default;
@@ -20,8 +26,18 @@ class FrameLog {
   bool open(const std::string& path, std::string& error);
   /// True once open succeeded.
   bool isOpen() const { return file_ != nullptr; }
+  /// What a frame reports besides its clocks.
+  struct Frame {
+    bool drawn = false;
+    /// Seconds it waited for its deadline.
+    double waitedSeconds = 0.0;
+    /// The scene it is the first to show (empty: none).
+    std::string_view newScene;
+    /// Sprite draws that met their picture still on its way.
+    uint64_t pendingDraws = 0;
+  };
   /// Marks the end of a frame on the calling thread's clocks.
-  void frameEnded(bool drawn);
+  void frameEnded(const Frame& frame);
   /// Frames written so far.
   uint64_t frames() const { return frames_; }
   /// The clocks read, in nanoseconds: wall (monotonic) and the calling thread's CPU. The

@@ -106,13 +106,14 @@ OpeningWarmer& openingWarmer() {
   return *w;
 }
 
-// A model set's layers at the sizes the stage draws them. The figure is built in model-frame
+// A figure's layers at the sizes the stage draws them. The figure is built in model-frame
 // pixels and scaled to the dressing height: a layer covers the whole frame, a two-sided piece its
 // own frame. A scaled sprite is rasterized at its transform's scale rounded up to the renderer's
 // steps, so that is the size it is asked at.
-void addModelSet(std::vector<engine::SpriteRequest>& out, const std::string& modelSet, const ModelRig& rig) {
+void addFigure(std::vector<engine::SpriteRequest>& out, const std::map<std::string, std::string>& sprites,
+               const ModelRig& rig) {
   const float scale = engine::quantizeScale(rig.frame.y > 0 ? matchStyle().size.girlHeight / rig.frame.y : 1.0f);
-  for (const auto& [slot, sprite] : modelSetSprites(modelSet, rig)) {
+  for (const auto& [slot, sprite] : sprites) {
     if (sprite.empty()) continue;
     engine::Vec2 size = rig.frame;
     for (const char* side : {"Left", "Right"}) {
@@ -125,7 +126,30 @@ void addModelSet(std::vector<engine::SpriteRequest>& out, const std::string& mod
   }
 }
 
+void addModelSet(std::vector<engine::SpriteRequest>& out, const std::string& modelSet, const ModelRig& rig) {
+  addFigure(out, modelSetSprites(modelSet, rig), rig);
+}
+
 }  // namespace
+
+std::map<std::string, std::string> playerFigureSprites(int modelCharacter, const ModelRig& rig) {
+  std::map<std::string, std::string> s = modelSetSprites(modelSetFor(modelCharacter), rig);
+  // The four base models wear the first set's figure with their own body, face, brows, hair and
+  // closed eyes, and lips of their own, put on as the match starts.
+  // The slots in the order the base model's sprites come, as the match puts them on.
+  static const char* const kSlots[] = {"body", "face", "eyebrows", "hair", "closedEye"};
+  if (modelCharacter < 0 || modelCharacter > 3) return s;
+  auto sprites = rig.baseModels.find("Model" + std::to_string(modelCharacter));
+  if (sprites == rig.baseModels.end() || sprites->second.size() < std::size(kSlots)) return s;
+  for (size_t i = 0; i < std::size(kSlots); ++i) s[kSlots[i]] = sprites->second[i];
+  s["closedEye2"] = s["closedEye"];
+  if (const size_t lips = modelCharacter == 3 ? 1 : 0; lips < rig.modelLips.size()) s["lips"] = rig.modelLips[lips];
+  for (const auto& [layer, d] : rig.derivedLayers)
+    if (auto from = s.find(d.from); from != s.end() && !from->second.empty() &&
+                                    !engine::AssetCache::get().spritePath(from->second + d.suffix).empty())
+      s[layer] = from->second + d.suffix;
+  return s;
+}
 
 std::string modelSetFor(int modelCharacter) {
   // The same choice the match's model chooser makes; any other value shows the first set.
@@ -138,13 +162,12 @@ std::string modelSetFor(int modelCharacter) {
   }
 }
 
-std::vector<engine::SpriteRequest> matchOpeningSprites(const LevelsSO& level, const std::string& modelSet,
-                                                       const ModelRig& rig) {
+std::vector<engine::SpriteRequest> matchOpeningSprites(const LevelsSO& level, int modelCharacter, const ModelRig& rig) {
   std::vector<engine::SpriteRequest> out;
   const std::string background = level.levelBackground.empty() ? "scenes/bg_beach" : level.levelBackground;
   out.push_back({background, kScreen.x, kScreen.y});
 
-  addModelSet(out, modelSet, rig);
+  addFigure(out, playerFigureSprites(modelCharacter, rig), rig);
 
   // The halos behind both models: unseen (transparent) until the result, but drawn from the
   // first frame, so they are made here at the sizes the stage gives them.
@@ -182,7 +205,7 @@ void prefetchMatchOpening(const RivalLook& rival) {
   const LevelsSO* level = playedLevel();
   if (!level) return;
   DataController* data = DataController::instance();
-  cache.prefetchAhead(matchOpeningSprites(*level, modelSetFor(data ? data->modelCharacter() : 0)));
+  cache.prefetchAhead(matchOpeningSprites(*level, data ? data->modelCharacter() : 0));
   // The rival stands on stage in her own set: her layers are drawn on the first frame too.
   std::vector<engine::SpriteRequest> rivalLayers;
   addModelSet(rivalLayers, RivalModel::currentSet(), ModelRig::get());

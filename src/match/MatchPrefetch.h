@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,14 @@
 namespace velmora {
 
 /// The sprites the match's first frames draw, in reference pixels at the sizes the match draws
-/// them: the level's background, the chosen model set's layers (the rig's, at the dressing
-/// height), the dressing screen's bar and item slots, and the first category's item icons.
-std::vector<engine::SpriteRequest> matchOpeningSprites(const LevelsSO& level, const std::string& modelSet,
+/// them: the level's background, the chosen model's layers (the rig's, at the dressing height),
+/// the dressing screen's bar and item slots, and the first category's item icons.
+std::vector<engine::SpriteRequest> matchOpeningSprites(const LevelsSO& level, int modelCharacter,
                                                        const ModelRig& rig = ModelRig::get());
+
+/// The layers the player's figure shows once the match has started, by slot, for a stored model
+/// character: its model set's, with a base model's own pieces (characters 0 to 3) put on.
+std::map<std::string, std::string> playerFigureSprites(int modelCharacter, const ModelRig& rig = ModelRig::get());
 
 /// Every category's item icons of a level, at the size a wardrobe slot draws them.
 std::vector<engine::SpriteRequest> wardrobeIconSprites(const LevelsSO& level);

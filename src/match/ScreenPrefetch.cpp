@@ -28,9 +28,12 @@ struct ScreenPrefetch::Warmer : engine::Overlay {
   bool blocksInput() const override { return false; }
   bool handlePointer(engine::PointerPhase, float, float) override { return false; }
   void update(double) override {}
+  // Frames keep coming while there is work, even on a still screen; once it is done the warm-up
+  // no longer holds the screen to a redraw every frame.
+  bool changed() override { return !finished(); }
 
   void draw(SDL_Renderer* renderer, const engine::ScreenMapping& mapping) override {
-    if (!owner) return;
+    if (!owner || finished()) return;
     if (!gathered) {
       gathered = true;
       engine::RenderContext ctx(renderer, mapping);

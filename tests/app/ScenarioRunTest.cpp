@@ -62,8 +62,12 @@ std::vector<std::pair<double, std::string>> frameLog(const std::filesystem::path
   std::string header;
   std::getline(in, header);
   std::vector<std::pair<double, std::string>> frames;
-  double time = 0, interval = 0, cpu = 0;
-  for (std::string state; in >> time >> interval >> cpu >> state;) frames.emplace_back(interval, state);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    double time = 0, interval = 0, cpu = 0;
+    std::string state;
+    if (fields >> time >> interval >> cpu >> state) frames.emplace_back(interval, state);
+  }
   return frames;
 }
 

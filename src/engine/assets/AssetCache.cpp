@@ -1051,6 +1051,7 @@ const CachedTexture* AssetCache::sprite(SDL_Renderer* renderer, std::string_view
   if (SpriteVariant* v = m.find(e, renderer, kw, kh)) {
     v->lastUse = ++m.tick;
     if (v->page) v->page->lastUse = v->page->lastDraw = m.tick;
+    if (v->tex.pending) ++m.stats.pendingDraws;
     return &v->tex;
   }
   const bool preview = m.wantsPreview(e, renderer, kw, kh);
@@ -1061,6 +1062,7 @@ const CachedTexture* AssetCache::sprite(SDL_Renderer* renderer, std::string_view
   }
   const CachedTexture* t = m.install(renderer, id, e, kw, kh, r, preview);
   if (t && preview && !(renderer == m.screen && Impl::queuedAheadFor(e, kw, kh))) m.queueFull(id, e, renderer, kw, kh);
+  if (t && t->pending) ++m.stats.pendingDraws;
   return t;
 }
 

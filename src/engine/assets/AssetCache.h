@@ -164,6 +164,8 @@ class AssetCache {
     /// for a later screen, not a picture a frame was missing.
     uint64_t rasterizationsAhead = 0;
     uint64_t textRenders = 0;
+    /// Sprite draws that met their picture still on its way (drawn as a placeholder or not at all).
+    uint64_t pendingDraws = 0;
     uint64_t evictions = 0;
     size_t atlasPages = 0;
     /// Main-thread seconds spent making sprite rasters (waiting for a parallel batch

@@ -36,6 +36,8 @@ class Backend {
   /// that advances by exactly one period a frame). True when a frame was presented (headless:
   /// never; it only paces).
   virtual bool renderAndPresent(World& world) = 0;
+  /// Seconds the last renderAndPresent waited for its deadline (0 when it did not pace).
+  virtual double lastWait() const { return 0.0; }
   /// Frames presented since init.
   virtual uint64_t framesPresented() const { return 0; }
   /// Draws the current frame into a PNG file (both backends).

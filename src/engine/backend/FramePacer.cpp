@@ -21,10 +21,13 @@ int64_t FramePacer::slack() const { return std::clamp(2 * oversleep_, std::min(k
 
 FramePacer FramePacer::sixtyHertz() {
   using namespace std::chrono;
+  // The spin is capped at a third of a millisecond: on a loaded machine sleeps wake later, and
+  // spinning a whole millisecond a frame to make up for it would cost more CPU than a bare
+  // presenting loop spends in all; a frame that lands late is made up by the next one.
   return FramePacer(
       1'000'000'000 / 60,
       [] { return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count(); },
-      [](int64_t ns) { std::this_thread::sleep_for(nanoseconds(ns)); }, [] { std::this_thread::yield(); });
+      [](int64_t ns) { std::this_thread::sleep_for(nanoseconds(ns)); }, [] { std::this_thread::yield(); }, 300'000);
 }
 
 void FramePacer::step(int64_t now) {

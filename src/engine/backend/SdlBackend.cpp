@@ -1,6 +1,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
+
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 #include "engine/Log.h"
 #include "engine/Screen.h"
@@ -10,6 +15,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/FramePacer.h"
 #include "engine/backend/SdlSupport.h"
+#include "engine/backend/SubBufferPresenter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Input.h"
 
@@ -29,6 +35,7 @@ class SdlBackend : public Backend {
     }
     AssetCache::get().cancelBackgroundWork();
     if (renderer_) {
+      RenderSystem::setPartialRedraw(false);
       RenderSystem::forget(renderer_);
       AssetCache::get().releaseRenderer(renderer_);
       SDL_DestroyRenderer(renderer_);
@@ -64,7 +71,17 @@ class SdlBackend : public Backend {
       return false;
     }
     SDL_SetWindowMinimumSize(window_, 90, 160);
+#ifdef __linux__
+    // The frame's sleep wakes within microseconds of its deadline instead of the default 50 us
+    // of timer slack, so the pacer's spin after it stays short.
+    prctl(PR_SET_TIMERSLACK, 1000UL, 0UL, 0UL, 0UL);
+#endif
     paced_ = config.paced;
+    // Mesa's llvmpipe starts a rasterizer thread per core and wakes them all for every frame; a
+    // frame here draws a few rectangles at most, and waking fifteen threads to share them costs
+    // more than drawing them. Four keep a whole 540 x 960 frame quick. Whoever sets it keeps
+    // their own count.
+    SDL_setenv("LP_NUM_THREADS", "4", 0);
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (config.vsync && paced_ ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
     if (!renderer_) {
@@ -78,6 +95,20 @@ class SdlBackend : public Backend {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // On a software rasterizer a frame draws and shows only what changed; such a driver has
+    // no display to hold a present for, so the deadline paces the frames.
+    std::string why;
+    // VELMORA_CHECK_PARTIAL=N compares every Nth frame drawn in part with the same frame drawn
+    // whole, in the window's own renderer, and reports each on the error stream.
+    if (const char* check = SDL_getenv("VELMORA_CHECK_PARTIAL")) checkEvery_ = std::max(0, SDL_atoi(check));
+    if (subBuffer_.init(renderer_, why)) {
+      RenderSystem::setPartialRedraw(true);
+      if (vsync_) SDL_RenderSetVSync(renderer_, 0);
+      vsync_ = false;
+      logDebug("frames draw and show only what changed (copies of the back buffer)");
+    } else {
+      logDebug("frames present whole: ", why);
+    }
 
     // VELMORA_LAYER_CACHE=0 draws every frame whole, to compare the two in one build.
     if (const char* layers = SDL_getenv("VELMORA_LAYER_CACHE"); layers && SDL_strcmp(layers, "0") == 0)
@@ -131,16 +162,27 @@ class SdlBackend : public Backend {
 
   bool renderAndPresent(World& world) override {
     bool drew = RenderSystem::renderIfChanged(world, renderer_, mapping_);
+    if (drew && checkEvery_ > 0) checkPartialFrame(world);
+    // The drawing is done before the wait, so the present after it is a copy of finished pixels
+    // and lands on the deadline, whatever the frame drew.
+    if (drew && subBuffer_.active()) subBuffer_.finishDrawing(renderer_);
     // A skipped frame has no present for vsync to hold, so it sleeps like a frame without vsync.
+    const Uint64 beforeWait = SDL_GetPerformanceCounter();
     if (paced_ && (!drew || !vsync_)) pacer_.wait();
+    waited_ = SDL_GetPerformanceCounter() - beforeWait;
     if (drew) {
-      SDL_RenderPresent(renderer_);
+      if (subBuffer_.active()) subBuffer_.present(renderer_, RenderSystem::lastDrawnArea(), mapping_.pixelHeight);
+      else SDL_RenderPresent(renderer_);
       ++presented_;
       if (vsync_ && paced_) checkVsync();
       if (vsync_ && paced_) {
         // A present the display did not hold (the first after a still stretch) waits for the
         // deadline all the same, so a drawn frame never comes early.
-        if (pacer_.ahead(pacer_.period() / 4)) pacer_.wait();
+        if (pacer_.ahead(pacer_.period() / 4)) {
+          const Uint64 t = SDL_GetPerformanceCounter();
+          pacer_.wait();
+          waited_ += SDL_GetPerformanceCounter() - t;
+        }
         else pacer_.heldByDisplay();
       }
     }
@@ -150,6 +192,9 @@ class SdlBackend : public Backend {
   }
 
   uint64_t framesPresented() const override { return presented_; }
+  double lastWait() const override {
+    return static_cast<double>(waited_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  }
 
   bool screenshot(World& world, const std::string& path, std::string& error) override {
     RenderSystem::render(world, renderer_, mapping_);
@@ -272,6 +317,29 @@ class SdlBackend : public Backend {
     }
   }
 
+  // Reads back what the frame left in the back buffer and what a whole draw of the same frame
+  // gives in a target of its own, and reports how many pixels differ.
+  void checkPartialFrame(World& world) {
+    const std::vector<SDL_Rect>& area = RenderSystem::lastDrawnArea();
+    const int w = mapping_.pixelWidth, h = mapping_.pixelHeight;
+    if (area.empty() || (area.size() == 1 && area[0].w == w && area[0].h == h)) return;
+    if (++partialFrames_ % checkEvery_ != 0) return;
+    std::vector<Uint32> shown(static_cast<size_t>(w) * h), whole(shown.size());
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(), w * 4);
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) return;
+    SDL_SetRenderTarget(renderer_, target);
+    RenderSystem::render(world, renderer_, mapping_);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, whole.data(), w * 4);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyTexture(target);
+    long long differ = 0, drawn = 0;
+    for (size_t i = 0; i < shown.size(); ++i) differ += (shown[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF);
+    for (const SDL_Rect& r : area) drawn += static_cast<long long>(r.w) * r.h;
+    SDL_Log("partial frame check: %zu rectangles, %lld of %d pixels drawn, %lld pixels differ from a whole draw",
+            area.size(), drawn, w * h, differ);
+  }
+
   // Some drivers report vsync and then present at once or on a clock of their own (a virtual
   // display, a software renderer): after a run of frames shorter than a 60 Hz period, vsync is
   // switched off and the deadline paces instead, so the game runs at 60 frames a second, not
@@ -292,8 +360,11 @@ class SdlBackend : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   ScreenMapping mapping_;
   FramePacer pacer_ = FramePacer::sixtyHertz();
+  SubBufferPresenter subBuffer_;
+  int checkEvery_ = 0;
+  uint64_t partialFrames_ = 0;
   float pixelsPerUnitX_ = 1.0f, pixelsPerUnitY_ = 1.0f;
-  Uint64 lastCounter_ = 0, frameMark_ = 0;
+  Uint64 lastCounter_ = 0, frameMark_ = 0, waited_ = 0;
   uint64_t presented_ = 0;
   uint64_t framesEnded_ = 0;
   int fastPresents_ = 0;

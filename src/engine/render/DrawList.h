@@ -54,6 +54,14 @@ class DrawList {
   size_t commonPrefix(const DrawList& other) const;
   /// The clip in force after the first `count` commands (null: none); false when none is set.
   bool clipAfter(size_t count, SDL_Rect& clip) const;
+  /// Draws the part `area` of a width x height target as a whole frame would: from black (unless
+  /// the list starts with a clear), then every command that can draw inside the area, clipped
+  /// to it (a clear becomes a fill of the area). Outside the area nothing changes. Leaves the
+  /// clip set to the area.
+  void replayWithin(SDL_Renderer* renderer, const SDL_Rect& area, int width, int height) const;
+
+  /// Issues one drawing command (not a clip) as it stands.
+  static void issue(SDL_Renderer* renderer, const DrawCommand& c);
 
  private:
   std::vector<DrawCommand> commands_;

@@ -61,7 +61,10 @@ struct PresentState {
   ScreenMapping mapping;
   uint64_t textures = 0;
   bool dirty = true;
+  bool partial = false;
   LayerCache layers;
+  DamageRegion damage;
+  std::vector<SDL_Rect> drawn = std::vector<SDL_Rect>(DamageRegion::kMaxRects);
 };
 PresentState& presentState() {
   static PresentState s;
@@ -104,9 +107,13 @@ ScreenMapping RenderSystem::letterbox(int w, int h) {
 
 void RenderSystem::render(World& world, SDL_Renderer* renderer, const ScreenMapping& mapping) {
   // A frame drawn on request (a screenshot, a benchmark) does not change what the window shows.
-  DrawList& list = presentState().recorded;
-  record(world, renderer, mapping, list);
-  draw(renderer, list, mapping);
+  PresentState& st = presentState();
+  record(world, renderer, mapping, st.recorded);
+  draw(renderer, st.recorded, mapping);
+  // Drawn over the pixels a partial frame builds on: unless they are the ones shown, the next
+  // frame there draws whole.
+  if (st.partial && renderer == st.renderer && !SDL_GetRenderTarget(renderer) && !st.recorded.sameAs(st.presented))
+    st.dirty = true;
 }
 
 bool RenderSystem::renderIfChanged(World& world, SDL_Renderer* renderer, const ScreenMapping& mapping) {
@@ -120,20 +127,44 @@ bool RenderSystem::renderIfChanged(World& world, SDL_Renderer* renderer, const S
   } else if (trim.on && trim.countdown > 0 && --trim.countdown == 0) {
     AssetCache::get().trimUnused(kTrimUnusedFrames);
   }
-  bool changed = st.dirty || st.renderer != renderer || !sameMapping(st.mapping, mapping) ||
-                 st.textures != AssetCache::get().textureVersion() || !st.recorded.sameAs(st.presented);
-  for (Overlay* o : overlays()) changed = o->changed() || changed;
-  if (!changed) return false;
-  st.layers.draw(renderer, st.recorded, st.presented, AssetCache::get().textureVersion(), mapping.pixelWidth,
-                 mapping.pixelHeight);
-  for (Overlay* o : overlays()) o->draw(renderer, mapping);
+  const bool remade = st.dirty || st.renderer != renderer || !sameMapping(st.mapping, mapping) ||
+                      st.textures != AssetCache::get().textureVersion();
+  bool overlayChanged = false;
+  for (Overlay* o : overlays()) overlayChanged = o->changed() || overlayChanged;
+  if (!remade && !overlayChanged && st.recorded.sameAs(st.presented)) return false;
+  const int w = mapping.pixelWidth, h = mapping.pixelHeight;
+  // The pixels of the last frame are still there: only where the two frames' calls differ needs
+  // drawing. A texture remade under a held handle, a changed overlay or a new target can change
+  // any pixel, so those draw whole.
+  bool partial = st.partial && !remade && !overlayChanged;
+  if (partial) {
+    st.damage.compare(st.presented, st.recorded, w, h);
+    partial = !st.damage.whole();
+    // Overlays draw once a frame, over one clip: a single rectangle then.
+    if (partial && !overlays().empty()) st.damage.joinAll();
+  }
+  st.drawn.clear();
+  if (partial) {
+    for (const SDL_Rect& r : st.damage.rects()) {
+      st.recorded.replayWithin(renderer, r, w, h);
+      st.drawn.push_back(r);
+    }
+    // The clip is left on the one rectangle, so the overlays draw inside it alone.
+    if (!st.drawn.empty())
+      for (Overlay* o : overlays()) o->draw(renderer, mapping);
+  } else {
+    st.layers.draw(renderer, st.recorded, st.presented, AssetCache::get().textureVersion(), w, h);
+    for (Overlay* o : overlays()) o->draw(renderer, mapping);
+    st.drawn.push_back({0, 0, w, h});
+  }
   SDL_RenderSetClipRect(renderer, nullptr);
   std::swap(st.recorded, st.presented);
   st.renderer = renderer;
   st.mapping = mapping;
   st.textures = AssetCache::get().textureVersion();
   st.dirty = false;
-  return true;
+  // Calls that differ but draw nothing visible leave nothing to show.
+  return !st.drawn.empty();
 }
 
 void RenderSystem::invalidate() { presentState().dirty = true; }
@@ -142,6 +173,13 @@ void RenderSystem::setLayerCaching(bool on) {
   presentState().layers.setEnabled(on);
   presentState().dirty = true;
 }
+
+void RenderSystem::setPartialRedraw(bool on) {
+  presentState().partial = on;
+  presentState().dirty = true;
+}
+
+const std::vector<SDL_Rect>& RenderSystem::lastDrawnArea() { return presentState().drawn; }
 
 void RenderSystem::setTextureTrimming(bool on) { trimState().on = on; }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Overlay.h"
+#include "engine/render/DamageRegion.h"
 #include "engine/render/LayerCache.h"
 
 namespace engine {
@@ -33,6 +34,13 @@ class RenderSystem {
   /// Whether renderIfChanged keeps the still start of its frames in a render target (on by
   /// default; off draws every frame whole, for comparing the two).
   static void setLayerCaching(bool on);
+  /// Whether renderIfChanged may draw only the part of a frame that differs from the last one it
+  /// drew. Only for an output that keeps its pixels from one frame to the next (a back buffer
+  /// that is copied to the window, never swapped); off by default.
+  static void setPartialRedraw(bool on);
+  /// The pixel rectangles the last drawing renderIfChanged changed, disjoint: the damaged parts
+  /// after a partial frame, the whole output after a whole one.
+  static const std::vector<SDL_Rect>& lastDrawnArea();
   /// Whether renderIfChanged gives back, once a newly loaded scene has been up a while, the
   /// textures no recent frame drew (on by default; off keeps them until the budget needs room).
   static void setTextureTrimming(bool on);

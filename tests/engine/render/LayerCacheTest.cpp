@@ -11,56 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "TestCommands.h"
+
 using namespace engine;
+using namespace engine::test_commands;
 
 namespace {
 
 constexpr int kW = 96, kH = 160;
-
-DrawCommand fill(float x, float y, float w, float h, Uint8 r, Uint8 g, Uint8 b, Uint8 a, bool blend = true) {
-  DrawCommand c;
-  c.kind = DrawCommand::kFill;
-  c.blend = blend ? 1 : 0;
-  c.r = r;
-  c.g = g;
-  c.b = b;
-  c.a = a;
-  c.dst[0] = x;
-  c.dst[1] = y;
-  c.dst[2] = w;
-  c.dst[3] = h;
-  return c;
-}
-
-DrawCommand clip(int x, int y, int w, int h) {
-  DrawCommand c;
-  c.kind = DrawCommand::kClip;
-  c.hasRect = 1;
-  c.rect[0] = x;
-  c.rect[1] = y;
-  c.rect[2] = w;
-  c.rect[3] = h;
-  return c;
-}
-
-DrawCommand noClip() {
-  DrawCommand c;
-  c.kind = DrawCommand::kClip;
-  return c;
-}
-
-DrawCommand copy(SDL_Texture* t, float x, float y, float w, float h, Uint8 alpha, float angle = 0) {
-  DrawCommand c;
-  c.kind = DrawCommand::kCopy;
-  c.texture = t;
-  c.a = alpha;
-  c.dst[0] = x;
-  c.dst[1] = y;
-  c.dst[2] = w;
-  c.dst[3] = h;
-  c.angle = angle;
-  return c;
-}
 
 /// Two software renderers of the same size: one draws through the cache, one draws whole.
 class LayerCacheTest : public ::testing::Test {
@@ -92,12 +50,7 @@ class LayerCacheTest : public ::testing::Test {
   /// A frame of a still backdrop, panels and a clipped list, with a sprite moving over them at t.
   DrawList frameAt(int which, int t, bool popupOpen) const {
     DrawList l;
-    DrawCommand clear;
-    clear.kind = DrawCommand::kClear;
-    clear.r = 20;
-    clear.g = 30;
-    clear.b = 60;
-    l.push(clear);
+    l.push(clear(20, 30, 60));
     l.push(copy(sprite[which], 0, 0, kW, kH, 255));
     l.push(fill(10, 10, 70, 40, 200, 90, 40, 160));
     l.push(clip(5, 60, 80, 50));

@@ -285,3 +285,48 @@ TEST_F(StillScreenTest, SparklesOverTheStillSceneDrawFromTheLayerCacheAsTheyWoul
   EXPECT_GT(RenderSystem::layerCacheStats().copies, copiesBefore + 10);
   EXPECT_GE(RenderSystem::layerCacheCommands(), LayerCache::kMinCommands);
 }
+
+TEST_F(StillScreenTest, SparklesDrawnOverTheLastFrameAloneGiveTheWholeFramesPixels) {
+  // A second target draws every frame whole; the first keeps its pixels and takes the damage.
+  SDL_Surface* wholeSurface = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* wholeRenderer = SDL_CreateSoftwareRenderer(wholeSurface);
+  ASSERT_NE(wholeRenderer, nullptr) << SDL_GetError();
+  // SDL's software renderer stretches a clipped copy from other source pixels than a whole one
+  // (a GPU's or llvmpipe's sampling does not depend on the clip), so the stretched background
+  // stays out: what crosses the damage's edges here is drawn at its own size.
+  sprite->gameObject()->SetActive(false);
+  RenderSystem::setPartialRedraw(true);
+  sparkles->SetActive(true);
+  auto* emitter = sparkles->GetComponent<SparkleEmitter>();
+  const long long screenArea = static_cast<long long>(surface->w) * surface->h;
+  int compared = 0, partial = 0, frameIndex = 0;
+  bool same = true;
+  const bool ended = test_support::waitUntil([&] { return !emitter->isPlaying() || !same; }, [] { return "the sparkle burst"; }, [&] {
+    ++frameIndex;
+    if (!frame()) return;
+    SDL_RenderPresent(renderer);
+    long long drawn = 0;
+    for (const SDL_Rect& r : RenderSystem::lastDrawnArea()) drawn += static_cast<long long>(r.w) * r.h;
+    partial += drawn < screenArea ? 1 : 0;
+    RenderSystem::render(world, wholeRenderer, RenderSystem::letterbox(surface->w, surface->h));
+    SDL_RenderPresent(wholeRenderer);
+    const auto* shown = static_cast<const Uint32*>(surface->pixels);
+    const auto* whole = static_cast<const Uint32*>(wholeSurface->pixels);
+    for (int p = 0; p < surface->w * surface->h && same; ++p)
+      if ((shown[p] & 0xFFFFFF) != (whole[p] & 0xFFFFFF)) {
+        ADD_FAILURE() << "frame " << frameIndex << " pixel " << p << ": partial " << std::hex << shown[p] << ", whole "
+                      << whole[p];
+        same = false;
+      }
+    ++compared;
+  });
+  RenderSystem::setPartialRedraw(false);
+  AssetCache::get().releaseRenderer(wholeRenderer);
+  SDL_DestroyRenderer(wholeRenderer);
+  SDL_FreeSurface(wholeSurface);
+  ASSERT_TRUE(ended);
+  ASSERT_TRUE(same);
+  EXPECT_GT(compared, 20);
+  // Most frames drew the sparkles' part of the screen alone.
+  EXPECT_GT(partial, compared / 2);
+}

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 #include "catalog/LevelLibrary.h"
@@ -116,10 +117,23 @@ TEST_F(MatchPrefetchTest, TheLoadingPanelRastersTheBackgroundAndTheModelAtTheSiz
   for (const auto& [id, sizes] : loadingArt) EXPECT_EQ(cache().cachedSizes(id), sizes) << id << " drawn at another size";
 }
 
-TEST_F(MatchPrefetchTest, WhileThePanelShowsTheDressingScreenIsMadeReadyForTheMatchsFirstFrames) {
+struct ModelCase {
+  const char* name;
+  int modelCharacter;
+};
+
+void PrintTo(const ModelCase& c, std::ostream* os) { *os << c.name; }
+
+class MatchPrefetchModels : public MatchPrefetchTest, public ::testing::WithParamInterface<ModelCase> {};
+
+// The base models (0 to 3) wear pieces of their own over the first set's figure, put on as the
+// match starts; the other sets wear their own.
+TEST_P(MatchPrefetchModels, WhileThePanelShowsTheDressingScreenIsMadeReadyForTheMatchsFirstFrames) {
   ASSERT_NE(renderer, nullptr) << SDL_GetError();
-  // The menu's profile, which names the opponent the panel and the match's top bar show.
-  engine::GameObject::Create("DataController")->AddComponent<DataController>();
+  // The menu's profile, which names the opponent the panel and the match's top bar show and
+  // holds the chosen model.
+  auto* data = engine::GameObject::Create("DataController")->AddComponent<DataController>();
+  data->setModelCharacter(GetParam().modelCharacter);
   auto* panel = engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>();
   auto hiddenCopy = [&]() -> engine::GameObject* {
     for (engine::Scene* scene : world.loadedScenes())
@@ -159,8 +173,15 @@ TEST_F(MatchPrefetchTest, WhileThePanelShowsTheDressingScreenIsMadeReadyForTheMa
   // the workers meanwhile, as fast or as slowly as the machine goes; it is not a missing picture.
   const engine::AssetCache::Stats after = cache().stats();
   EXPECT_EQ(after.rasterizations - after.rasterizationsAhead, before.rasterizations - before.rasterizationsAhead);
+  // Nor does a picture still on its way stand in as a placeholder.
+  EXPECT_EQ(after.pendingDraws, before.pendingDraws);
   EXPECT_LE(cache().stats().textRenders - before.textRenders, 2u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Models, MatchPrefetchModels,
+                         ::testing::Values(ModelCase{"FirstBaseModel", 0}, ModelCase{"ThirdBaseModel", 2},
+                                           ModelCase{"EastSet", 5}),
+                         [](const ::testing::TestParamInfo<ModelCase>& i) { return std::string(i.param.name); });
 
 TEST_F(MatchPrefetchTest, ACategoryOpenedAfterTheMatchStartRastersNothingOnTheFrame) {
   ASSERT_NE(renderer, nullptr) << SDL_GetError();
