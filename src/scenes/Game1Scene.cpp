@@ -44,6 +44,7 @@
 #include "match/WardrobePanel.h"
 #include "match/currentMode.h"
 #include "match/timerrrr.h"
+#include "profile/DataController.h"
 #include "scenes/SoundSetup.h"
 #include "scenes/VersusBuild.h"
 #include "scenes/kit/Kit.h"
@@ -113,7 +114,16 @@ void buildGame1Scene(engine::Scene&) {
   GameObject* stage = box(match, "Stage", Place::fill());
   GameObject* backdrop = box(stage, "Background", Place::fill());
   auto* backdropRenderer = backdrop->AddComponent<engine::SpriteRenderer>();
+  // The level's own backdrop from the first frame; the beach stands in for a level without one.
   backdropRenderer->sprite = "scenes/bg_beach";
+  {
+    LevelLibrary& library = LevelLibrary::get();
+    DataController* profile = DataController::instance();
+    const int at = library.playableOr0(profile ? profile->selectedLevels() : 0);
+    if (at >= 0 && static_cast<size_t>(at) < library.levels().size())
+      if (const std::string& own = library.levels()[static_cast<size_t>(at)].levelBackground; !own.empty())
+        backdropRenderer->sprite = own;
+  }
   backdropRenderer->order = kBackdropOrder;
   auto* backdropImage = backdrop->AddComponent<engine::Image>();
   backdropImage->sprite = backdropRenderer->sprite;
