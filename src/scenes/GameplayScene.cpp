@@ -96,6 +96,7 @@ void buildGameplayScene(engine::Scene&) {
     c.ClickShoesHand = h.ClickShoesHand;
     c.EquipShoesHand = h.EquipShoesHand;
     c.ClickOnMakeupHand = h.ClickOnMakeupHand;
+    c.HomeHand = h.HomeHand;
     c.ClickLipstickHand = h.ClickLipstickHand;
     c.EquipLipstickHand = h.EquipLipstickHand;
     c.DressUpWindow = h.DressUpWindow;

@@ -36,7 +36,7 @@ void TutorialLevelController::Start() {
 
 void TutorialLevelController::pointWith(const Object* hand) {
   for (const Object* h : {&ClickDressHand, &EquipDressHand, &ClickShoesHand, &EquipShoesHand, &ClickOnMakeupHand,
-                          &ClickLipstickHand, &EquipLipstickHand})
+                          &ClickLipstickHand, &EquipLipstickHand, &HomeHand})
     show(*h, h == hand);
 }
 
@@ -90,8 +90,9 @@ void TutorialLevelController::ShowShoesHand() {
 
 void TutorialLevelController::OnLipstickWorn() {
   lipstickWorn_ = true;
-  pointWith(nullptr);
-  setObjective(ObjectiveText, "Well done! Your look is ready");
+  // The level is done: the guide points home, where the next level waits.
+  pointWith(&HomeHand);
+  setObjective(ObjectiveText, "Well done! Tap home for your next level");
   // Finishing the guided level opens the next numbered level.
   prefs().SetInt(LevelUnlocks::kTutorialDone, 1);
 }
@@ -196,6 +197,7 @@ ENGINE_INSPECT(TutorialLevelController) {
       .field("ClickShoesHand", &TutorialLevelController::ClickShoesHand)
       .field("EquipShoesHand", &TutorialLevelController::EquipShoesHand)
       .field("ClickOnMakeupHand", &TutorialLevelController::ClickOnMakeupHand)
+      .field("HomeHand", &TutorialLevelController::HomeHand)
       .field("ClickLipstickHand", &TutorialLevelController::ClickLipstickHand)
       .field("EquipLipstickHand", &TutorialLevelController::EquipLipstickHand)
       .field("DressUpWindow", &TutorialLevelController::DressUpWindow)

@@ -31,7 +31,7 @@ class TutorialLevelController : public engine::Behaviour<TutorialLevelController
   engine::Weak<engine::Text> ObjectiveText;
   Object ObjectivePanel;
   Object ClickDressHand, EquipDressHand, ClickShoesHand, EquipShoesHand, ClickOnMakeupHand, ClickLipstickHand,
-      EquipLipstickHand;
+      EquipLipstickHand, HomeHand;
   Object DressUpWindow, MakeUpWindow;
   engine::Weak<engine::Button> ShoeButtonToDisable, DressButtonToDisable, LipstickButtonToDisable;
   std::vector<Object> totalButtons;

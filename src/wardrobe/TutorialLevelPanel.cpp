@@ -133,6 +133,7 @@ TutorialLevelPanelHandles TutorialLevelPanelHandles::build() {
   h.EquipDressHand = hand(root, "EquipDressHand", kBottomLeft, {150, -40});
   h.EquipShoesHand = hand(root, "EquipShoesHand", kBottomLeft, {150, -40});
   h.EquipLipstickHand = hand(root, "EquipLipstickHand", kBottomLeft, {150, -40});
+  h.HomeHand = hand(root, "HomeHand", kTopLeft, {130, 280});
   return h;
 }
 

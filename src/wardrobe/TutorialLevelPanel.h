@@ -21,10 +21,10 @@ struct TutorialLevelPanelHandles {
   Object scrollView;
   Object dressBtn, shoesBtn, lipstickBtn;
   Object ClickDressHand, EquipDressHand, ClickShoesHand, EquipShoesHand, ClickOnMakeupHand, ClickLipstickHand,
-      EquipLipstickHand;
+      EquipLipstickHand, HomeHand;
   KIT_HANDLES(root, ObjectivePanel, ObjectiveText, DressUpWindow, MakeUpWindow, dressTab, shoesTab, lipstickTab,
               makeupButton, scrollView, dressBtn, shoesBtn, lipstickBtn, ClickDressHand, EquipDressHand,
-              ClickShoesHand, EquipShoesHand, ClickOnMakeupHand, ClickLipstickHand, EquipLipstickHand)
+              ClickShoesHand, EquipShoesHand, ClickOnMakeupHand, ClickLipstickHand, EquipLipstickHand, HomeHand)
 
   /// Builds the screen on its own canvas, as a root of the scene being built.
   static TutorialLevelPanelHandles build();
