@@ -163,6 +163,10 @@ void CameraController::findParts() {
 }
 
 bool CameraController::wantsCloseUp() const {
+  if (engine::GameObject* window = closeUpWindow.get()) {
+    engine::SpriteRenderer* f = face.get();
+    return window->activeInHierarchy() && f && f->gameObject()->activeInHierarchy();
+  }
   InGameplayUIManager* wardrobe = InGameplayUIManager::instance.get();
   GameController* controller = GameController::instance();
   engine::GameObject* panel = controller ? controller->gamePlayPanel.get() : nullptr;
@@ -287,6 +291,7 @@ ENGINE_INSPECT(CameraController) {
       .field("backdropFollow", &CameraController::backdropFollow)
       .field("backdropDim", &CameraController::backdropDim)
       .field("stage", &CameraController::stage)
+      .field("closeUpWindow", &CameraController::closeUpWindow)
       .field("backdrop", &CameraController::backdrop)
       .field("face", &CameraController::face);
   cls.property("closeUp", [](CameraController& c) { return c.closeUp(); });

@@ -47,6 +47,9 @@ class CameraController : public engine::Behaviour<CameraController> {
   engine::Weak<engine::GameObject> stage;
   engine::Weak<engine::GameObject> backdrop;
   engine::Weak<engine::SpriteRenderer> face;
+  /// A make-up screen of its own (the tutorial level's make-up window): set, the close-up is
+  /// wanted while it shows, in place of the match's make-up half.
+  engine::Weak<engine::GameObject> closeUpWindow;
 
   void Awake() override;
   void LateUpdate() override;

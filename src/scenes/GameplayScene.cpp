@@ -6,11 +6,14 @@
 #include "catalog/LevelLoader.h"
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "match/CameraController.h"
 #include "match/MatchPrefetch.h"
 #include "match/ModelBinding.h"
 #include "match/ModelFigure.h"
 #include "match/References.h"
+#include "match/StageBackdrop.h"
 #include "profile/DataController.h"
 #include "scenes/SoundSetup.h"
 #include "scenes/VersusBuild.h"
@@ -52,6 +55,13 @@ void buildGameplayScene(engine::Scene&) {
   auto* bg = box(stage, "Background", Place::fill())->AddComponent<engine::SpriteRenderer>();
   bg->sprite = level->levelBackground.empty() ? "scenes/bg_beach" : level->levelBackground;
   bg->order = -1000;
+  // The camera shades the backdrop while it frames the face, as in the match; the backdrop's
+  // image (outside every canvas, never drawn itself) is where the level's picture is set.
+  auto* bgSource = bg->gameObject()->AddComponent<engine::Image>();
+  bgSource->sprite = bg->sprite;
+  auto* stageBackdrop = bg->gameObject()->AddComponent<StageBackdrop>();
+  stageBackdrop->source = bgSource;
+  stageBackdrop->target = bg;
   GameObject* slot = box(stage, "PlayerSlot", Place::at(kTop, {}, {0, 150}));
   box(slot, "Glow", Place::at(kTop, {}));
   // The model the player chose, as the match draws her.
@@ -109,6 +119,12 @@ void buildGameplayScene(engine::Scene&) {
     c.shoesBtn = h.shoesBtn;
     c.lipstickBtn = h.lipstickBtn;
   });
+  // While the make-up window shows, the camera frames her face as the match's make-up half does.
+  auto* camera = GameObject::Create("CameraController")->AddComponent<CameraController>();
+  camera->stage = stage;
+  camera->backdrop = bg->gameObject();
+  camera->face = registry->face.get();
+  camera->closeUpWindow = screen.MakeUpWindow;
   // The simpler flow rides along: it shows the tutorial's screen when it wakes.
   auto* manager = GameObject::Create("TutorialLevelManager")->AddComponent<TutorialLevelManager>();
   manager->level = level;

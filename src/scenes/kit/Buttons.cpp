@@ -55,6 +55,7 @@ ButtonHandles iconButton(engine::GameObject* parent, const std::string& name, co
   const Style& s = style();
   ButtonHandles h = baseButton(parent, name, where, sprite.empty() ? s.sprite.roundPink : sprite, onClick);
   h.background->preserveAspect = true;
+  h.button->disabledColor = s.fill.disabledTile;
   // The icon keeps the same share of the button at every button size.
   float share = s.size.icon.x / s.size.iconButton.x;
   auto* img = box(h.button->gameObject(), "Icon", Place::fill({}))->AddComponent<engine::Image>();

@@ -116,6 +116,9 @@ struct Style {
     engine::Color ribbon = {0.80f, 0.66f, 0.74f, 1.0f};
     /// A label button that cannot be pressed now: greyed, but opaque, so its label still reads.
     engine::Color disabled = engine::Color::rgba(150, 140, 160);
+    /// An icon button or tab that cannot be pressed now: lightly greyed and opaque, so its icon
+    /// and inked caption read over whatever is behind it.
+    engine::Color disabledTile = engine::Color::rgba(214, 208, 222);
     /// A locked tile: greyer than an open one, its inked number still reading on its emblem.
     engine::Color locked = {0.80f, 0.76f, 0.86f, 1.0f};
   } fill;
