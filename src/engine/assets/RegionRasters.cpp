@@ -8,7 +8,6 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -16,6 +15,7 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/assets/RasterFiles.h"
 
 namespace engine {
 
@@ -51,31 +51,6 @@ std::string_view attributeValue(std::string_view tag, std::string_view name, siz
     return tag.substr(q + 1, end - q - 1);
   }
   return {};
-}
-
-bool readFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream all;
-  all << in.rdbuf();
-  out = all.str();
-  return true;
-}
-
-SDL_Rect visibleBounds(SDL_Surface* s) {
-  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if (row[x] & s->format->Amask) {
-        x0 = std::min(x0, x);
-        x1 = std::max(x1, x);
-        y0 = std::min(y0, y);
-        y1 = std::max(y1, y);
-      }
-  }
-  if (x1 < 0) return {0, 0, 0, 0};
-  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 struct Raster {
