@@ -2,9 +2,9 @@
 
 #include "audio/MomentSounds.h"
 #include "audio/SoundLibrary.h"
-#include "catalog/LevelLibrary.h"
 #include "engine/Inspector.h"
 #include "match/GameController.h"
+#include "match/MatchPrefetch.h"
 #include "profile/DataController.h"
 
 namespace velmora {
@@ -44,11 +44,8 @@ void GameplaySoundController::Start() {
 
 std::shared_ptr<engine::AudioClip> GameplaySoundController::moodMusic() const {
   // Each level plays the loop of its mood; a level the library does not hold plays the authored one.
-  LevelLibrary& library = LevelLibrary::get();
-  DataController* d = DataController::instance();
-  const int at = library.playableOr0(d ? d->selectedLevels() : 0);
-  if (at >= 0 && static_cast<size_t>(at) < library.levels().size()) {
-    const std::string mood = musicForBackdrop(library.levels()[static_cast<size_t>(at)].levelBackground);
+  if (const LevelsSO* level = playedLevel()) {
+    const std::string mood = musicForBackdrop(level->levelBackground);
     if (mood != "match")
       if (auto clip = SoundLibrary::music(mood)) return clip;
   }

@@ -42,16 +42,6 @@ struct IconCollector {
   }
 };
 
-const LevelsSO* playedLevel() {
-  LevelLibrary& library = LevelLibrary::get();
-  DataController* data = DataController::instance();
-  const int requested = data ? data->selectedLevels() : 0;
-  const int position = library.playableOr0(requested);
-  const auto& levels = library.shared();
-  if (!levels || position < 0 || static_cast<size_t>(position) >= levels->size()) return nullptr;
-  return &(*levels)[static_cast<size_t>(position)];
-}
-
 // Gathers the hidden dressing screen at the first render after it is built (only the render
 // knows the renderer and the screen's mapping), hands its sprites to the raster workers, and
 // renders its texts a few a frame: texts are made on this thread.
@@ -149,6 +139,16 @@ std::map<std::string, std::string> playerFigureSprites(int modelCharacter, const
                                     !engine::AssetCache::get().spritePath(from->second + d.suffix).empty())
       s[layer] = from->second + d.suffix;
   return s;
+}
+
+const LevelsSO* playedLevel() {
+  LevelLibrary& library = LevelLibrary::get();
+  DataController* data = DataController::instance();
+  const int requested = data ? data->selectedLevels() : 0;
+  const int position = library.playableOr0(requested);
+  const auto& levels = library.shared();
+  if (!levels || position < 0 || static_cast<size_t>(position) >= levels->size()) return nullptr;
+  return &(*levels)[static_cast<size_t>(position)];
 }
 
 std::string modelSetFor(int modelCharacter) {

@@ -25,6 +25,10 @@ std::vector<engine::SpriteRequest> wardrobeIconSprites(const LevelsSO& level);
 /// The model set's art name ("model1", "dark", ...) the stored model character chooses.
 std::string modelSetFor(int modelCharacter);
 
+/// The level the next or current match plays: the stored choice when playable, else level 0;
+/// none when the library holds no level.
+const LevelsSO* playedLevel();
+
 /// The opponent the versus panel shows, as the match's top bar will show her.
 struct RivalLook {
   std::string avatar;

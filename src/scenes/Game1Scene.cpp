@@ -21,6 +21,7 @@
 #include "match/LevelWin_FailScript.h"
 #include "match/LevelesRewards.h"
 #include "match/LoadingPanel.h"
+#include "match/MatchPrefetch.h"
 #include "match/MatchStyle.h"
 #include "match/ModeController.h"
 #include "match/ModelBinding.h"
@@ -44,7 +45,6 @@
 #include "match/WardrobePanel.h"
 #include "match/currentMode.h"
 #include "match/timerrrr.h"
-#include "profile/DataController.h"
 #include "scenes/SoundSetup.h"
 #include "scenes/VersusBuild.h"
 #include "scenes/kit/Kit.h"
@@ -115,15 +115,8 @@ void buildGame1Scene(engine::Scene&) {
   GameObject* backdrop = box(stage, "Background", Place::fill());
   auto* backdropRenderer = backdrop->AddComponent<engine::SpriteRenderer>();
   // The level's own backdrop from the first frame; the beach stands in for a level without one.
-  backdropRenderer->sprite = "scenes/bg_beach";
-  {
-    LevelLibrary& library = LevelLibrary::get();
-    DataController* profile = DataController::instance();
-    const int at = library.playableOr0(profile ? profile->selectedLevels() : 0);
-    if (at >= 0 && static_cast<size_t>(at) < library.levels().size())
-      if (const std::string& own = library.levels()[static_cast<size_t>(at)].levelBackground; !own.empty())
-        backdropRenderer->sprite = own;
-  }
+  const LevelsSO* played = playedLevel();
+  backdropRenderer->sprite = played && !played->levelBackground.empty() ? played->levelBackground : "scenes/bg_beach";
   backdropRenderer->order = kBackdropOrder;
   auto* backdropImage = backdrop->AddComponent<engine::Image>();
   backdropImage->sprite = backdropRenderer->sprite;
