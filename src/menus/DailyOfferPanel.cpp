@@ -14,9 +14,7 @@ DailyOfferPanel DailyOfferPanel::build() {
   MenuWindow w = MenuWindow::build("DailyOfferPanel", "Daily offer", {960, 880}, {},
                                    MenuStyle::kPanelOrder);
   DailyOfferPanel p;
-  p.root = w.root;
-  p.container = w.container;
-  p.close = w.close;
+  w.handTo(p);
   p.coins = w.balanceRow();
   w.textRow("Hint", 110, "A new pack leads every day. Each is yours once.", s.font.small);
   // The three cards take turns in one place.

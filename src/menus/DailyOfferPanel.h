@@ -3,13 +3,12 @@
 #include "scenes/kit/Bind.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "menus/MenuWindowHandles.h"
 
 namespace velmora {
 
 /// The daily offer's handles: the coin counter, the two packs and the coming-soon card.
-struct DailyOfferPanel {
-  engine::Weak<engine::GameObject> root;
-  engine::Weak<engine::GameObject> container;
+struct DailyOfferPanel : MenuWindowHandles {
   engine::Weak<engine::Text> coins;
   engine::Weak<engine::GameObject> offer1;
   engine::Weak<engine::GameObject> offer2;
@@ -18,7 +17,6 @@ struct DailyOfferPanel {
   engine::Weak<engine::Text> offer2Progress;
   engine::Weak<engine::Button> offer1Button;
   engine::Weak<engine::Button> offer2Button;
-  engine::Weak<engine::Button> close;
   KIT_HANDLES(root, container, coins, offer1, offer2, comingSoon, offer1Progress, offer2Progress, offer1Button, offer2Button, close)
   /// Builds the panel; the three cards share one place and start hidden.
   static DailyOfferPanel build();

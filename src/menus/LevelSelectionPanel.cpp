@@ -38,9 +38,7 @@ LevelSelectionPanel LevelSelectionPanel::build(const std::vector<std::string>& c
   LevelSelectionPanel p;
   MenuWindow w = MenuWindow::build("LevelSelectionPanel", "Your match", {1020, 1520}, {},
                                    MenuStyle::kPanelOrder);
-  p.root = w.root;
-  p.container = w.container;
-  p.close = w.close;
+  w.handTo(p);
   // The entry animation is the level panel's own (enabled by its entry routine).
   w.entry->controller = "menus/LevelSelection";
   w.entry->setEnabled(false);

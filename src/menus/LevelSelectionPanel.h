@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/MenuWindowHandles.h"
 
 namespace velmora {
 
@@ -15,9 +16,7 @@ class cardsShuffling;
 
 /// The level selection panel's handles: the player's name, the theme cards and their animation,
 /// the cover, the sliding content, the opponent area and the start button.
-struct LevelSelectionPanel {
-  engine::Weak<engine::GameObject> root;
-  engine::Weak<engine::GameObject> container;
+struct LevelSelectionPanel : MenuWindowHandles {
   engine::Weak<engine::Animator> panelAnimator;
   engine::Weak<engine::Text> username;
   std::vector<engine::Weak<engine::GameObject>> cards;
@@ -28,7 +27,6 @@ struct LevelSelectionPanel {
   engine::Weak<engine::Image> avatarImage;
   engine::Weak<engine::Text> avatarName;
   engine::Weak<engine::Button> startButton;
-  engine::Weak<engine::Button> close;
   engine::Weak<cardsShuffling> shuffle;
   KIT_HANDLES(root, container, panelAnimator, username, cards, cardsAnimator, cover, scrollContent, avatarArea, avatarImage, avatarName, startButton, close, shuffle)
   /// Builds the panel with one card per theme (sprite and name), in level order.

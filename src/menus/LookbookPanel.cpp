@@ -27,9 +27,7 @@ LookbookPanel LookbookPanel::build() {
   const Style& s = style();
   MenuWindow w = MenuWindow::build("LookbookPanel", "Lookbook", kWindow, {}, MenuStyle::kPanelOrder + 1);
   LookbookPanel p;
-  p.root = w.root;
-  p.container = w.container;
-  p.close = w.close;
+  w.handTo(p);
   p.count = w.textRow("Count", 50, "", s.font.caption);
 
   GameObject* area = w.row("Looks", kGridHeight);

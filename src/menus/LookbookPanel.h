@@ -7,6 +7,7 @@
 #include "looks/LookRecord.h"
 #include "scenes/kit/Bind.h"
 #include "scenes/kit/ScrollList.h"
+#include "menus/MenuWindowHandles.h"
 
 namespace velmora {
 
@@ -26,13 +27,10 @@ struct LookbookThumb {
 
 /// The lookbook panel's handles: a scrolling grid of the kept looks, newest first, and the line
 /// shown instead when there is none yet.
-struct LookbookPanel {
-  engine::Weak<engine::GameObject> root;
-  engine::Weak<engine::GameObject> container;
+struct LookbookPanel : MenuWindowHandles {
   engine::Weak<engine::Text> count;
   kit::ScrollListHandles grid;
   engine::Weak<engine::GameObject> empty;
-  engine::Weak<engine::Button> close;
   KIT_HANDLES(root, container, count, grid.scroll, grid.content, empty, close)
 
   /// The size a thumbnail's look picture is drawn at.

@@ -32,6 +32,12 @@ MenuWindow MenuWindow::build(const std::string& name, const std::string& titleTe
   return w;
 }
 
+void MenuWindow::handTo(MenuWindowHandles& panel) const {
+  panel.root = root;
+  panel.container = container;
+  panel.close = close;
+}
+
 GameObject* MenuWindow::row(const std::string& name, float height) const {
   return box(body, name, Place::sized({bodyWidth, height}));
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/MenuWindowHandles.h"
 #include "scenes/kit/Buttons.h"
 
 namespace velmora {
@@ -29,6 +30,8 @@ struct MenuWindow {
   static MenuWindow build(const std::string& name, const std::string& title, engine::Vec2 size,
                           const std::string& closeAction, int sortingOrder);
 
+  /// Hands the window's root, container and close button to its panel's handles.
+  void handTo(MenuWindowHandles& panel) const;
   /// A row of the body, `height` high, placed by the body's column.
   engine::GameObject* row(const std::string& name, float height) const;
   /// A row holding one text across it, in ink (font 0: the body size).

@@ -29,9 +29,7 @@ ModelSelectionPanel ModelSelectionPanel::build(const std::vector<std::vector<std
   MenuWindow w = MenuWindow::build("ModelSelectionPanel", "Your model", {1000, 1480}, {},
                                    MenuStyle::kPanelOrder);
   ModelSelectionPanel p;
-  p.root = w.root;
-  p.container = w.container;
-  p.close = w.close;
+  w.handTo(p);
   size_t layerCount = 0;
   for (auto& l : modelLayers) layerCount = std::max(layerCount, l.size());
 

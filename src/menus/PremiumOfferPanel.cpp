@@ -13,9 +13,7 @@ PremiumOfferPanel PremiumOfferPanel::build() {
   MenuWindow w = MenuWindow::build("PremiumOfferPanel", "Premium", {960, 1300}, {},
                                    MenuStyle::kPanelOrder);
   PremiumOfferPanel p;
-  p.root = w.root;
-  p.container = w.container;
-  p.close = w.close;
+  w.handTo(p);
   p.coins = w.balanceRow();
   picture(w.row("Badge", 260), "Icon", Place::fill(), "ui/icon_premium");
   w.textRow("Text", 220, "Every item unlocked and no banner or break adverts for 7 days of play.");

@@ -39,9 +39,7 @@ ProfilePanel ProfilePanel::build() {
   MenuWindow w = MenuWindow::build("ProfilePanel", "Profile", {900, 1330}, {},
                                    MenuStyle::kPanelOrder);
   ProfilePanel p;
-  p.root = w.root;
-  p.container = w.container;
-  p.close = w.close;
+  w.handTo(p);
   picture(w.row("Avatar", s.size.itemSlot.y), "Picture", Place::fill(), "avatars/player");
   p.name = field(w, "NameField", "Name", "Your name");
   p.age = field(w, "AgeField", "Age", "Your age");

@@ -3,17 +3,15 @@
 #include "scenes/kit/Bind.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "menus/MenuWindowHandles.h"
 
 namespace velmora {
 
 /// The profile panel's handles: the name and age fields, the confirm button and the lookbook's entry.
-struct ProfilePanel {
-  engine::Weak<engine::GameObject> root;
-  engine::Weak<engine::GameObject> container;
+struct ProfilePanel : MenuWindowHandles {
   engine::Weak<engine::InputField> name;
   engine::Weak<engine::InputField> age;
   engine::Weak<engine::Button> confirm;
-  engine::Weak<engine::Button> close;
   engine::Weak<engine::Button> lookbook;
   KIT_HANDLES(root, container, name, age, confirm, close, lookbook)
   /// Builds the panel.

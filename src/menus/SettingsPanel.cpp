@@ -27,9 +27,7 @@ SettingsPanel SettingsPanel::build() {
   MenuWindow w = MenuWindow::build("SettingsPanel", "Settings", {900, 1060}, {},
                                    MenuStyle::kPanelOrder);
   SettingsPanel p;
-  p.root = w.root;
-  p.container = w.container;
-  p.close = w.close;
+  w.handTo(p);
   // Music first, then the effects: the order of the pause panel's sliders.
   p.music = volumeRow(w, "MusicSlider", "Music", "ui/icon_music");
   p.sfx = volumeRow(w, "SoundSlider", "Sound effects", "ui/icon_sfx");

@@ -10,9 +10,7 @@ namespace velmora {
 ShopPanel ShopPanel::build() {
   MenuWindow w = MenuWindow::build("ShopPanel", "Shop", {1000, 1440}, {}, MenuStyle::kPanelOrder);
   ShopPanel p;
-  p.root = w.root;
-  p.container = w.container;
-  p.close = w.close;
+  w.handTo(p);
   p.coins = w.balanceRow();
   w.textRow("Hint", 60, "Watch adverts, earn coin packs", kit::style().font.small);
   struct Pack {

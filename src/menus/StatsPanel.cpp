@@ -32,9 +32,7 @@ StatsPanel StatsPanel::build() {
   MenuWindow w = MenuWindow::build("StatsPanel", "Statistics", {960, 1400}, {},
                                    MenuStyle::kPanelOrder);
   StatsPanel p;
-  p.root = w.root;
-  p.container = w.container;
-  p.close = w.close;
+  w.handTo(p);
   p.coins = w.balanceRow();
   p.played = countRow(w, "Played", "Matches played");
   p.won = countRow(w, "Won", "Matches won");

@@ -7,14 +7,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "menus/MenuWindowHandles.h"
 
 namespace velmora {
 
 /// The statistics panel's handles: the three counts, the milestone bar with its three
 /// milestones and their pop-ups, and the coin counter.
-struct StatsPanel {
-  engine::Weak<engine::GameObject> root;
-  engine::Weak<engine::GameObject> container;
+struct StatsPanel : MenuWindowHandles {
   engine::Weak<engine::Text> coins;
   engine::Weak<engine::Text> played;
   engine::Weak<engine::Text> won;
@@ -26,7 +25,6 @@ struct StatsPanel {
   /// The three milestones' buttons and the pop-ups' Ok buttons, in milestone order.
   std::vector<engine::Weak<engine::Button>> milestoneButtons;
   std::vector<engine::Weak<engine::Button>> alertButtons;
-  engine::Weak<engine::Button> close;
   KIT_HANDLES(root, container, coins, played, won, lost, progress, milestones, milestoneBackgrounds, alerts,
               milestoneButtons, alertButtons, close)
   /// Builds the panel; the bar runs from 0 to 30 matches.
