@@ -15,8 +15,8 @@ void ExitController::Start() { _menuSoundController = MenuSoundController::insta
 void ExitController::bind(const ExitPanel& panel) {
   containerGO = panel.container;
   kit::onClick("ExitPanel", panel.close.get(), "ExitController.hide", this, &ExitController::hide);
-  kit::onClick("ExitPanel", panel.quit.get(), "ExitController.ExitGame", this, &ExitController::ExitGame);
-  kit::onClick("ExitPanel", panel.stay.get(), "ExitController.hide", this, &ExitController::hide);
+  kit::onClick("ExitPanel", panel.accept.get(), "ExitController.ExitGame", this, &ExitController::ExitGame);
+  kit::onClick("ExitPanel", panel.decline.get(), "ExitController.hide", this, &ExitController::hide);
 }
 
 void ExitController::display() {

@@ -12,13 +12,13 @@ void RateUsController::Awake() { _instance = this; }
 void RateUsController::bind(const RateUsPanel& p) {
   containerGO = p.container;
   kit::onClick("RateUsPanel", p.close.get(), "RateUsController.hide", this, &RateUsController::hide);
-  kit::onClick("RateUsPanel", p.later.get(), "RateUsController.hide", this, &RateUsController::hide);
+  kit::onClick("RateUsPanel", p.decline.get(), "RateUsController.hide", this, &RateUsController::hide);
 }
 
 void RateUsController::bindStoreLink(const RateUsPanel& p, SettingsController* settings) {
   // The store page first, then the panel closes.
-  kit::onClick("RateUsPanel", p.rate.get(), "SettingsController.RateUs", settings, &SettingsController::RateUs);
-  kit::onClick("RateUsPanel", p.rate.get(), "RateUsController.hide", this, &RateUsController::hide);
+  kit::onClick("RateUsPanel", p.accept.get(), "SettingsController.RateUs", settings, &SettingsController::RateUs);
+  kit::onClick("RateUsPanel", p.accept.get(), "RateUsController.hide", this, &RateUsController::hide);
 }
 
 void RateUsController::display() {

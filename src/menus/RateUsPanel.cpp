@@ -1,26 +1,22 @@
 #include "menus/RateUsPanel.h"
 
-#include "menus/MenuStyle.h"
-#include "menus/MenuWindow.h"
-#include "scenes/kit/Kit.h"
+#include "scenes/kit/Style.h"
 
 namespace velmora {
 
-using namespace kit;
-
 RateUsPanel RateUsPanel::build() {
-  const Style& s = style();
-  MenuWindow w = MenuWindow::build("RateUsPanel", "Rate us", {900, 900}, {}, MenuStyle::kPanelOrder);
-  RateUsPanel p;
-  p.root = w.root;
-  p.container = w.container;
-  p.close = w.close;
-  picture(w.row("Stars", s.size.closeButton.y), "Stars", Place::fill(), "ui/star_full");
-  w.textRow("Text", 150, "Enjoying Velmora?\nTell others with a rating!");
+  const kit::Style& s = kit::style();
   // The rate button opens the store page (the settings controller's) and then closes this panel.
-  p.rate = w.buttonRow("Rate", "RateButton", "Rate now", s.sprite.buttonPink);
-  p.later = w.buttonRow("Later", "LaterButton", "Later", s.sprite.buttonPurple);
-  return p;
+  return {QuestionPanel::build({.name = "RateUsPanel",
+                                .title = "Rate us",
+                                .size = {900, 900},
+                                .pictureName = "Stars",
+                                .pictureSprite = "ui/star_full",
+                                .questionRow = "Text",
+                                .questionHeight = 150,
+                                .question = "Enjoying Velmora?\nTell others with a rating!",
+                                .accept = {"Rate", "RateButton", "Rate now", s.sprite.buttonPink},
+                                .decline = {"Later", "LaterButton", "Later", s.sprite.buttonPurple}})};
 }
 
 }  // namespace velmora
