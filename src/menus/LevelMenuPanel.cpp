@@ -17,8 +17,7 @@ LevelMenuPanel LevelMenuPanel::build(int count) {
   MenuWindow w = MenuWindow::build("LevelMenuPanel", "Levels", {960, 1020}, {},
                                    MenuStyle::kPanelOrder + 1);
   LevelMenuPanel p;
-  p.root = w.root;
-  p.close = w.close;
+  w.handTo(p);
   // This menu is switched by its group's opacity, not by activation: the container stays active.
   w.container->SetActive(true);
   p.group = w.container->AddComponent<engine::CanvasGroup>();
