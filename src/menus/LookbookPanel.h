@@ -22,7 +22,6 @@ struct LookbookThumb {
   engine::Weak<engine::Text> title;
   engine::Weak<engine::Text> date;
   engine::Weak<engine::Text> result;
-  KIT_HANDLES(root, button, contents, pictureMount, badge, title, date, result)
 };
 
 /// The lookbook panel's handles: a scrolling grid of the kept looks, newest first, and the line
