@@ -11,10 +11,7 @@ using namespace kit;
 
 DailyOfferPanel DailyOfferPanel::build() {
   const Style& s = style();
-  MenuWindow w = MenuWindow::build("DailyOfferPanel", "Daily offer", {960, 880}, {},
-                                   MenuStyle::kPanelOrder);
-  DailyOfferPanel p;
-  w.handTo(p);
+  auto [w, p] = MenuWindow::open<DailyOfferPanel>("DailyOfferPanel", "Daily offer", {960, 880});
   p.coins = w.balanceRow();
   w.textRow("Hint", 110, "A new pack leads every day. Each is yours once.", s.font.small);
   // The three cards take turns in one place.

@@ -14,10 +14,7 @@ using namespace kit;
 
 LevelMenuPanel LevelMenuPanel::build(int count) {
   const Style& s = style();
-  MenuWindow w = MenuWindow::build("LevelMenuPanel", "Levels", {960, 1020}, {},
-                                   MenuStyle::kPanelOrder + 1);
-  LevelMenuPanel p;
-  w.handTo(p);
+  auto [w, p] = MenuWindow::open<LevelMenuPanel>("LevelMenuPanel", "Levels", {960, 1020}, MenuStyle::kPanelOrder + 1);
   // This menu is switched by its group's opacity, not by activation: the container stays active.
   w.container->SetActive(true);
   p.group = w.container->AddComponent<engine::CanvasGroup>();

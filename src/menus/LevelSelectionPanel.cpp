@@ -35,10 +35,7 @@ int cardNameFont(const std::string& name) {
 LevelSelectionPanel LevelSelectionPanel::build(const std::vector<std::string>& cardSprites,
                                                const std::vector<std::string>& cardNames) {
   const Style& s = style();
-  LevelSelectionPanel p;
-  MenuWindow w = MenuWindow::build("LevelSelectionPanel", "Your match", {1020, 1520}, {},
-                                   MenuStyle::kPanelOrder);
-  w.handTo(p);
+  auto [w, p] = MenuWindow::open<LevelSelectionPanel>("LevelSelectionPanel", "Your match", {1020, 1520});
   // The entry animation is the level panel's own (enabled by its entry routine).
   w.entry->controller = "menus/LevelSelection";
   w.entry->setEnabled(false);

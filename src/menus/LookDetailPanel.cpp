@@ -23,7 +23,7 @@ engine::Vec2 LookDetailPanel::pictureSize() { return kPicture; }
 
 LookDetailPanel LookDetailPanel::build() {
   const Style& s = style();
-  MenuWindow w = MenuWindow::build("LookDetailPanel", "Look", kWindow, {}, MenuStyle::kPanelOrder + 2);
+  MenuWindow w = MenuWindow::build("LookDetailPanel", "Look", kWindow, MenuStyle::kPanelOrder + 2);
   LookDetailPanel p;
   p.root = w.root;
   p.container = w.container;

@@ -25,9 +25,7 @@ engine::Vec2 LookbookPanel::pictureSize() { return kPicture; }
 
 LookbookPanel LookbookPanel::build() {
   const Style& s = style();
-  MenuWindow w = MenuWindow::build("LookbookPanel", "Lookbook", kWindow, {}, MenuStyle::kPanelOrder + 1);
-  LookbookPanel p;
-  w.handTo(p);
+  auto [w, p] = MenuWindow::open<LookbookPanel>("LookbookPanel", "Lookbook", kWindow, MenuStyle::kPanelOrder + 1);
   p.count = w.textRow("Count", 50, "", s.font.caption);
 
   GameObject* area = w.row("Looks", kGridHeight);

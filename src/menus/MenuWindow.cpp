@@ -9,12 +9,11 @@ namespace velmora {
 
 using namespace kit;
 
-MenuWindow MenuWindow::build(const std::string& name, const std::string& titleText, Vec2 size,
-                             const std::string& closeAction, int sortingOrder) {
+MenuWindow MenuWindow::build(const std::string& name, const std::string& titleText, Vec2 size, int sortingOrder) {
   const Style& st = style();
   MenuWindow w;
   w.root = screen(name, sortingOrder);
-  PanelHandles h = panel(w.root, "Container", {.title = titleText, .size = size, .close = {closeAction}});
+  PanelHandles h = panel(w.root, "Container", {.title = titleText, .size = size, .close = {}});
   w.container = h.root;
   w.window = h.frame->gameObject();
   // Below the top bar, so the coin counter and the energy meter stay in view.

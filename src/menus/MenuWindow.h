@@ -1,11 +1,13 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/MenuStyle.h"
 #include "menus/MenuWindowHandles.h"
 #include "scenes/kit/Buttons.h"
 
@@ -26,9 +28,18 @@ struct MenuWindow {
   /// Width of the body's rows.
   float bodyWidth = 0;
 
-  /// Builds a window of `size` whose close button runs `closeAction`.
+  /// Builds a window of `size`, hidden; its panel's controller binds the close button.
   static MenuWindow build(const std::string& name, const std::string& title, engine::Vec2 size,
-                          const std::string& closeAction, int sortingOrder);
+                          int sortingOrder = MenuStyle::kPanelOrder);
+  /// Builds a window (see build) with the handles of its panel type, root, container and close
+  /// button filled in: `auto [w, p] = MenuWindow::open<ShopPanel>("ShopPanel", "Shop", size);`.
+  template <class Panel>
+  static std::pair<MenuWindow, Panel> open(const std::string& name, const std::string& title, engine::Vec2 size,
+                                           int sortingOrder = MenuStyle::kPanelOrder) {
+    std::pair<MenuWindow, Panel> made{build(name, title, size, sortingOrder), Panel{}};
+    made.first.handTo(made.second);
+    return made;
+  }
 
   /// Hands the window's root, container and close button to its panel's handles.
   void handTo(MenuWindowHandles& panel) const;

@@ -26,10 +26,7 @@ GameObject* stackedModel(GameObject* parent, const std::string& name, const std:
 
 ModelSelectionPanel ModelSelectionPanel::build(const std::vector<std::vector<std::string>>& modelLayers) {
   const Style& s = style();
-  MenuWindow w = MenuWindow::build("ModelSelectionPanel", "Your model", {1000, 1480}, {},
-                                   MenuStyle::kPanelOrder);
-  ModelSelectionPanel p;
-  w.handTo(p);
+  auto [w, p] = MenuWindow::open<ModelSelectionPanel>("ModelSelectionPanel", "Your model", {1000, 1480});
   size_t layerCount = 0;
   for (auto& l : modelLayers) layerCount = std::max(layerCount, l.size());
 

@@ -10,10 +10,7 @@ using namespace kit;
 
 PremiumOfferPanel PremiumOfferPanel::build() {
   const Style& s = style();
-  MenuWindow w = MenuWindow::build("PremiumOfferPanel", "Premium", {960, 1300}, {},
-                                   MenuStyle::kPanelOrder);
-  PremiumOfferPanel p;
-  w.handTo(p);
+  auto [w, p] = MenuWindow::open<PremiumOfferPanel>("PremiumOfferPanel", "Premium", {960, 1300});
   p.coins = w.balanceRow();
   picture(w.row("Badge", 260), "Icon", Place::fill(), "ui/icon_premium");
   w.textRow("Text", 220, "Every item unlocked and no banner or break adverts for 7 days of play.");

@@ -36,10 +36,7 @@ engine::InputField* field(const MenuWindow& w, const std::string& name, const st
 
 ProfilePanel ProfilePanel::build() {
   const Style& s = style();
-  MenuWindow w = MenuWindow::build("ProfilePanel", "Profile", {900, 1330}, {},
-                                   MenuStyle::kPanelOrder);
-  ProfilePanel p;
-  w.handTo(p);
+  auto [w, p] = MenuWindow::open<ProfilePanel>("ProfilePanel", "Profile", {900, 1330});
   picture(w.row("Avatar", s.size.itemSlot.y), "Picture", Place::fill(), "avatars/player");
   p.name = field(w, "NameField", "Name", "Your name");
   p.age = field(w, "AgeField", "Age", "Your age");

@@ -9,9 +9,7 @@ namespace velmora {
 using namespace kit;
 
 QuestionPanel QuestionPanel::build(const Layout& l) {
-  MenuWindow w = MenuWindow::build(l.name, l.title, l.size, {}, MenuStyle::kPanelOrder);
-  QuestionPanel p;
-  w.handTo(p);
+  auto [w, p] = MenuWindow::open<QuestionPanel>(l.name, l.title, l.size);
   if (!l.pictureName.empty())
     picture(w.row(l.pictureName, style().size.closeButton.y), l.pictureName, Place::fill(), l.pictureSprite);
   w.textRow(l.questionRow, l.questionHeight, l.question);

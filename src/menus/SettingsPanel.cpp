@@ -24,10 +24,7 @@ engine::Slider* volumeRow(const MenuWindow& w, const std::string& name, const st
 
 SettingsPanel SettingsPanel::build() {
   const Style& s = style();
-  MenuWindow w = MenuWindow::build("SettingsPanel", "Settings", {900, 1060}, {},
-                                   MenuStyle::kPanelOrder);
-  SettingsPanel p;
-  w.handTo(p);
+  auto [w, p] = MenuWindow::open<SettingsPanel>("SettingsPanel", "Settings", {900, 1060});
   // Music first, then the effects: the order of the pause panel's sliders.
   p.music = volumeRow(w, "MusicSlider", "Music", "ui/icon_music");
   p.sfx = volumeRow(w, "SoundSlider", "Sound effects", "ui/icon_sfx");

@@ -8,9 +8,7 @@
 namespace velmora {
 
 ShopPanel ShopPanel::build() {
-  MenuWindow w = MenuWindow::build("ShopPanel", "Shop", {1000, 1440}, {}, MenuStyle::kPanelOrder);
-  ShopPanel p;
-  w.handTo(p);
+  auto [w, p] = MenuWindow::open<ShopPanel>("ShopPanel", "Shop", {1000, 1440});
   p.coins = w.balanceRow();
   w.textRow("Hint", 60, "Watch adverts, earn coin packs", kit::style().font.small);
   struct Pack {

@@ -29,10 +29,7 @@ engine::Text* countRow(const MenuWindow& w, const std::string& name, const std::
 
 StatsPanel StatsPanel::build() {
   const Style& s = style();
-  MenuWindow w = MenuWindow::build("StatsPanel", "Statistics", {960, 1400}, {},
-                                   MenuStyle::kPanelOrder);
-  StatsPanel p;
-  w.handTo(p);
+  auto [w, p] = MenuWindow::open<StatsPanel>("StatsPanel", "Statistics", {960, 1400});
   p.coins = w.balanceRow();
   p.played = countRow(w, "Played", "Matches played");
   p.won = countRow(w, "Won", "Matches won");
