@@ -8,6 +8,7 @@
 #include "menus/ExitController.h"
 #include "menus/ModelSelectionController.h"
 #include "menus/PremiumOfferController.h"
+#include "menus/RateUsController.h"
 #include "menus/SettingsController.h"
 #include "menus/ShopController.h"
 #include "menus/StatsController.h"
@@ -202,6 +203,45 @@ TEST_F(MenuControllerTest, DecorPressedTwiceKeepsItsPopupLongEnoughToReadAfterTh
   EXPECT_FALSE(m.decorButtonAnimator->enabled());
   EXPECT_EQ(analytics.events().back().name, "Decor");
   EXPECT_FALSE(m.popupImageEvents->activeSelf());
+}
+
+// The exit and rate-us windows ask one question each: every answer, pressed by its own path,
+// does what its label says; all but Quit close their window (Quit leaves the game instead).
+TEST_F(MenuControllerTest, QuestionWindowsAnswerByTheirOwnButtons) {
+  struct Case {
+    const char* answer;
+    bool exitWindow;
+    const char* path;  // under the window's root
+    bool quits;
+    bool opensStore;
+  };
+  const Case cases[] = {
+      {"stay", true, "Container/Frame/Body/StayRow/StayButton", false, false},
+      {"later", false, "Container/Frame/Body/Later/LaterButton", false, false},
+      {"rate now", false, "Container/Frame/Body/Rate/RateButton", false, true},
+      {"quit", true, "Container/Frame/Body/QuitRow/QuitButton", true, false},
+  };
+  openMenu();
+  device.setURLOpeningEnabled(false);
+  ExitController* exit = ExitController::instance();
+  RateUsController* rate = RateUsController::instance();
+  EXPECT_NE(rate->gameObject()->Find("Container/Frame/Body/Stars/Stars"), nullptr) << "the rate-us window's stars";
+  EXPECT_EQ(exit->gameObject()->Find("Container/Frame/Body/Stars"), nullptr) << "the exit window has no picture row";
+  for (const Case& c : cases) {
+    if (c.exitWindow) exit->display();
+    else rate->display();
+    engine::GameObject* window = c.exitWindow ? exit->gameObject() : rate->gameObject();
+    engine::GameObject* container = c.exitWindow ? exit->containerGO.get() : rate->containerGO.get();
+    ASSERT_NE(container, nullptr) << c.answer;
+    EXPECT_TRUE(container->activeSelf()) << c.answer;
+    engine::GameObject* button = window->Find(c.path);
+    ASSERT_NE(button, nullptr) << c.path;
+    const size_t urls = device.requestedURLs().size();
+    press(button->GetComponent<engine::Button>());
+    EXPECT_EQ(container->activeSelf(), c.quits) << c.answer;
+    EXPECT_EQ(device.quitRequested(), c.quits) << c.answer;
+    EXPECT_EQ(device.requestedURLs().size(), urls + (c.opensStore ? 1 : 0)) << c.answer;
+  }
 }
 
 TEST_F(MenuControllerTest, ExitPanelQuitsThroughTheDevice) {
