@@ -211,7 +211,6 @@ void buildFreeGameScene(engine::Scene&) {
     l.hairsDefault = m.hairsDefault;
     l.lipstickBg = m.lipstickBg;
     l.lipstickDrag = m.tools;
-    l.lipstickBg = m.lipstickBg;
     l.foundationDrag = m.foundationTool;
     l.blushDrag = m.blushTool;
     l.contourDrag = m.contourTool;
