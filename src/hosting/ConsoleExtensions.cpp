@@ -42,8 +42,10 @@ const CommandRunner* findCommand(const std::string& name) {
 }
 
 bool parseIndex(const std::string& text, int& out) {
-  // Six digits keep stoi from overflowing; a sign or a space is no position.
-  if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), ::isdigit)) return false;
+  // Six digits keep stoi from overflowing; a sign, a space or a byte of a UTF-8 character is no
+  // position (read as unsigned, so such a byte is not handed to isdigit as a negative value).
+  const auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
+  if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), digit)) return false;
   out = std::stoi(text);
   return true;
 }

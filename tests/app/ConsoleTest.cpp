@@ -442,7 +442,7 @@ TEST(ConsoleIndexArgument, TakesOneWholeNumberOfUpToSixDigitsAndNamesTheUsageOth
   const Case cases[] = {
       {{"0"}, 0},      {{"13"}, 13},       {{"000012"}, 12}, {{"999999"}, 999999}, {{}, -1},
       {{"1", "2"}, -1}, {{""}, -1},        {{"-1"}, -1},     {{"+1"}, -1},         {{" 1"}, -1},
-      {{"1x"}, -1},     {{"1234567"}, -1}, {{"1.5"}, -1},
+      {{"1x"}, -1},     {{"1234567"}, -1}, {{"1.5"}, -1},     {{"\xc3\xa9"}, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
