@@ -18,6 +18,7 @@
 #include "app/ProcessStatus.h"
 #include "engine/GameObject.h"
 #include "engine/Inspector.h"
+#include "engine/Overlay.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
@@ -45,8 +46,6 @@ using platform::AdKind;
 using platform::AdTier;
 
 constexpr double kFrame = 1.0 / 60;
-constexpr float kReferenceWidth = 1080;
-constexpr float kReferenceHeight = 1920;
 
 const char* boolText(bool b) { return b ? "true" : "false"; }
 
@@ -160,12 +159,9 @@ bool isWithin(const engine::GameObject* g, const engine::GameObject* ancestor) {
   return false;
 }
 
-engine::Vec2 centreOf(const engine::GameObject* g) {
-  engine::Rect r = g->transform().worldRect();
-  return {r.x + r.w / 2, r.y + r.h / 2};
+bool onScreen(engine::Vec2 p) {
+  return p.x >= 0 && p.y >= 0 && p.x < engine::kReferenceWidth && p.y < engine::kReferenceHeight;
 }
-
-bool onScreen(engine::Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x < kReferenceWidth && p.y < kReferenceHeight; }
 
 bool sameArguments(const std::vector<engine::Value>& actual, const std::vector<Token>& wanted, size_t from) {
   if (actual.size() != wanted.size() - from) return false;
@@ -497,7 +493,7 @@ bool Console::cmdPress(const std::string&, const TokenizedLine& tl, std::string&
     bool matches = false;
     for (auto& a : b->onClick)
       if (a.className == cls && a.operation == op && (t.size() == 2 || sameArguments(a.args, t, 2))) matches = true;
-    if (matches && onScreen(centreOf(g))) found.push_back({b, canvasOrder(g), sequence});
+    if (matches && onScreen(g->transform().worldRect().centre())) found.push_back({b, canvasOrder(g), sequence});
     ++sequence;
   });
   if (found.empty()) {
@@ -513,12 +509,12 @@ bool Console::cmdPress(const std::string&, const TokenizedLine& tl, std::string&
   const Candidate* bestUncovered = nullptr;
   for (auto& c : found) {
     if (!best || above(c, *best)) best = &c;
-    engine::Component* hit = engine::Input::get().raycast(centreOf(c.button->gameObject()));
+    engine::Component* hit = engine::Input::get().raycast(c.button->gameObject()->transform().worldRect().centre());
     bool uncovered = hit && isWithin(hit->gameObject(), c.button->gameObject());
     if (uncovered && (!bestUncovered || above(c, *bestUncovered))) bestUncovered = &c;
   }
   if (bestUncovered) best = bestUncovered;
-  tap(centreOf(best->button->gameObject()));
+  tap(best->button->gameObject()->transform().worldRect().centre());
   return true;
 }
 

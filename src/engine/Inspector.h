@@ -285,39 +285,12 @@ class ClassBuilder {
   /// A member function with int, float, bool, string or enumeration parameters.
   template <class R, class... P>
   ClassBuilder& op(const std::string& name, R (T::*fn)(P...)) {
-    OperationInfo o;
-    o.name = name;
-    o.arity = sizeof...(P);
-    o.invoke = [fn](Component* c, const std::vector<Value>& args, std::string& err) {
-      if (args.size() != sizeof...(P)) {
-        err = "takes " + std::to_string(sizeof...(P)) + " argument(s), got " + std::to_string(args.size());
-        return false;
-      }
-      return callWith(static_cast<T*>(c), fn, args, err, std::index_sequence_for<P...>{});
-    };
-    o.accepts = [](const std::vector<Value>& args, std::string& err) {
-      return acceptsArgs<std::decay_t<P>...>(args, err, std::index_sequence_for<P...>{});
-    };
-    info_.operations.push_back(std::move(o));
-    return *this;
+    return addOperation<P...>(name, fn);
   }
+  /// A const member function with int, float, bool, string or enumeration parameters.
   template <class R, class... P>
   ClassBuilder& op(const std::string& name, R (T::*fn)(P...) const) {
-    OperationInfo o;
-    o.name = name;
-    o.arity = sizeof...(P);
-    o.invoke = [fn](Component* c, const std::vector<Value>& args, std::string& err) {
-      if (args.size() != sizeof...(P)) {
-        err = "takes " + std::to_string(sizeof...(P)) + " argument(s), got " + std::to_string(args.size());
-        return false;
-      }
-      return callWith(static_cast<T*>(c), fn, args, err, std::index_sequence_for<P...>{});
-    };
-    o.accepts = [](const std::vector<Value>& args, std::string& err) {
-      return acceptsArgs<std::decay_t<P>...>(args, err, std::index_sequence_for<P...>{});
-    };
-    info_.operations.push_back(std::move(o));
-    return *this;
+    return addOperation<P...>(name, fn);
   }
 
   /// Marks the field registered last as a reference the scene must set.
@@ -344,6 +317,26 @@ class ClassBuilder {
   }
 
  private:
+  // Both op overloads land here: only the member pointer's constness differs between them.
+  template <class... P, class F>
+  ClassBuilder& addOperation(const std::string& name, F fn) {
+    OperationInfo o;
+    o.name = name;
+    o.arity = sizeof...(P);
+    o.invoke = [fn](Component* c, const std::vector<Value>& args, std::string& err) {
+      if (args.size() != sizeof...(P)) {
+        err = "takes " + std::to_string(sizeof...(P)) + " argument(s), got " + std::to_string(args.size());
+        return false;
+      }
+      return callWith(static_cast<T*>(c), fn, args, err, std::index_sequence_for<P...>{});
+    };
+    o.accepts = [](const std::vector<Value>& args, std::string& err) {
+      return acceptsArgs<std::decay_t<P>...>(args, err, std::index_sequence_for<P...>{});
+    };
+    info_.operations.push_back(std::move(o));
+    return *this;
+  }
+
   template <class F, size_t... I>
   static bool callWith(T* self, F fn, const std::vector<Value>& args, std::string& err,
                        std::index_sequence<I...>) {

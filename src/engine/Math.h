@@ -29,6 +29,8 @@ struct Color {
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
   bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+  /// The point halfway across and halfway down.
+  Vec2 centre() const { return {x + w / 2, y + h / 2}; }
 };
 
 /// A 2D affine transform: [a c tx; b d ty].

@@ -3,6 +3,10 @@
 
 namespace engine {
 
+/// The reference frame every screen is laid out in, portrait.
+constexpr float kReferenceWidth = 1080.0f;
+constexpr float kReferenceHeight = 1920.0f;
+
 /// Maps reference coordinates (1080 x 1920) to window pixels: px = offset + ref * scale.
 struct ScreenMapping {
   float scale = 1.0f;

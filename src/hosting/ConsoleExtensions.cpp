@@ -1,5 +1,7 @@
 #include "hosting/ConsoleExtensions.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 
 namespace app {
@@ -37,6 +39,21 @@ const SubjectReader* findSubject(const std::string& subject) {
 const CommandRunner* findCommand(const std::string& name) {
   auto it = commands().find(name);
   return it == commands().end() ? nullptr : &it->second;
+}
+
+bool parseIndex(const std::string& text, int& out) {
+  // Six digits keep stoi from overflowing; a sign, a space or a byte of a UTF-8 character is no
+  // position (read as unsigned, so such a byte is not handed to isdigit as a negative value).
+  const auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
+  if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), digit)) return false;
+  out = std::stoi(text);
+  return true;
+}
+
+bool indexArgument(const std::vector<std::string>& args, int& index, const std::string& usage, std::string& error) {
+  if (args.size() == 1 && parseIndex(args[0], index)) return true;
+  error = usage;
+  return false;
 }
 
 }  // namespace app

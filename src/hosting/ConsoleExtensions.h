@@ -43,6 +43,11 @@ void registerSubject(const std::string& prefix, SubjectReader reader);
 /// Adds a command; it runs once the game is running (booting it when the script has not yet).
 void registerCommand(const std::string& name, CommandRunner runner);
 
+/// Reads a position argument: a whole number of up to six digits; false for any other text.
+bool parseIndex(const std::string& text, int& out);
+/// Reads the only argument of a command as a position; false with error set to usage otherwise.
+bool indexArgument(const std::vector<std::string>& args, int& index, const std::string& usage, std::string& error);
+
 /// The reader serving a subject, or null.
 const SubjectReader* findSubject(const std::string& subject);
 /// The runner of a command, or null.

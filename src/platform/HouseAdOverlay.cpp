@@ -13,8 +13,6 @@
 namespace platform {
 namespace {
 
-constexpr float kRefWidth = 1080.0f;
-constexpr float kRefHeight = 1920.0f;
 // The 320 x 50 standard banner at the reference screen's density.
 constexpr float kBannerScale = 3.0f;
 constexpr std::size_t kMaxCachedTextures = 48;
@@ -56,15 +54,15 @@ HouseAdOverlay::~HouseAdOverlay() = default;
 SDL_FRect HouseAdOverlay::bannerRect(AdPosition position) {
   const float w = BannerView::kWidth * kBannerScale;
   const float h = BannerView::kHeight * kBannerScale;
-  float x = (kRefWidth - w) * 0.5f;
+  float x = (engine::kReferenceWidth - w) * 0.5f;
   if (position == AdPosition::TopLeft || position == AdPosition::BottomLeft) x = 0.0f;
-  if (position == AdPosition::TopRight || position == AdPosition::BottomRight) x = kRefWidth - w;
+  if (position == AdPosition::TopRight || position == AdPosition::BottomRight) x = engine::kReferenceWidth - w;
   const bool top = position == AdPosition::TopLeft || position == AdPosition::TopRight ||
                    position == AdPosition::Top;
-  return {x, top ? 0.0f : kRefHeight - h, w, h};
+  return {x, top ? 0.0f : engine::kReferenceHeight - h, w, h};
 }
 
-SDL_FRect HouseAdOverlay::closeButtonRect() { return {kRefWidth - 130.0f, 40.0f, 90.0f, 90.0f}; }
+SDL_FRect HouseAdOverlay::closeButtonRect() { return {engine::kReferenceWidth - 130.0f, 40.0f, 90.0f, 90.0f}; }
 
 void HouseAdOverlay::track() {
   auto session = _network.currentSession();
@@ -217,14 +215,14 @@ void HouseAdOverlay::draw(SDL_Renderer* renderer, const engine::ScreenMapping& m
                           static_cast<float>(mapping.pixelHeight)};
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderFillRectF(renderer, &whole);
-    const SDL_FRect card = toPixels(mapping, {0.0f, 0.0f, kRefWidth, kRefHeight});
+    const SDL_FRect card = toPixels(mapping, {0.0f, 0.0f, engine::kReferenceWidth, engine::kReferenceHeight});
     drawCard(renderer, _tracked->kind(), card, 110.0f * mapping.scale);
     drawText(renderer, "Advert", static_cast<int>(36.0f * mapping.scale), mapping.offsetX + 110.0f * mapping.scale,
              mapping.offsetY + 85.0f * mapping.scale);
 
     if (_tracked->kind() == AdKind::Rewarded) {
       const double progress = std::min(1.0, _elapsed / kRewardDelay);
-      const SDL_FRect bar = toPixels(mapping, {60.0f, kRefHeight - 110.0f, kRefWidth - 120.0f, 24.0f});
+      const SDL_FRect bar = toPixels(mapping, {60.0f, engine::kReferenceHeight - 110.0f, engine::kReferenceWidth - 120.0f, 24.0f});
       SDL_SetRenderDrawColor(renderer, 255, 255, 255, 70);
       SDL_RenderFillRectF(renderer, &bar);
       SDL_FRect done = bar;
@@ -234,8 +232,8 @@ void HouseAdOverlay::draw(SDL_Renderer* renderer, const engine::ScreenMapping& m
       const int left = static_cast<int>(std::ceil(kRewardDelay - _elapsed));
       const std::string label = _tracked->rewardEarned() ? "Reward granted"
                                                          : "Reward in " + std::to_string(std::max(left, 1));
-      drawText(renderer, label, static_cast<int>(48.0f * mapping.scale), mapping.offsetX + kRefWidth * 0.5f * mapping.scale,
-               mapping.offsetY + (kRefHeight - 170.0f) * mapping.scale);
+      drawText(renderer, label, static_cast<int>(48.0f * mapping.scale), mapping.offsetX + engine::kReferenceWidth * 0.5f * mapping.scale,
+               mapping.offsetY + (engine::kReferenceHeight - 170.0f) * mapping.scale);
       drawCloseButton(renderer, mapping, _tracked->rewardEarned());
     } else if (closeEnabled()) {
       drawCloseButton(renderer, mapping, true);

@@ -1,22 +1,8 @@
 #include "platform/MemorySettingsStore.h"
 
-#include <cstdint>
-
 namespace platform {
 
-void MemorySettingsStore::SetInt(const std::string& key, int value) {
-  _dirty |= _table.set(key, static_cast<std::int32_t>(value));
-}
-
-void MemorySettingsStore::SetFloat(const std::string& key, float value) {
-  _dirty |= _table.set(key, value);
-}
-
-void MemorySettingsStore::SetString(const std::string& key, const std::string& value) {
-  _dirty |= _table.set(key, value);
-}
-
-void MemorySettingsStore::DeleteKey(const std::string& key) { _dirty |= _table.erase(key); }
+void MemorySettingsStore::changed(const std::string&, std::optional<SettingsValue>) { _dirty = true; }
 
 void MemorySettingsStore::DeleteAll() { _dirty |= _table.clear(); }
 

@@ -182,22 +182,6 @@ void SqliteSettingsStore::reportUnsaved() {
   logMessage("settings store: " + _path + ": not saved at quit (" + std::to_string(keys.size()) + "): " + list);
 }
 
-void SqliteSettingsStore::SetInt(const std::string& key, int value) {
-  if (_table.set(key, static_cast<std::int32_t>(value))) markChanged(key, static_cast<std::int32_t>(value));
-}
-
-void SqliteSettingsStore::SetFloat(const std::string& key, float value) {
-  if (_table.set(key, value)) markChanged(key, value);
-}
-
-void SqliteSettingsStore::SetString(const std::string& key, const std::string& value) {
-  if (_table.set(key, value)) markChanged(key, value);
-}
-
-void SqliteSettingsStore::DeleteKey(const std::string& key) {
-  if (_table.erase(key)) markChanged(key, std::nullopt);
-}
-
 void SqliteSettingsStore::DeleteAll() {
   const bool hadValues = _table.clear();
   if (!hadValues && _pending.empty() && !_unreadableRows) return;
@@ -205,7 +189,7 @@ void SqliteSettingsStore::DeleteAll() {
   _pendingClear = true;
 }
 
-void SqliteSettingsStore::markChanged(const std::string& key, std::optional<SettingsValue> value) {
+void SqliteSettingsStore::changed(const std::string& key, std::optional<SettingsValue> value) {
   _pending[key] = std::move(value);
 }
 

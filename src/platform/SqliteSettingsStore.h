@@ -5,8 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/SettingsStore.h"
-#include "platform/SettingsTable.h"
+#include "platform/TableSettingsStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -32,7 +31,7 @@ struct SqliteStoreOptions {
 /// in memory until it can be written; a file that cannot be read at all (locked past the start,
 /// a directory, unreadable) leaves the run without saving, and the file is never written over
 /// with values the game never read. Main thread only.
-class SqliteSettingsStore : public SettingsStore {
+class SqliteSettingsStore : public TableSettingsStore {
  public:
   /// How the store stands with its file.
   enum class State {
@@ -48,21 +47,8 @@ class SqliteSettingsStore : public SettingsStore {
   SqliteSettingsStore(const SqliteSettingsStore&) = delete;
   SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
 
-  int GetInt(const std::string& key, int def = 0) override { return _table.getInt(key, def); }
-  float GetFloat(const std::string& key, float def = 0.0f) override {
-    return _table.getFloat(key, def);
-  }
-  std::string GetString(const std::string& key, std::string def = "") override {
-    return _table.getString(key, std::move(def));
-  }
-  void SetInt(const std::string& key, int value) override;
-  void SetFloat(const std::string& key, float value) override;
-  void SetString(const std::string& key, const std::string& value) override;
-  bool HasKey(const std::string& key) override { return _table.has(key); }
-  void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
   void Flush() override;
-  int transactionsCommitted() const override { return _transactions; }
 
   /// Path of the database file.
   const std::string& path() const { return _path; }
@@ -83,7 +69,7 @@ class SqliteSettingsStore : public SettingsStore {
  private:
   enum class Outcome { Ok, Corrupt, Busy, ReadOnly, Full, Unwritable, NotOurs };
 
-  void markChanged(const std::string& key, std::optional<SettingsValue> value);
+  void changed(const std::string& key, std::optional<SettingsValue> value) override;
   Outcome open(bool loadRows);
   Outcome loadRows();
   int readRows(sqlite3* db, const char* sql, int& skipped);
@@ -123,7 +109,6 @@ class SqliteSettingsStore : public SettingsStore {
   sqlite3_stmt* _deleteOne = nullptr;
   sqlite3_stmt* _deleteAll = nullptr;
 
-  SettingsTable _table;
   // Key -> new value, or none for a deletion; applied after a whole-table clear when _pendingClear.
   std::unordered_map<std::string, std::optional<SettingsValue>> _pending;
   bool _pendingClear = false;
@@ -131,7 +116,6 @@ class SqliteSettingsStore : public SettingsStore {
   bool _loaded = false;
   // Rows of the file that could not be read; DeleteAll must still clear them.
   bool _unreadableRows = false;
-  int _transactions = 0;
   std::set<Outcome> _reported;
   // Set once the path held something that is not the game's settings file.
   bool _refused = false;

@@ -7,7 +7,6 @@
 namespace platform {
 namespace {
 
-constexpr float kRefWidth = 1080.0f;
 constexpr double kSlideSeconds = 0.35;
 constexpr double kFadeSeconds = 0.6;
 constexpr float kCornerRadius = 36.0f;
@@ -64,7 +63,7 @@ void fillCircle(SDL_Renderer* r, float cx, float cy, float radius, SDL_Color c) 
 StoreNoticeOverlay::StoreNoticeOverlay(std::string assetDir, std::string title, std::string detail)
     : _title(std::move(title)), _detail(std::move(detail)), _text(std::move(assetDir)) {}
 
-SDL_FRect StoreNoticeOverlay::cardRect() const { return {60.0f, 70.0f, kRefWidth - 120.0f, _cardHeight}; }
+SDL_FRect StoreNoticeOverlay::cardRect() const { return {60.0f, 70.0f, engine::kReferenceWidth - 120.0f, _cardHeight}; }
 
 bool StoreNoticeOverlay::handlePointer(engine::PointerPhase phase, float refX, float refY) {
   if (!visible()) return false;

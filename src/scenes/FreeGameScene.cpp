@@ -97,6 +97,25 @@ void fillList(engine::GameObject* list, engine::GameObject* templ, const std::ve
   }
 }
 
+// One component under `assets` for each file of a content folder, in the folder's order. A
+// faulty file is refused whole (its errors logged), so no half-read level or chapter is offered.
+template <class Model, class Load>
+std::vector<Model*> loadAssets(engine::GameObject* assets, const std::string& folder, const char* objectName,
+                               Load load) {
+  std::vector<Model*> loaded;
+  for (const std::string& file : FreeAssetLoader::files(folder)) {
+    auto* m = engine::GameObject::Create(objectName, assets)->AddComponent<Model>();
+    std::vector<std::string> errors;
+    if (!load(file, *m, errors)) {
+      for (auto& e : errors) engine::logError(e);
+      engine::World::current().Destroy(m->gameObject());
+      continue;
+    }
+    loaded.push_back(m);
+  }
+  return loaded;
+}
+
 std::vector<std::shared_ptr<engine::AudioClip>> previewClips() { return SoundLibrary::clips("freeMode", "previewClips"); }
 
 }  // namespace
@@ -192,7 +211,6 @@ void buildFreeGameScene(engine::Scene&) {
     l.hairsDefault = m.hairsDefault;
     l.lipstickBg = m.lipstickBg;
     l.lipstickDrag = m.tools;
-    l.lipstickBg = m.lipstickBg;
     l.foundationDrag = m.foundationTool;
     l.blushDrag = m.blushTool;
     l.contourDrag = m.contourTool;
@@ -307,27 +325,16 @@ void buildFreeGameScene(engine::Scene&) {
   GameObject* assets = GameObject::Create("Assets");
   auto* picker = assets->AddComponent<levels>();
   std::set<std::string> levelNumbers;
-  for (const std::string& file : FreeAssetLoader::files("levels")) {
-    auto* m = GameObject::Create("Level", assets)->AddComponent<LevelsModel>();
-    std::vector<std::string> errors;
-    if (!FreeAssetLoader::loadLevel(file, *m, errors, levelNumbers)) {
-      for (auto& e : errors) engine::logError(e);
-      engine::World::current().Destroy(m->gameObject());
-      continue;
-    }
+  const auto loadLevel = [&levelNumbers](const std::string& file, LevelsModel& m, std::vector<std::string>& errors) {
+    return FreeAssetLoader::loadLevel(file, m, errors, levelNumbers);
+  };
+  for (LevelsModel* m : loadAssets<LevelsModel>(assets, "levels", "Level", loadLevel)) {
     m->gameObject()->name = "Level" + m->levelNbr;
     m->generalBtn = templ;
     picker->level.emplace_back(m);
   }
   auto* chapters = assets->AddComponent<Chapters>();
-  for (const std::string& file : FreeAssetLoader::files("chapters")) {
-    auto* c = GameObject::Create("Chapter", assets)->AddComponent<ChaptersModel>();
-    std::vector<std::string> errors;
-    if (!FreeAssetLoader::loadChapter(file, *c, errors)) {
-      for (auto& e : errors) engine::logError(e);
-      engine::World::current().Destroy(c->gameObject());
-      continue;
-    }
+  for (ChaptersModel* c : loadAssets<ChaptersModel>(assets, "chapters", "Chapter", FreeAssetLoader::loadChapter)) {
     c->gameObject()->name = "Chapter" + c->chpNbr;
     c->generalBtn = templ;
     chapters->Chapterss.emplace_back(c);

@@ -56,18 +56,14 @@ using engine::GameObject;
 
 namespace {
 
-// The model sets, in SelectedModel's order: the set's art and its objects' names.
+// The model sets, in SelectedModel's order: the set's art and the name its objects end in (the
+// set's references are `referencesModel<name>`, its model `girlModel<name>`).
 struct SetInfo {
   const char* art;
-  const char* registry;
-  const char* girl;
+  const char* name;
 };
 constexpr SetInfo kSets[] = {
-    {"model1", "referencesModel1", "girlModel1"},
-    {"dark", "referencesModelDark", "girlModelDark"},
-    {"east", "referencesModelEast", "girlModelEast"},
-    {"indian", "referencesModelIndian", "girlModelIndian"},
-    {"caucasian", "referencesModelCaucasian", "girlModelCaucasian"},
+    {"model1", "1"}, {"dark", "Dark"}, {"east", "East"}, {"indian", "Indian"}, {"caucasian", "Caucasian"},
 };
 
 // Sprite orders: the backdrop, then the player's layers, then the opponent's.
@@ -233,12 +229,12 @@ void buildGame1Scene(engine::Scene&) {
   };
   for (size_t i = 0; i < std::size(kSets); ++i) {
     ModelFigure girl =
-        ModelFigure::build(playerSlot, {kSets[i].girl, modelSetSprites(kSets[i].art), kGirlOrder, m.size.girlHeight, true});
+        ModelFigure::build(playerSlot, {std::string("girlModel") + kSets[i].name, modelSetSprites(kSets[i].art), kGirlOrder, m.size.girlHeight, true});
     if (engine::SpriteRenderer* hairItem = girl.renderer("hairItem")) hairItem->gameObject()->SetActive(false);
     auto* brushes = girl.fx->AddComponent<engine::Animator>();
     brushes->controller = "match/Brushes";
     girl.root->SetActive(false);
-    GameObject* registryObject = GameObject::Create(kSets[i].registry, sets);
+    GameObject* registryObject = GameObject::Create(std::string("referencesModel") + kSets[i].name, sets);
     auto* registry = registryObject->AddComponent<References>();
     bindModelSet(*registry, girl, opponent);
     registry->CanvasAnimatorForBrushes = brushes;

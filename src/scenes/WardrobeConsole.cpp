@@ -20,12 +20,6 @@ std::string categoryNames() {
   return names;
 }
 
-bool parseIndex(const std::string& text, int& out) {
-  if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), ::isdigit)) return false;
-  out = std::stoi(text);
-  return true;
-}
-
 // The handler of the built button for an item of a category, by its position in the level list.
 ItemHandler* findItem(const std::string& key, const std::string& indexText, std::string& error) {
   InGameplayUIManager* panel = InGameplayUIManager::instance.get();
@@ -39,7 +33,7 @@ ItemHandler* findItem(const std::string& key, const std::string& indexText, std:
     return nullptr;
   }
   int index = 0;
-  if (!parseIndex(indexText, index)) {
+  if (!app::parseIndex(indexText, index)) {
     error = "expected an item index (0, 1, ...), got '" + indexText + "'";
     return nullptr;
   }
@@ -56,11 +50,6 @@ ItemHandler* findItem(const std::string& key, const std::string& indexText, std:
   return nullptr;
 }
 
-engine::Vec2 centreOf(const engine::GameObject* g) {
-  engine::Rect r = g->transform().worldRect();
-  return {r.x + r.w / 2, r.y + r.h / 2};
-}
-
 // Drags the scroll list holding a control (by at most half its width at a time) until the
 // control sits inside it, then taps it, as a player would.
 bool scrollToAndTap(app::ConsoleApi& console, engine::GameObject* control, const std::string& what, std::string& error) {
@@ -70,7 +59,7 @@ bool scrollToAndTap(app::ConsoleApi& console, engine::GameObject* control, const
   if (scroll) {
     for (int attempt = 0; attempt < 12 && target.get(); ++attempt) {
       const engine::Rect view = scroll->viewportObject()->transform().worldRect();
-      const engine::Vec2 at = centreOf(target.get());
+      const engine::Vec2 at = target->transform().worldRect().centre();
       const float margin = 40;
       if (at.x >= view.x + margin && at.x <= view.x + view.w - margin) break;
       const engine::Vec2 from{view.x + view.w / 2, view.y + view.h / 2};
@@ -83,7 +72,7 @@ bool scrollToAndTap(app::ConsoleApi& console, engine::GameObject* control, const
     error = what + " went away while its list scrolled";
     return false;
   }
-  console.tap(centreOf(target.get()));
+  console.tap(target->transform().worldRect().centre());
   return true;
 }
 
@@ -103,10 +92,7 @@ bool pressItem(app::ConsoleApi& console, const std::vector<std::string>& args, s
 
 bool pressTab(app::ConsoleApi& console, const std::vector<std::string>& args, std::string& error) {
   int index = 0;
-  if (args.size() != 1 || !parseIndex(args[0], index)) {
-    error = "usage: press-tab INDEX";
-    return false;
-  }
+  if (!app::indexArgument(args, index, "usage: press-tab INDEX", error)) return false;
   InGameplayUIManager* panel = InGameplayUIManager::instance.get();
   if (!panel) {
     error = "no wardrobe in the running scene";

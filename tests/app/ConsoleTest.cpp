@@ -434,6 +434,31 @@ TEST_F(ConsoleFixture, GameExtensionsServeTheirSubjectsAndCommands) {
   EXPECT_NE(runOne("expect prober.x == 1").find("no such class 'prober'"), std::string::npos);
 }
 
+TEST(ConsoleIndexArgument, TakesOneWholeNumberOfUpToSixDigitsAndNamesTheUsageOtherwise) {
+  struct Case {
+    std::vector<std::string> args;
+    int expected;  // -1: refused
+  };
+  const Case cases[] = {
+      {{"0"}, 0},      {{"13"}, 13},       {{"000012"}, 12}, {{"999999"}, 999999}, {{}, -1},
+      {{"1", "2"}, -1}, {{""}, -1},        {{"-1"}, -1},     {{"+1"}, -1},         {{" 1"}, -1},
+      {{"1x"}, -1},     {{"1234567"}, -1}, {{"1.5"}, -1},     {{"\xc3\xa9"}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    int index = -7;
+    std::string error;
+    const bool ok = app::indexArgument(c.args, index, "usage: press-tab INDEX", error);
+    EXPECT_EQ(ok, c.expected >= 0);
+    if (ok) {
+      EXPECT_EQ(index, c.expected);
+      EXPECT_EQ(error, "");
+    } else {
+      EXPECT_EQ(error, "usage: press-tab INDEX");
+    }
+  }
+}
+
 TEST_F(ConsoleFixture, ProcessMemorySubjectsReadTheResidentSetAndItsPeak) {
   // The peak is never below the resident set; both are plausible sizes of this test process.
   EXPECT_TRUE(run("boot\nexpect process.rss > 1\nexpect process.peak > 1\nexpect process.rss < 100000\n"
