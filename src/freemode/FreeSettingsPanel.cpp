@@ -2,6 +2,7 @@
 #include "freemode/FreeSettingsPanel.h"
 
 #include "freemode/FreePanel.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora::freemode {
 
