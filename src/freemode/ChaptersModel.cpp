@@ -1,7 +1,6 @@
 #include "freemode/ChaptersModel.h"
 
 #include "engine/Inspector.h"
-#include "engine/World.h"
 #include "freemode/FreeRewards.h"
 #include "freemode/FreeUi.h"
 #include "freemode/GameManager.h"
@@ -13,17 +12,6 @@
 #include "scenes/kit/ItemSlot.h"
 
 namespace velmora::freemode {
-namespace {
-engine::GameObject* container(engine::GameObject* list) {
-  if (!list) return nullptr;
-  engine::GameObject* first = list->child(0);
-  return first ? first->child(0) : nullptr;
-}
-const std::string& at(const std::vector<std::string>& list, int i) {
-  static const std::string none;
-  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : none;
-}
-}  // namespace
 
 void ChaptersModel::removeData() {
   CheckIfTestBuild* flag = CheckIfTestBuild::instance();
@@ -34,7 +22,7 @@ void ChaptersModel::removeData() {
 void ChaptersModel::dataPutting() {
   necklaceImages.clear();
   earringImages.clear();
-  buttons_.clear();
+  clearButtons();
   GameManager* gm = GameManager::instance.get();
   struct Group {
     const std::vector<std::string>* sprites;
@@ -50,40 +38,33 @@ void ChaptersModel::dataPutting() {
       {&earringSprite, &earringIcon, &earringImages, gm ? gm->EarringLongList.get() : nullptr, earringLocked,
        "ChaptersModel.earringsFunctionality"},
   };
-  engine::GameObject* templ = generalBtn.get();
   int n = 0;
   for (const Group& g : groups) {
-    engine::GameObject* box = container(g.list);
-    engine::GameObject* trailing = box && box->childCount() > 0 ? box->child(0) : nullptr;
     const int length = static_cast<int>(g.sprites->size());
-    for (int p = 0; p < length; ++p, ++n) {
-      shoeDetails record;
-      record.shoe = (*g.sprites)[static_cast<size_t>(p)];
-      record.action = g.operation;
-      record.id = p + 1;
-      if (!shoeDetails::shoeLocked(n, chpNbr)) shoeDetails::setShoeLocked(n, length - p <= g.locked ? 1 : 0, chpNbr);
-      record.isLocked = shoeDetails::getShoeLocked(n, chpNbr) == 1;
-      ShoeDetailses.push_back(record);
-      engine::Button* btn = nullptr;
-      if (engine::GameObject* copy = templ && box ? engine::World::current().Instantiate(templ, box) : nullptr) {
-        copy->name = std::to_string(p + 1);
-        copy->SetActive(true);
-        kit::ItemSlotHandles slot = kit::itemSlotHandles(copy);
-        btn = slot.button.get();
-        g.images->push_back(slot.background);
-        const std::string& icon = at(*g.icons, p).empty() ? record.shoe : at(*g.icons, p);
-        if (btn) btn->onClick.clear();
-        if (record.isLocked) {
-          kit::showItemSlot(slot, {.icon = icon, .locked = true, .advertsNeeded = 1});
-          if (btn) btn->onClick.add("ChaptersModel.showRewardedVideo", {n}, this);
-        } else {
-          kit::showItemSlot(slot, {.icon = icon});
-          if (btn) btn->onClick.add(record.action, {record.id}, this);
-        }
-      }
-      buttons_.emplace_back(btn);
-    }
-    if (trailing && box) trailing->SetSiblingIndex(box->childCount() - 1);
+    makeButtons(generalBtn.get(), g.list, length, *g.images,
+                [&](int p, engine::GameObject* copy, const kit::ItemSlotHandles& slot) {
+                  shoeDetails record;
+                  record.shoe = (*g.sprites)[static_cast<size_t>(p)];
+                  record.action = g.operation;
+                  record.id = p + 1;
+                  if (!shoeDetails::shoeLocked(n, chpNbr))
+                    shoeDetails::setShoeLocked(n, length - p <= g.locked ? 1 : 0, chpNbr);
+                  record.isLocked = shoeDetails::getShoeLocked(n, chpNbr) == 1;
+                  ShoeDetailses.push_back(record);
+                  if (copy) {
+                    copy->name = std::to_string(p + 1);
+                    const std::string& icon = spriteAt(*g.icons, p).empty() ? record.shoe : spriteAt(*g.icons, p);
+                    engine::Button* btn = slot.button.get();
+                    if (record.isLocked) {
+                      kit::showItemSlot(slot, {.icon = icon, .locked = true, .advertsNeeded = 1});
+                      if (btn) btn->onClick.add("ChaptersModel.showRewardedVideo", {n}, this);
+                    } else {
+                      kit::showItemSlot(slot, {.icon = icon});
+                      if (btn) btn->onClick.add(record.action, {record.id}, this);
+                    }
+                  }
+                  ++n;
+                });
   }
   init();
 }
@@ -100,14 +81,14 @@ void ChaptersModel::init() {
 
 void ChaptersModel::necklaceFunctionality(int id) {
   prefs().SetInt("necklaces", id + 1);
-  wear(necklace, at(necklaceSprite, id - 1));
+  wear(necklace, spriteAt(necklaceSprite, id - 1));
   soundManager::play(&soundManager::itemClick);
   restartEffect(necklaceShine);
 }
 
 void ChaptersModel::earringsFunctionality(int id) {
   prefs().SetInt("earrings", id + 1);
-  wear(earring, at(earringSprite, id - 1));
+  wear(earring, spriteAt(earringSprite, id - 1));
   soundManager::play(&soundManager::itemClick);
   restartEffect(earringShine);
 }
@@ -120,11 +101,6 @@ void ChaptersModel::showRewardedVideo(int index) {
   const bool isNecklace = index < static_cast<int>(necklaceSprite.size());
   FreeRewards::request(isNecklace ? RewardRequester::OnClickNecklace : RewardRequester::OnClickEarrings, this,
                        [this, index] { shoeUnlocking(index); });
-}
-
-engine::Button* ChaptersModel::button(int index) const {
-  return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[static_cast<size_t>(index)].get()
-                                                                   : nullptr;
 }
 
 void ChaptersModel::shoeUnlocking(int index) {

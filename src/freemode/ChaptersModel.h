@@ -3,23 +3,19 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "freemode/ItemListModel.h"
 #include "freemode/shoeDetails.h"
 
 namespace velmora::freemode {
 
 /// One chapter of the free mode: the necklaces and earrings it adds to the wardrobe, which of
 /// them are locked behind an advert, and what a tap on them puts on.
-class ChaptersModel : public engine::Behaviour<ChaptersModel> {
+class ChaptersModel : public engine::Behaviour<ChaptersModel>, public ItemListModel {
  public:
-  static inline engine::Event<> OnPlayMusic;
   static inline engine::ClassInstance<ChaptersModel> instance;
-  static constexpr const char* SHOE_LOCKED = "shoeLocked";
-  static constexpr const char* SHOE_REWARD = "shoeReward";
 
   std::string chpNbr;
   engine::Weak<engine::GameObject> generalBtn;
@@ -46,11 +42,6 @@ class ChaptersModel : public engine::Behaviour<ChaptersModel> {
   void showRewardedVideo(int index);
   /// The unlock step of a watched advert for accessory `index`.
   void shoeUnlocking(int index);
-  /// The button made for item number `index` (null when there is none).
-  engine::Button* button(int index) const;
-
- private:
-  std::vector<engine::Weak<engine::Button>> buttons_;
 };
 
 }  // namespace velmora::freemode

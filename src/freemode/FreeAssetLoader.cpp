@@ -47,9 +47,15 @@ void count(JsonFieldReader& r, const char* name, int& out, size_t listLength) {
     r.fault(name, "counts " + std::to_string(out) + " items of a list of " + std::to_string(listLength));
 }
 
-// The icons of a list go with its items one for one.
-void sameLength(JsonFieldReader& r, const char* icons, size_t a, size_t b) {
-  if (a != b) r.fault(icons, "has " + std::to_string(a) + " icons for " + std::to_string(b) + " items");
+// A list of items with their icons, which go with the items one for one, and the count of its
+// locked items.
+void iconedList(JsonFieldReader& r, const char* list, std::vector<std::string>& items, const char* icons,
+                std::vector<std::string>& itemIcons, const char* locked, int& lockedCount) {
+  sprites(r, list, items);
+  sprites(r, icons, itemIcons);
+  if (itemIcons.size() != items.size())
+    r.fault(icons, "has " + std::to_string(itemIcons.size()) + " icons for " + std::to_string(items.size()) + " items");
+  count(r, locked, lockedCount, items.size());
 }
 
 template <class Fill>
@@ -87,14 +93,8 @@ bool FreeAssetLoader::loadLevel(const std::string& path, LevelsModel& m, std::ve
     if (!LockKeyMigration::isLevelSuffix(m.levelNbr))
       r.fault("levelNbr", "must be two digits from \"01\" to \"99\" (it keeps the level's lock keys apart), found \"" +
                               m.levelNbr + "\"");
-    sprites(r, "shoeSprite", m.shoeSprite);
-    sprites(r, "shoeIcons", m.shoeIcons);
-    sameLength(r, "shoeIcons", m.shoeIcons.size(), m.shoeSprite.size());
-    count(r, "shoeLocked", m.shoeLocked, m.shoeSprite.size());
-    sprites(r, "bagsSprite", m.bagsSprite);
-    sprites(r, "bagsIcons", m.bagsIcons);
-    sameLength(r, "bagsIcons", m.bagsIcons.size(), m.bagsSprite.size());
-    count(r, "bagsLocked", m.bagsLocked, m.bagsSprite.size());
+    iconedList(r, "shoeSprite", m.shoeSprite, "shoeIcons", m.shoeIcons, "shoeLocked", m.shoeLocked);
+    iconedList(r, "bagsSprite", m.bagsSprite, "bagsIcons", m.bagsIcons, "bagsLocked", m.bagsLocked);
     struct Clothes { const char* list; std::vector<std::string>* sprites; const char* locked; int* lockedCount;
                      const char* locked2; int* locked2Count; };
     const Clothes clothes[] = {
@@ -133,14 +133,9 @@ bool FreeAssetLoader::loadChapter(const std::string& path, ChaptersModel& m, std
   return readFile(path, errors, [&](JsonFieldReader& r) {
     r.text("chpNbr", m.chpNbr);
     if (m.chpNbr.empty()) r.fault("chpNbr", "must not be empty (it keeps the chapter's lock keys apart)");
-    sprites(r, "necklaceSprite", m.necklaceSprite);
-    sprites(r, "necklaceIcon", m.necklaceIcon);
-    sameLength(r, "necklaceIcon", m.necklaceIcon.size(), m.necklaceSprite.size());
-    count(r, "necklaceLocked", m.necklaceLocked, m.necklaceSprite.size());
-    sprites(r, "earringSprite", m.earringSprite);
-    sprites(r, "earringIcon", m.earringIcon);
-    sameLength(r, "earringIcon", m.earringIcon.size(), m.earringSprite.size());
-    count(r, "earringLocked", m.earringLocked, m.earringSprite.size());
+    iconedList(r, "necklaceSprite", m.necklaceSprite, "necklaceIcon", m.necklaceIcon, "necklaceLocked",
+               m.necklaceLocked);
+    iconedList(r, "earringSprite", m.earringSprite, "earringIcon", m.earringIcon, "earringLocked", m.earringLocked);
   });
 }
 

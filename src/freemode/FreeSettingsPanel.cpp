@@ -1,6 +1,9 @@
 // The free mode's volume settings: music and effects sliders, and the store links in the menu.
 #include "freemode/FreeSettingsPanel.h"
 
+#include "freemode/FreePanel.h"
+#include "scenes/kit/Kit.h"
+
 namespace velmora::freemode {
 
 using namespace kit;
@@ -13,15 +16,13 @@ FreeSettingsHandles buildFreeSettingsPanel(engine::GameObject* canvas, const std
                   {.title = "Settings", .size = s.size.panelSmall, .sprite = s.sprite.panelSmall,
                    .close = {owner + "." + close}, .hidden = true});
   h.root = h.panel.root;
-  auto* rows = column(h.panel.body.get(), "Rows", Place::fill(),
-                      {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
+  auto* rows = centredRows(h.panel);
   h.music = sliderRow(rows->gameObject(), "Music", Place::sized({}),
                       {.icon = "ui/icon_music", .onChange = {owner + ".setMusic"}}).slider;
   h.sfx = sliderRow(rows->gameObject(), "Sfx", Place::sized({}),
                     {.icon = "ui/icon_sfx", .onChange = {owner + ".setSfx"}}).slider;
   if (storeLinks) {
-    auto* links = row(rows->gameObject(), "Links", Place::sized({s.size.panelSmall.x, s.size.buttonSmall.y}),
-                      {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
+    auto* links = buttonRow(rows->gameObject(), "Links");
     h.rate = labelButton(links->gameObject(), "RateUs", Place::sized(s.size.buttonSmall), "Rate", {"MenuManager.RateUs"})
                  .button;
     h.more = labelButton(links->gameObject(), "More", Place::sized(s.size.buttonSmall), "More", {"MenuManager.More"},

@@ -3,11 +3,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "scenes/kit/Kit.h"
+#include "scenes/kit/Panel.h"
 
 namespace velmora::freemode {
 

@@ -2,6 +2,7 @@
 #include "freemode/FreeSplashPanel.h"
 
 #include "freemode/LoadingPanel.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora::freemode {
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -10,6 +11,11 @@
 
 namespace velmora::freemode {
 
+/// The sprite at position `i` of a list (empty when there is none).
+inline const std::string& spriteAt(const std::vector<std::string>& list, int i) {
+  static const std::string none;
+  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : none;
+}
 /// Shows or hides an object (nothing when it is gone).
 inline void setShown(const engine::Weak<engine::GameObject>& go, bool on) {
   if (auto* g = go.get()) g->SetActive(on);

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/Inspector.h"
-#include "engine/World.h"
 #include "freemode/FreeRewards.h"
 #include "freemode/FreeUi.h"
 #include "freemode/GameManager.h"
@@ -32,19 +31,7 @@ struct Group {
   const char* slotName;  // null: the operation takes only the position
 };
 
-// The buttons go into the content of the list's scroll view.
-engine::GameObject* container(engine::GameObject* list) {
-  if (!list) return nullptr;
-  engine::GameObject* first = list->child(0);
-  return first ? first->child(0) : nullptr;
-}
-
 engine::GameObject* obj(const engine::Weak<engine::GameObject>& w) { return w.get(); }
-
-const std::string& at(const std::vector<std::string>& list, int i) {
-  static const std::string none;
-  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : none;
-}
 
 // One of a garment's three drawn parts (top, mid, bottom) with its heart effect and its pictures.
 struct WornSlot {
@@ -62,7 +49,7 @@ void wearInSlot(const std::array<WornSlot, 3>& slots, const std::string& slot, i
   for (const WornSlot& s : slots) {
     if (slot == s.name) {
       restartEffect(*s.heart);
-      wear(*s.layer, at(*s.list, i));
+      wear(*s.layer, spriteAt(*s.list, i));
     } else {
       clearLayer(*s.layer);
     }
@@ -108,7 +95,7 @@ void LevelsModel::removeData() {
 
 void LevelsModel::dataPutting() {
   for (Images* list : {&shoesImages, &bagsImages, &fullDressImages, &shirtsImages, &pantsImages}) list->clear();
-  buttons_.clear();
+  clearButtons();
   GameManager* gm = GameManager::instance.get();
   auto listOf = [&](engine::Weak<engine::GameObject> GameManager::*field) {
     return gm ? obj(gm->*field) : nullptr;
@@ -135,56 +122,45 @@ void LevelsModel::dataPutting() {
       {&shirtTop, nullptr, &shirtsImages, listOf(&GameManager::shirtList), shirtTopLocked, shirtTopLocked2Ads, D::top,
        S::top, "LevelsModel.shirtFunctionality", "top"},
   };
-  engine::GameObject* templ = generalBtn.get();
   int n = 0;
   for (const Group& g : groups) {
-    engine::GameObject* box = container(g.list);
-    // An entry already in the list (its closing piece) moves behind the new buttons.
-    engine::GameObject* trailing = box && box->childCount() > 0 ? box->child(0) : nullptr;
     const int length = static_cast<int>(g.sprites->size());
-    for (int p = 0; p < length; ++p, ++n) {
-      const std::string& sprite = (*g.sprites)[static_cast<size_t>(p)];
-      dressDetails record;
-      record._DressType = g.slotName ? g.type : dressType::full;
-      record._DressSpriteType = g.slotName ? g.slot : dressSpriteType::top;
-      record.dress = sprite;
-      record.action = g.operation;
-      record.args = g.slotName ? std::vector<engine::Value>{n, std::string(g.slotName), p}
-                               : std::vector<engine::Value>{p};
-      if (!dressDetails::dressLocked(n, levelNbr)) {
-        dressDetails::setDressLocked(n, 0, levelNbr);
-        if (length - p <= g.locked) dressDetails::setDressLocked(n, 1, levelNbr);
-      }
-      const bool locked = dressDetails::getDressLocked(n, levelNbr) == 1;
-      record.isLocked = locked;
-      DressDetailses.push_back(record);
-
-      // Clothes show the framed picture of the same name (icons/... beside items/...).
-      const std::string icon = g.icons ? at(*g.icons, p) : iconOf(sprite);
-      engine::GameObject* copy = templ && box ? engine::World::current().Instantiate(templ, box) : nullptr;
-      engine::Button* btn = nullptr;
-      if (copy) {
-        copy->name = std::to_string(n);
-        copy->SetActive(true);
-        copy->transform().localScale = {1, 1};
-        kit::ItemSlotHandles slot = kit::itemSlotHandles(copy);
-        btn = slot.button.get();
-        g.images->push_back(slot.background);
-        if (btn) btn->onClick.clear();
-        if (locked && g.locked2 >= 0 && length - p <= g.locked2) {
-          showLockOverlay(copy, icon, 2, AdRewards::getDressReward(n, levelNbr));
-          if (btn) btn->onClick.add("LevelsModel.showRewardedVideo", {2, n}, this);
-        } else if (locked) {
-          showLockOverlay(copy, icon, 1, 0);
-          if (btn) btn->onClick.add("LevelsModel.showRewardedVideo", {1, n}, this);
-        } else {
-          hideLockOverlay(copy, icon);
-          if (btn) btn->onClick.add(record.action, record.args, this);
-        }
-      }
-      buttons_.emplace_back(btn);
-    }
-    if (trailing && box) trailing->SetSiblingIndex(box->childCount() - 1);
+    makeButtons(generalBtn.get(), g.list, length, *g.images,
+                [&](int p, engine::GameObject* copy, const kit::ItemSlotHandles& slot) {
+                  const std::string& sprite = (*g.sprites)[static_cast<size_t>(p)];
+                  dressDetails record;
+                  record._DressType = g.slotName ? g.type : dressType::full;
+                  record._DressSpriteType = g.slotName ? g.slot : dressSpriteType::top;
+                  record.dress = sprite;
+                  record.action = g.operation;
+                  record.args = g.slotName ? std::vector<engine::Value>{n, std::string(g.slotName), p}
+                                           : std::vector<engine::Value>{p};
+                  if (!dressDetails::dressLocked(n, levelNbr)) {
+                    dressDetails::setDressLocked(n, 0, levelNbr);
+                    if (length - p <= g.locked) dressDetails::setDressLocked(n, 1, levelNbr);
+                  }
+                  const bool locked = dressDetails::getDressLocked(n, levelNbr) == 1;
+                  record.isLocked = locked;
+                  DressDetailses.push_back(record);
+                  if (copy) {
+                    copy->name = std::to_string(n);
+                    copy->transform().localScale = {1, 1};
+                    // Clothes show the framed picture of the same name (icons/... beside items/...).
+                    const std::string icon = g.icons ? spriteAt(*g.icons, p) : iconOf(sprite);
+                    engine::Button* btn = slot.button.get();
+                    if (locked && g.locked2 >= 0 && length - p <= g.locked2) {
+                      showLockOverlay(copy, icon, 2, AdRewards::getDressReward(n, levelNbr));
+                      if (btn) btn->onClick.add("LevelsModel.showRewardedVideo", {2, n}, this);
+                    } else if (locked) {
+                      showLockOverlay(copy, icon, 1, 0);
+                      if (btn) btn->onClick.add("LevelsModel.showRewardedVideo", {1, n}, this);
+                    } else {
+                      hideLockOverlay(copy, icon);
+                      if (btn) btn->onClick.add(record.action, record.args, this);
+                    }
+                  }
+                  ++n;
+                });
   }
   init();
 }
@@ -218,14 +194,14 @@ void LevelsModel::init() {
 
 void LevelsModel::shoesFunctionality(int id) {
   prefs().SetInt("shoes", id + 1);
-  wear(shoes, at(shoeSprite, id));
+  wear(shoes, spriteAt(shoeSprite, id));
   restartEffect(shoesShine);
   soundManager::play(&soundManager::itemClick);
 }
 
 void LevelsModel::bagsFunctionality(int id) {
   prefs().SetInt("bags", id + 1);
-  wear(bags, at(bagsSprite, id));
+  wear(bags, spriteAt(bagsSprite, id));
   restartEffect(bagsShine);
   soundManager::play(&soundManager::itemClick);
 }
@@ -258,7 +234,7 @@ void LevelsModel::shirtFunctionality(int id, const std::string& slot, int i) {
   }
   if (slot == "top") {
     restartEffect(shirtSpriteTopHeart);
-    wear(shirtSpriteTop, at(shirtTop, i));
+    wear(shirtSpriteTop, spriteAt(shirtTop, i));
   }
   soundManager::play(&soundManager::itemClick);
 }
@@ -295,11 +271,6 @@ void LevelsModel::showRewardedVideo(int videoQty, int index) {
   if (index < 0 || index >= itemCount()) return;
   const RewardRequester who = requesterFor(DressDetailses[static_cast<size_t>(index)]._DressType, index, *this);
   FreeRewards::request(who, this, [this, videoQty, index] { dressUnlocking(videoQty, index); });
-}
-
-engine::Button* LevelsModel::button(int index) const {
-  return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[static_cast<size_t>(index)].get()
-                                                                   : nullptr;
 }
 
 void LevelsModel::dressUnlocking(int videoQty, int index) {

@@ -3,20 +3,18 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Instance.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "freemode/ItemListModel.h"
 #include "freemode/dressDetails.h"
 
 namespace velmora::freemode {
 
 /// One free-mode level: its clothes, shoes and bags, how many of each list are locked behind one
 /// or two adverts, the buttons it makes in the wardrobe lists and what a tap on them puts on.
-class LevelsModel : public engine::Behaviour<LevelsModel> {
+class LevelsModel : public engine::Behaviour<LevelsModel>, public ItemListModel {
  public:
-  static inline engine::Event<> OnPlayMusic;
   static inline engine::ClassInstance<LevelsModel> instance;
   static constexpr const char* DRESS_LOCKED = "dressLocked";
   static constexpr const char* DRESS_REWARD = "dressReward";
@@ -76,8 +74,6 @@ class LevelsModel : public engine::Behaviour<LevelsModel> {
   /// The unlock step of a watched advert for item `index` (one- or two-advert item).
   void dressUnlocking(int videoQty, int index);
 
-  /// The button made for item number `index` (null when there is none).
-  engine::Button* button(int index) const;
   /// Total items of the level.
   int itemCount() const { return static_cast<int>(DressDetailses.size()); }
   /// Items the asset lists (the buttons it makes when prepared, one item number each).
@@ -87,8 +83,6 @@ class LevelsModel : public engine::Behaviour<LevelsModel> {
                             shirtTop.size());
   }
 
- private:
-  std::vector<engine::Weak<engine::Button>> buttons_;
 };
 
 }  // namespace velmora::freemode

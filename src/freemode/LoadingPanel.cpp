@@ -1,6 +1,8 @@
 // A loading bar over a backdrop, with its caption.
 #include "freemode/LoadingPanel.h"
 
+#include "scenes/kit/Kit.h"
+
 namespace velmora::freemode {
 
 using namespace kit;

@@ -2,6 +2,7 @@
 #include "freemode/MenuMainPanel.h"
 
 #include "freemode/ProfilePicture.h"
+#include "scenes/kit/Kit.h"
 
 namespace velmora::freemode {
 

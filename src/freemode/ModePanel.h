@@ -1,22 +1,11 @@
 #pragma once
-#include <string>
-
 #include "engine/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "scenes/kit/Kit.h"
+#include "scenes/kit/Panel.h"
 
 namespace velmora::freemode {
 
-/// The mode choice: free play, the story levels or the mini game.
-struct ModeHandles {
-  kit::PanelHandles panel;
-  engine::Weak<engine::GameObject> root;
-  KIT_HANDLES(root)
-};
+/// The mode choice (free play, the story levels or the mini game): a plain panel.
+using ModeHandles = kit::PanelHandles;
 /// Builds the mode panel, hidden.
 ModeHandles buildModePanel(engine::GameObject* canvas);
 

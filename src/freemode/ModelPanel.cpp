@@ -171,18 +171,29 @@ ModelHandles buildModelPanel(engine::GameObject* parent, const Place& where, con
   back->resolve();
   h.earrings = b.twoSided("Earrings", "earrings");
 
-  h.fullTopHeart = b.effect("FullDressTopHeart", "neck", "fx/sparkle_soft", "heart");
-  h.fullMidHeart = b.effect("FullDressMidHeart", "waist", "fx/sparkle_soft", "heart");
-  h.fullBottomHeart = b.effect("FullDressBottomHeart", "hip", "fx/sparkle_soft", "heart");
-  h.shirtTopHeart = b.effect("ShirtTopHeart", "waist", "fx/sparkle_soft", "heart");
-  h.pantTopHeart = b.effect("PantTopHeart", "hip", "fx/sparkle_soft", "heart");
-  h.pantMidHeart = b.effect("PantMidHeart", "hip", "fx/sparkle_soft", "heart");
-  h.pantBottomHeart = b.effect("PantBottomHeart", "hip", "fx/sparkle_soft", "heart");
-  h.shoesShine = b.effect("ShoesShine", "footLeft", "fx/sparkle", "shine");
-  h.necklaceShine = b.effect("NecklaceShine", "neck", "fx/sparkle", "shine");
-  h.earringsShine = b.effect("EarringsShine", "earLeft", "fx/sparkle", "shine");
-  h.nosepinShine = b.effect("NosePinShine", "nose", "fx/sparkle", "shine");
-  h.bagShine = b.effect("BagShine", "wristRight", "fx/sparkle", "shine");
+  // Clothes answer with a soft heart, jewellery, shoes and the bag with a sparkle.
+  struct Effect {
+    ModelHandles::Obj ModelHandles::*handle;
+    const char* name;
+    const char* at;
+    bool heart;
+  };
+  const Effect effects[] = {
+      {&ModelHandles::fullTopHeart, "FullDressTopHeart", "neck", true},
+      {&ModelHandles::fullMidHeart, "FullDressMidHeart", "waist", true},
+      {&ModelHandles::fullBottomHeart, "FullDressBottomHeart", "hip", true},
+      {&ModelHandles::shirtTopHeart, "ShirtTopHeart", "waist", true},
+      {&ModelHandles::pantTopHeart, "PantTopHeart", "hip", true},
+      {&ModelHandles::pantMidHeart, "PantMidHeart", "hip", true},
+      {&ModelHandles::pantBottomHeart, "PantBottomHeart", "hip", true},
+      {&ModelHandles::shoesShine, "ShoesShine", "footLeft", false},
+      {&ModelHandles::necklaceShine, "NecklaceShine", "neck", false},
+      {&ModelHandles::earringsShine, "EarringsShine", "earLeft", false},
+      {&ModelHandles::nosepinShine, "NosePinShine", "nose", false},
+      {&ModelHandles::bagShine, "BagShine", "wristRight", false},
+  };
+  for (const Effect& e : effects)
+    h.*e.handle = b.effect(e.name, e.at, e.heart ? "fx/sparkle_soft" : "fx/sparkle", e.heart ? "heart" : "shine");
 
   // The face area covers the face from ear to ear and brow to chin; its animator moves the tools.
   const engine::Vec2 earL = b.at("earLeft"), earR = b.at("earRight"), brow = b.at("browLeft"), neck = b.at("neck");

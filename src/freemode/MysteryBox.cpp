@@ -13,7 +13,6 @@
 namespace velmora::freemode {
 
 void MysteryBox::Awake() {
-  instance = this;
   const char* names[] = {"full", "top", "bottom"};
   for (size_t i = 0; i < mysteryBoxButtons.size() && i < 3; ++i)
     if (auto* b = mysteryBoxButtons[i].get()) {

@@ -4,7 +4,6 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/Instance.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,7 +15,6 @@ namespace velmora::freemode {
 /// dress of the box, which the box then wears on the model.
 class MysteryBox : public engine::Behaviour<MysteryBox> {
  public:
-  static inline engine::ClassInstance<MysteryBox> instance;
   engine::Weak<engine::GameObject> ItemFoundPanel;
   engine::Weak<engine::Image> DressImagePanel;
   /// The found item's name on the found-item panel.

@@ -1,6 +1,8 @@
 // The profile panel: a row of pictures to choose from and the player's name.
 #include "freemode/ProfilePanel.h"
 
+#include "scenes/kit/Kit.h"
+
 namespace velmora::freemode {
 
 using namespace kit;
@@ -25,15 +27,7 @@ ProfileHandles buildProfilePanel(engine::GameObject* canvas) {
                                     {"MenuManager.selectProfilePic", {i}});
     showItemSlot(slot, {.icon = profilePictures()[static_cast<size_t>(i)]});
   }
-  engine::GameObject* field = box(rows->gameObject(), "NameField", Place::sized({s.size.panelSmall.x, s.size.button.y}));
-  field->AddComponent<engine::Image>()->sprite = "ui/input_field";
-  engine::Text* text = label(field, "Text", Place::fill(Padding::symmetric(s.gap.loose, 0)), "", s.font.body, s.color.body);
-  auto* input = field->AddComponent<engine::InputField>();
-  input->textComponent = text;
-  input->characterLimit = 16;
-  h.name = input;
-  labelButton(rows->gameObject(), "SaveButton", Place::sized(s.size.buttonSmall), "Save", {"MenuManager.closeEnterNameFirst"},
-              s.sprite.buttonGreen);
+  h.name = buildNameField(rows->gameObject(), s.size.panelSmall.x, "SaveButton", "Save");
   return h;
 }
 

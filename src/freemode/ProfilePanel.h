@@ -3,22 +3,12 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "scenes/kit/Kit.h"
+#include "freemode/EnterNamePanel.h"
 
 namespace velmora::freemode {
 
 /// The profile panel: pictures to choose from and the name field.
-struct ProfileHandles {
-  kit::PanelHandles panel;
-  engine::Weak<engine::GameObject> root;
-  engine::Weak<engine::InputField> name;
-  KIT_HANDLES(root, name)
-};
+using ProfileHandles = NamePanelHandles;
 /// The pictures a profile can take, in the order "selectedProfilePic" counts them.
 const std::vector<std::string>& profilePictures();
 /// Builds the profile panel, hidden.

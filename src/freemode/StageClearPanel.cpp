@@ -2,6 +2,7 @@
 #include "freemode/StageClearPanel.h"
 
 #include "freemode/FreeAnimations.h"
+#include "freemode/FreePanel.h"
 
 namespace velmora::freemode {
 
@@ -13,7 +14,7 @@ StageClearHandles buildStageClearPanel(engine::GameObject* canvas) {
   h.panel = panel(canvas, "PlayResult", {.title = "Stage Clear", .size = {s.size.panelSmall.x, s.size.panelSmall.y * 1.5f},
                                          .sprite = s.sprite.panelSmall, .closable = false, .hidden = true});
   h.root = h.panel.root;
-  auto* rows = column(h.panel.body.get(), "Rows", Place::fill(), {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
+  auto* rows = centredRows(h.panel);
   auto* stars = row(rows->gameObject(), "Stars", Place::sized({s.size.panelSmall.x, s.size.itemThumb.y}),
                     {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
   for (int i = 0; i < 3; ++i) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "scenes/kit/Kit.h"
+
 namespace velmora::freemode {
 
 using namespace kit;
@@ -25,9 +27,8 @@ StoryPageHandles buildStoryPagePanel(engine::GameObject* pages, int number, cons
     // The card keeps its proportions inside the area: find where its plate is drawn and write on it.
     const float scale = std::min(area.x / kCardW, area.y / kCardH);
     const float top = (area.y - kCardH * scale) / 2 + kPlateTop * scale;
-    engine::Text* plate = label(pic->gameObject(), "Caption", Place::at({0.5f, 0}, {kPlateW * scale, kPlateH * scale}, {0, top}),
-                                caption, s.font.counter, s.color.body);
-    h.caption = plate;
+    label(pic->gameObject(), "Caption", Place::at({0.5f, 0}, {kPlateW * scale, kPlateH * scale}, {0, top}), caption,
+          s.font.counter, s.color.body);
   }
   engine::GameObject* card = box(col->gameObject(), "Card", Place::sized({s.size.panel.x, s.size.panelSmall.y * 0.7f}));
   card->AddComponent<engine::Image>()->sprite = s.sprite.panelSmall;

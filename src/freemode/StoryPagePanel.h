@@ -3,7 +3,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "scenes/kit/Kit.h"
+#include "scenes/kit/Bind.h"
 
 namespace velmora::freemode {
 
@@ -11,8 +11,6 @@ namespace velmora::freemode {
 struct StoryPageHandles {
   engine::Weak<engine::GameObject> root;
   engine::Weak<engine::Text> text;
-  /// The words on the card's name plate (unset for a picture without one).
-  engine::Weak<engine::Text> caption;
   KIT_HANDLES(root, text)
 };
 /// Builds page `number` (1-based) over a picture; every page but the first starts hidden. A card

@@ -1,13 +1,21 @@
 // The toast: a dark strip with a message that fades in and out (its "toastMessage" state).
 #include "freemode/ToastPanel.h"
 
+#include "engine/Inspector.h"
 #include "engine/ui/CanvasGroup.h"
 #include "freemode/FreeAnimations.h"
-#include "freemode/toast.h"
 
 namespace velmora::freemode {
 
 using namespace kit;
+
+void toast::Update() {
+  auto* open = OpenToast.get();
+  auto* shown = toastObject.get();
+  if (!shown) return;
+  const bool on = open && open->activeInHierarchy();
+  if (shown->activeSelf() != on) shown->SetActive(on);
+}
 
 ToastHandles buildToastPanel(engine::GameObject* canvas) {
   const Style& s = style();
@@ -35,3 +43,8 @@ ToastHandles buildToastPanel(engine::GameObject* canvas) {
 }
 
 }  // namespace velmora::freemode
+
+using velmora::freemode::toast;
+ENGINE_INSPECT(toast) {
+  cls.field("OpenToast", &toast::OpenToast).required().field("toastObject", &toast::toastObject).required();
+}

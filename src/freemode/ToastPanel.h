@@ -1,15 +1,18 @@
 #pragma once
-#include <string>
-
+#include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "scenes/kit/Kit.h"
 
 namespace velmora::freemode {
+
+/// Keeps the toast's picture shown exactly while its message object is active.
+class toast : public engine::Behaviour<toast> {
+ public:
+  engine::Weak<engine::GameObject> OpenToast;
+  engine::Weak<engine::GameObject> toastObject;
+  void Update() override;
+};
 
 /// The toast: a strip that shows a message for a moment (its animator hides it again).
 struct ToastHandles {

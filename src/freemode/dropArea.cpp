@@ -34,10 +34,6 @@ struct dropArea::Fade {
 };
 
 namespace {
-const std::string& at(const std::vector<std::string>& list, int i) {
-  static const std::string none;
-  return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : none;
-}
 engine::Animator* animatorOf(engine::Component* c) { return c->gameObject()->GetComponent<engine::Animator>(); }
 void forwardClick() { soundManager::play(&soundManager::forwardButtonClick); }
 }  // namespace
@@ -100,23 +96,23 @@ void dropArea::onDragEnded() {
     f.useTint = true;
     f.tint = tint;
   } else if (Object == "liners") {
-    recipe("dragLiner", eyeLiners, at(eyeLinersSprite, number("eyeLiners") - 1),
+    recipe("dragLiner", eyeLiners, spriteAt(eyeLinersSprite, number("eyeLiners") - 1),
            {{0, 1}, {0.4f, 1}, {0.8f, 1}, {1, -1}}, &L::linerDrag);
   } else if (Object == "lashes") {
-    recipe("dragMascara", eyeLashes, at(eyeLashesSprite, number("eyeLashes") - 1),
+    recipe("dragMascara", eyeLashes, spriteAt(eyeLashesSprite, number("eyeLashes") - 1),
            {{0, 1.3f}, {0.4f, 1.3f}, {0.8f, 1.4f}, {1, -1}}, &L::lashesDrag);
   } else if (Object == "eyeShadow") {
     const int n = number("eyeShadow");
-    recipe("dragEyeShadow", eyeShadow, at(eyeShadowSprite, n - 1), {{0, 1}, {0.4f, 1}, {0.8f, 1}, {1, -1}},
+    recipe("dragEyeShadow", eyeShadow, spriteAt(eyeShadowSprite, n - 1), {{0, 1}, {0.4f, 1}, {0.8f, 1}, {1, -1}},
            &L::eyeShadowDrag);
     f.extra = closedEyeShadow;
-    f.extraSprite = at(closedEyeShadowSprite, n);
+    f.extraSprite = spriteAt(closedEyeShadowSprite, n);
   } else if (Object == "eyeBrows") {
-    recipe("dragEyeBrows", eyeBrows, at(eyeBrowsSprite, number("eyeBrows") - 1),
+    recipe("dragEyeBrows", eyeBrows, spriteAt(eyeBrowsSprite, number("eyeBrows") - 1),
            {{0, 1}, {0.4f, 1}, {0.8f, 1}, {1, -1}}, &L::eyeBrowDrag);
     f.brows = true;
   } else if (Object == "blush") {
-    recipe("dragBlushBrush", blush, at(blushSprite, number("blush") - 1),
+    recipe("dragBlushBrush", blush, spriteAt(blushSprite, number("blush") - 1),
            {{0.3f, 1.4f}, {0.5f, 1.3f}, {0.8f, 1.2f}, {1, 0.2f}}, &L::blushDrag);
   } else if (Object == "contour") {
     recipe("dragContourBrush", contour, contourSprite, {{0.3f, 1.4f}, {0.5f, 1.3f}, {0.8f, 1.2f}, {1, 0.2f}},

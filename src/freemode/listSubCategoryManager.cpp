@@ -9,9 +9,9 @@
 
 namespace velmora::freemode {
 namespace {
+// The stored item numbers count from 1 (0 and below: nothing chosen).
 const std::string& at(const std::vector<std::string>& list, int value) {
-  static const std::string none;
-  return value >= 1 && value <= static_cast<int>(list.size()) ? list[static_cast<size_t>(value - 1)] : none;
+  return spriteAt(list, value > 0 ? value - 1 : -1);
 }
 void click() { soundManager::play(&soundManager::itemClick); }
 void runRoutine() {

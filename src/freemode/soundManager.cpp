@@ -1,9 +1,8 @@
 #include "freemode/soundManager.h"
 
 #include "engine/Inspector.h"
-#include "freemode/ChaptersModel.h"
 #include "freemode/GameManager.h"
-#include "freemode/LevelsModel.h"
+#include "freemode/ItemListModel.h"
 #include "freemode/MenuManager.h"
 #include "freemode/dataController.h"
 #include "platform/SettingsStore.h"
@@ -59,8 +58,8 @@ void soundManager::OnEnable() {
   GameManager::OnMusicOn.add(this, [this] { setMusic(); });
   MenuManager::OnSfxOff.add(this, [this] { setSfx(); });
   GameManager::OnSfxOff.add(this, [this] { setSfx(); });
-  LevelsModel::OnPlayMusic.add(this, [this] { playCompleteSound(); });
-  ChaptersModel::OnPlayMusic.add(this, [this] { playCompleteSound(); });
+  // Levels and chapters both tell of an unlocked item through the one event they share.
+  ItemListModel::OnPlayMusic.add(this, [this] { playCompleteSound(); });
 }
 
 void soundManager::OnDisable() {
@@ -68,8 +67,7 @@ void soundManager::OnDisable() {
   GameManager::OnMusicOn.remove(this);
   MenuManager::OnSfxOff.remove(this);
   GameManager::OnSfxOff.remove(this);
-  LevelsModel::OnPlayMusic.remove(this);
-  ChaptersModel::OnPlayMusic.remove(this);
+  ItemListModel::OnPlayMusic.remove(this);
 }
 
 void soundManager::OnApplicationFocus(bool) { infOREGROUND = true; }

@@ -1,0 +1,20 @@
+#include "freemode/FreePanel.h"
+
+#include "scenes/kit/Style.h"
+
+namespace velmora::freemode {
+
+using namespace kit;
+
+engine::LayoutGroup* centredRows(const PanelHandles& panel) {
+  return column(panel.body.get(), "Rows", Place::fill(),
+                {.spacing = style().gap.normal, .main = engine::LayoutGroup::Align::Center});
+}
+
+engine::LayoutGroup* buttonRow(engine::GameObject* parent, const std::string& name) {
+  const Style& s = style();
+  return row(parent, name, Place::sized({s.size.panelSmall.x, s.size.buttonSmall.y}),
+             {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
+}
+
+}  // namespace velmora::freemode
