@@ -21,9 +21,9 @@ ScoreCardHandles buildScoreCardPanel(engine::GameObject* mount) {
   root->AddComponent<engine::Image>()->sprite = s.sprite.panelSmall;
   h.root = root;
   const float gap = s.gap.tight;
-  engine::LayoutGroup* body = column(root, "Body", Place::fill(Padding::symmetric(m.size.cardInset, m.size.cardInsetY)),
+  engine::LayoutGroup* body = column(root, "Body", Place::fill(m.size.cardInset),
                                      {.spacing = gap * 0.8f, .expand = true});
-  const float width = m.size.scoreCard.x - 2 * m.size.cardInset;
+  const float width = m.size.scoreCard.x - m.size.cardInset.left - m.size.cardInset.right;
 
   engine::LayoutGroup* head = row(body->gameObject(), "Head", Place::sized({width, m.size.cardHead}));
   label(head->gameObject(), "Title", Place::sized({width - m.size.cardTotal, m.size.cardHead}), "Your points", s.font.caption, m.color.ink)
