@@ -12,8 +12,8 @@
 namespace velmora {
 
 /// Explains the result on the submit screen: the player's points category by category (the
-/// worn item's icon, its points, a hint where a category was left empty) from the same keys the
-/// score sums, and what the opponent wears on stage: her pieces, their categories and her fixed total.
+/// worn item's icon, its points, a hint where a category was left empty) from the match session's
+/// score, and what the opponent wears on stage: her pieces, their categories and her fixed total.
 /// It fills itself when it is shown, which the reveal does, and then counts the player's total up
 /// line by line with a tick each, in about a second once the card has faded in.
 class ScoreCard : public engine::Behaviour<ScoreCard> {
@@ -31,7 +31,7 @@ class ScoreCard : public engine::Behaviour<ScoreCard> {
 
   /// Takes the card's handles.
   void bind(const ScoreCardHandles& h);
-  /// Reads the points keys and the opponent and fills the card.
+  /// Reads the match session's score and the opponent and fills the card.
   void Refresh();
 
   /// The lines in the score's order, the player's total, the opponent's plan, what she wears and her total.
