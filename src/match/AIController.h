@@ -46,6 +46,8 @@ class AIController : public engine::Behaviour<AIController> {
   std::vector<Piece> wornOnStage() const;
   /// The category names of a plan's draws, in drawing order.
   static std::vector<std::string> planCategories(LevelsSO::AIState plan);
+  /// The most pieces any plan draws (the room a card showing her outfit needs).
+  static size_t mostDraws();
 
   /// The plan drawn for this match.
   LevelsSO::AIState plan() const { return aistateAssign; }

@@ -1,5 +1,6 @@
 #include "match/ScoreCardPanel.h"
 
+#include "match/AIController.h"
 #include "match/LevelWin_FailScript.h"
 #include "match/MatchStyle.h"
 #include "scenes/kit/Kit.h"
@@ -7,11 +8,6 @@
 namespace velmora {
 
 using namespace kit;
-
-namespace {
-// The most pieces an outfit plan draws.
-constexpr int kMostDraws = 8;
-}  // namespace
 
 ScoreCardHandles buildScoreCardPanel(engine::GameObject* mount) {
   const Style& s = style();
@@ -68,7 +64,7 @@ ScoreCardHandles buildScoreCardPanel(engine::GameObject* mount) {
   h.aiTitle = label(pieces->gameObject(), "Title", Place::sized({m.size.cardPlanTitle, m.size.cardIcon.y}), "Rival wears",
                     m.size.cardFont, m.color.ink);
   h.aiTitle->alignment = engine::Text::Align::Left;
-  for (int i = 0; i < kMostDraws; ++i)
+  for (size_t i = 0; i < AIController::mostDraws(); ++i)
     h.aiIcons.push_back(picture(pieces->gameObject(), "Piece" + std::to_string(i), Place::sized(m.size.cardIcon), ""));
   h.aiTotal = label(rival, "AITotal", Place::at(kRight, {m.size.cardTotal, m.size.cardIcon.y}), "0", m.size.cardTotalFont, m.color.ink);
   h.aiTotal->alignment = engine::Text::Align::Right;
