@@ -17,7 +17,8 @@ namespace velmora {
 /// with its unlocked items, dresses the opponent model by the plan and fixes its score.
 class AIController : public engine::Behaviour<AIController> {
  public:
-  using Renderer = engine::Weak<engine::SpriteRenderer>;
+  /// Her layers are renderers as the scene bindings' are.
+  using Renderer = References::Renderer;
   static inline engine::ClassInstance<AIController> instance;
 
   int32_t AIScore = 0;
