@@ -10,7 +10,6 @@
 #include "match/AIController.h"
 #include "match/GameController.h"
 #include "match/LevelWin_FailScript.h"
-#include "match/MatchSession.h"
 #include "profile/LevelUnlocks.h"
 #include "match/References.h"
 #include "match/ScreenPrefetch.h"
@@ -74,7 +73,7 @@ engine::Routine ScoreCard::tally() {
     running += l.points;
     // The figure stays between 0 and the total, on whichever side of 0 the total lies.
     shownTotal_ = static_cast<int32_t>(
-        std::clamp<int64_t>(running, std::min<int64_t>(0, total_), std::max<int64_t>(0, total_)));
+        std::clamp<int64_t>(running, std::min<int64_t>(0, score_.total), std::max<int64_t>(0, score_.total)));
     setText(handles_.girlTotal, std::to_string(shownTotal_));
     MomentSounds::play(Moment::TallyTick);
   }
@@ -83,8 +82,8 @@ engine::Routine ScoreCard::tally() {
     MomentSounds::play(Moment::TallyTick);
   }
   // The figure lands on the score's own sum (clamped as the score is), whatever the steps added.
-  shownTotal_ = total_;
-  setText(handles_.girlTotal, std::to_string(total_));
+  shownTotal_ = score_.total;
+  setText(handles_.girlTotal, std::to_string(score_.total));
   tallied_ = true;
 }
 
@@ -117,20 +116,19 @@ void ScoreCard::Refresh() {
     nextLevelWasOpen_ = prefs().HasKey(LevelUnlocks::keyForWin(match->currentLevel()));
   // The card shows the session's score, read once, so its lines and its total cannot disagree.
   const MatchSession* session = MatchSession::current();
-  const MatchSession::Score score = session ? session->scoreSheet() : MatchSession::Score{};
+  score_ = session ? session->scoreSheet() : MatchSession::Score{};
   lines_.clear();
   for (size_t i = 0; i < LevelWin_FailScript::kPointsKeys.size(); ++i) {
     const Category c = keyCategories()[i];
     Line l;
     l.key = std::string(LevelWin_FailScript::kPointsKeys[i]);
     l.category = std::string(categoryInfo(c).scoreLabel);
-    l.points = score.points[i];
+    l.points = score_.points[i];
     // The same rule the score follows: a category shows an icon while the model wears its item.
     if (refs) l.icon = iconOf(WornLook::wornSprite(*refs, c));
     lines_.push_back(std::move(l));
   }
   showLines(handles_, lines_);
-  total_ = score.total;
   setText(handles_.girlTotal, "0");
 
   aiTotal_ = 0;

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Instance.h"
 #include "engine/Routine.h"
+#include "match/MatchSession.h"
 #include "match/ScoreCardPanel.h"
 
 namespace velmora {
@@ -36,7 +37,7 @@ class ScoreCard : public engine::Behaviour<ScoreCard> {
 
   /// The lines in the score's order, the player's total, the opponent's plan, what she wears and her total.
   const std::vector<Line>& lines() const { return lines_; }
-  int32_t total() const { return total_; }
+  int32_t total() const { return score_.total; }
   int32_t aiTotal() const { return aiTotal_; }
   const std::string& aiPlan() const { return aiPlan_; }
   const std::string& aiCategories() const { return aiCategories_; }
@@ -69,7 +70,8 @@ class ScoreCard : public engine::Behaviour<ScoreCard> {
 
   ScoreCardHandles handles_;
   std::vector<Line> lines_;
-  int32_t total_ = 0;
+  /// The session's score as the card last read it: the lines' points and the total.
+  MatchSession::Score score_;
   int32_t aiTotal_ = 0;
   std::string aiPlan_;
   std::string aiCategories_;
