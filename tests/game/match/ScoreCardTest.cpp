@@ -119,6 +119,8 @@ struct StoreCase {
   int32_t dress, top;
   int32_t total;
 };
+/// Names the case in gtest's output, not its bytes.
+[[maybe_unused]] void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
 class ScoreCardStoreTest : public ScoreCardTest, public ::testing::WithParamInterface<StoreCase> {};
 
 // Whatever the store holds, the card, the submit screen and the session show one score: the
