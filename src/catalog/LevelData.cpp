@@ -68,15 +68,9 @@ std::string_view enumName(CharacterAvatar value) { return nameIn(kCharacterAvata
 std::string_view themeFileName(Themes theme) { return nameIn(kThemeFileNames, theme); }
 
 std::vector<std::string>* poolByName(AiItemsAssign& pools, std::string_view name) {
-  struct Finder {
-    std::string_view wanted;
-    std::vector<std::string>* found = nullptr;
-    void spriteList(const char* n, std::vector<std::string>& list) {
-      if (n == wanted) found = &list;
-    }
-  } finder{name};
-  visitFields(pools, finder);
-  return finder.found;
+  for (const PoolField& p : kPoolFields)
+    if (p.name == name) return &(pools.*(p.list));
+  return nullptr;
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -61,28 +62,28 @@ void visitFields(ItemRecord& r, const CategoryTraits& c, V& v) {
   if (c.dailyPack) v.record("dailyPack", r.dailyPack);
 }
 
+/// One opponent pool: its name in a level file and its list.
+struct PoolField {
+  const char* name;
+  std::vector<std::string> AiItemsAssign::*list;
+};
+
+/// The nineteen opponent pools, in declaration order.
+inline constexpr std::array<PoolField, 19> kPoolFields{{
+    {"dress", &AiItemsAssign::dress}, {"top", &AiItemsAssign::top}, {"bottom", &AiItemsAssign::bottom},
+    {"shoes", &AiItemsAssign::shoes}, {"purse", &AiItemsAssign::purse}, {"lipstick", &AiItemsAssign::lipstick},
+    {"eyebrows", &AiItemsAssign::eyebrows}, {"eyeshadow", &AiItemsAssign::eyeshadow},
+    {"nosepins", &AiItemsAssign::nosepins}, {"necklace", &AiItemsAssign::necklace},
+    {"lens", &AiItemsAssign::lens}, {"hair", &AiItemsAssign::hair}, {"blush", &AiItemsAssign::blush},
+    {"earrings", &AiItemsAssign::earrings}, {"eyelashes", &AiItemsAssign::eyelashes},
+    {"hats", &AiItemsAssign::hats}, {"bracelets", &AiItemsAssign::bracelets},
+    {"headAccessories", &AiItemsAssign::headAccessories}, {"scarves", &AiItemsAssign::scarves},
+}};
+
 /// Visits the nineteen opponent pools, in declaration order.
 template <class V>
 void visitFields(AiItemsAssign& r, V& v) {
-  v.spriteList("dress", r.dress);
-  v.spriteList("top", r.top);
-  v.spriteList("bottom", r.bottom);
-  v.spriteList("shoes", r.shoes);
-  v.spriteList("purse", r.purse);
-  v.spriteList("lipstick", r.lipstick);
-  v.spriteList("eyebrows", r.eyebrows);
-  v.spriteList("eyeshadow", r.eyeshadow);
-  v.spriteList("nosepins", r.nosepins);
-  v.spriteList("necklace", r.necklace);
-  v.spriteList("lens", r.lens);
-  v.spriteList("hair", r.hair);
-  v.spriteList("blush", r.blush);
-  v.spriteList("earrings", r.earrings);
-  v.spriteList("eyelashes", r.eyelashes);
-  v.spriteList("hats", r.hats);
-  v.spriteList("bracelets", r.bracelets);
-  v.spriteList("headAccessories", r.headAccessories);
-  v.spriteList("scarves", r.scarves);
+  for (const PoolField& p : kPoolFields) v.spriteList(p.name, r.*(p.list));
 }
 
 /// Visits the eighteen item lists of a level, in the order the level file lists them.

@@ -101,6 +101,12 @@ std::vector<std::string> AIController::planCategories(LevelsSO::AIState plan) {
   return out;
 }
 
+size_t AIController::mostDraws() {
+  size_t most = 0;
+  for (int i = 0; i < 10; ++i) most = std::max(most, drawsOf(static_cast<LevelsSO::AIState>(i)).size());
+  return most;
+}
+
 void AIController::widenPools(LevelsSO& level) {
   AiItemsAssign& p = level.AiItemsassign;
   widen(level.fullDress, p.dress);

@@ -17,7 +17,8 @@ namespace velmora {
 /// with its unlocked items, dresses the opponent model by the plan and fixes its score.
 class AIController : public engine::Behaviour<AIController> {
  public:
-  using Renderer = engine::Weak<engine::SpriteRenderer>;
+  /// Her layers are renderers as the scene bindings' are.
+  using Renderer = References::Renderer;
   static inline engine::ClassInstance<AIController> instance;
 
   int32_t AIScore = 0;
@@ -46,6 +47,8 @@ class AIController : public engine::Behaviour<AIController> {
   std::vector<Piece> wornOnStage() const;
   /// The category names of a plan's draws, in drawing order.
   static std::vector<std::string> planCategories(LevelsSO::AIState plan);
+  /// The most pieces any plan draws (the room a card showing her outfit needs).
+  static size_t mostDraws();
 
   /// The plan drawn for this match.
   LevelsSO::AIState plan() const { return aistateAssign; }

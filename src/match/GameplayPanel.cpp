@@ -38,13 +38,11 @@ GameplayHandles buildGameplayPanel(engine::GameObject* screen) {
   h.aiName->alignment = engine::Text::Align::Right;
   h.aiAvatar = picture(rival->gameObject(), "AIAvatar", Place::sized(s.size.closeButton), "avatars/izebel");
 
-  ButtonHandles preview = iconButton(general, "PreviewButton", Place::at(kTopRight, m.size.previewButton, m.place.previewButton),
+  ButtonHandles preview = iconButton(general, "PreviewButton", Place::at(kTopRight, s.size.iconButton, m.place.previewButton),
                                      "ui/icon_preview", {"GameController.ShowPreviewPanel"});
   h.previewButton = preview.button;
   // The caption sits on a dark plate, so it reads over any sky, and is kept inside the screen.
-  engine::GameObject* plate = box(preview.button->gameObject(), "Caption",
-                                  Place::at(kBottom, {m.size.buttonCaption.x - 60, m.size.buttonCaption.y},
-                                            {-12, m.size.buttonCaptionDrop}));
+  engine::GameObject* plate = box(preview.button->gameObject(), "Caption", m.size.buttonCaption);
   auto* plateImage = plate->AddComponent<engine::Image>();
   plateImage->color = s.color.shade;
   plateImage->raycastTarget = false;

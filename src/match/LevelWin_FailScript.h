@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "engine/Component.h"
@@ -23,6 +24,14 @@ class LevelWin_FailScript : public engine::Behaviour<LevelWin_FailScript> {
   /// The last computed score.
   int32_t totalScore = 0;
 
+  /// Points by key, in the order the score reads them.
+  using Points = std::array<int32_t, kPointsKeys.size()>;
+
+  /// The eighteen keys' values (absent counts 0).
+  static Points storedPoints();
+  /// A plain sum of points, taken in 64 bits and clamped to the 32-bit range: the one overflow
+  /// rule of every score.
+  static int32_t sumOf(std::span<const int32_t> points);
   /// The sum of the eighteen keys (absent counts 0), clamped to the 32-bit range.
   static int32_t storedScore();
   /// Sums the eighteen keys into totalScore.

@@ -1,7 +1,6 @@
 #include "match/MatchSession.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "match/GameController.h"
 #include "match/LevelWin_FailScript.h"
@@ -47,13 +46,18 @@ void MatchSession::readLook(const References& refs, const LevelsSO* level) {
   }
 }
 
-int32_t MatchSession::score() const { return LevelWin_FailScript::storedScore(); }
+MatchSession::Score MatchSession::scoreSheet() const {
+  Score s;
+  s.points = LevelWin_FailScript::storedPoints();
+  s.total = LevelWin_FailScript::sumOf(s.points);
+  return s;
+}
 
 int32_t MatchSession::wornPoints() const {
-  int64_t sum = 0;
-  for (const auto& r : worn_)
-    if (r) sum += r->itemPoints;
-  return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  std::array<int32_t, kCategoryCount> points{};
+  for (size_t i = 0; i < kCategoryCount; ++i)
+    if (worn_[i]) points[i] = worn_[i]->itemPoints;
+  return LevelWin_FailScript::sumOf(points);
 }
 
 void MatchSession::setRivalPlan(LevelsSO::AIState plan, std::vector<RivalPiece> outfit, int32_t score) {

@@ -9,6 +9,7 @@
 #include "catalog/ItemRecord.h"
 #include "catalog/LevelData.h"
 #include "engine/Event.h"
+#include "match/LevelWin_FailScript.h"
 
 namespace velmora {
 
@@ -38,8 +39,16 @@ class MatchSession {
   /// Reads the look off the model's layers by the worn rule, the records from `level`, and raises
   /// `lookChanged` for every category that changed.
   void readLook(const References& refs, const LevelsSO* level);
-  /// The score of the worn look: the sum of the points keys, which follow the look.
-  int32_t score() const;
+  /// The score of the worn look, read once from the points keys (which follow the look): each
+  /// key's points, in the order the score reads them, and their sum.
+  struct Score {
+    LevelWin_FailScript::Points points{};
+    int32_t total = 0;
+  };
+  /// Reads the score: every key once, summed under the score's overflow rule.
+  Score scoreSheet() const;
+  /// The score's total.
+  int32_t score() const { return scoreSheet().total; }
   /// The sum of the worn records' points, under the same overflow rule.
   int32_t wornPoints() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Math.h"
+#include "scenes/kit/Layout.h"
 
 namespace velmora {
 
@@ -28,9 +29,8 @@ struct MatchStyle {
     /// A category's cell on the card (three a row), the icon in it and the icon of a rival's piece.
     float cardCellHeight = 66;
     engine::Vec2 cardIcon{58, 58};
-    /// The score card's inset from its frame's edges: left and right, top and bottom.
-    float cardInset = 48;
-    float cardInsetY = 18;
+    /// The score card's inset from its frame's edges.
+    kit::Padding cardInset = kit::Padding::symmetric(48, 18);
     /// The card's text: a category's name and points, its hint, the rival's pieces; no text on
     /// the card is smaller than the hint.
     int cardFont = 26;
@@ -40,8 +40,6 @@ struct MatchStyle {
     engine::Vec2 buyButton{420, 150};
     /// The rewards panel's picture slots.
     engine::Vec2 rewardSlot{240, 240};
-    /// The preview button beside the model while dressing.
-    engine::Vec2 previewButton{150, 150};
     /// Lines of text on a panel: one line, a short block of two, and a large figure.
     engine::Vec2 textLine{780, 70};
     engine::Vec2 textBlock{700, 130};
@@ -52,9 +50,8 @@ struct MatchStyle {
     float panelRow = 720;
     /// A screen's main button (submit, home).
     engine::Vec2 mainButton{540, 175};
-    /// The caption under a round button and how far below its centre it sits.
-    engine::Vec2 buttonCaption{240, 50};
-    float buttonCaptionDrop = 46;
+    /// The caption plate under a round button, placed from the button's foot.
+    kit::Place buttonCaption = kit::Place::at(kit::kBottom, {180, 50}, {-12, 46});
     /// The rival's name and the "VS" above it in the top bar.
     engine::Vec2 rivalName{300, 60};
     engine::Vec2 rivalTag{300, 44};
@@ -92,16 +89,12 @@ struct MatchStyle {
     /// Where the models stand: the player while dressing, the opponent beside her at the reveal.
     engine::Vec2 girl{0, 150};
     engine::Vec2 opponent{250, 330};
-    /// The buy panel's distance from the bottom (over the item list).
-    float buyPanel = 60;
   } place;
 
   struct Colors {
     engine::Color ink = engine::Color::rgba(74, 22, 74);
     engine::Color soft = engine::Color::rgba(120, 78, 132);
-    engine::Color gold = engine::Color::rgba(255, 214, 102);
     engine::Color hint = engine::Color::rgba(150, 34, 92);
-    engine::Color warning = engine::Color::rgba(230, 60, 90);
   } color;
 };
 

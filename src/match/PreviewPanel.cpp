@@ -26,7 +26,6 @@ PreviewHandles buildPreviewPanel(engine::GameObject* screen) {
   label(plate, "Title", Place::fill(), "Ready for the runway?", s.font.title);
   ButtonHandles submit = labelButton(root, "SubmitButton", Place::at(kBottom, m.size.mainButton, {0, -m.place.submitButton}),
                                      "Submit", {"GameController.showSubmitPanel"}, s.sprite.buttonGreen);
-  h.submitButton = submit.button;
   picture(submit.button->gameObject(), "Icon", Place::at(kLeft, s.size.icon, {s.gap.loose, -6}), "ui/icon_submit");
   root->SetActive(false);
   return h;

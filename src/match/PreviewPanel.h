@@ -6,12 +6,11 @@
 
 namespace velmora {
 
-/// The preview screen's handles: back to dressing and the submit button.
+/// The preview screen's handles: back to dressing (the submit button carries its own action).
 struct PreviewHandles {
   engine::Weak<engine::GameObject> root;
   engine::Weak<engine::Button> backButton;
-  engine::Weak<engine::Button> submitButton;
-  KIT_HANDLES(root, backButton, submitButton)
+  KIT_HANDLES(root, backButton)
 };
 
 /// Builds the preview screen on the match canvas, hidden; its buttons run the match

@@ -14,7 +14,6 @@ RewardsHandles buildRewardsPanel(engine::GameObject* screen, int slots) {
   RewardsHandles h;
   PanelHandles p = panel(screen, "RewardsPanel", {.title = "Milestone!", .sprite = s.sprite.panel, .close = {"LevelesRewards.hideRewardsPanel"}});
   h.RewardsPanel = p.root;
-  h.closeButton = p.close;
   // Dark on the ribbon: white on its pink is too faint to read.
   p.title->color = m.color.ink;
   engine::LayoutGroup* body = column(p.body.get(), "Lines", Place::fill(),
@@ -28,9 +27,8 @@ RewardsHandles buildRewardsPanel(engine::GameObject* screen, int slots) {
     slot->AddComponent<engine::Image>()->sprite = s.sprite.itemSlot;
     h.levelsReward.push_back(picture(slot, "Picture", Place::fill(Padding::all(s.gap.normal)), ""));
   }
-  h.closeButton = labelButton(body->gameObject(), "ContinueButton", Place::sized(s.size.button), "Continue",
-                              {"LevelesRewards.hideRewardsPanel"}, s.sprite.buttonPurple)
-                      .button;
+  labelButton(body->gameObject(), "ContinueButton", Place::sized(s.size.button), "Continue",
+              {"LevelesRewards.hideRewardsPanel"}, s.sprite.buttonPurple);
   auto sparkles = [&](const char* name) {
     engine::GameObject* fx = box(p.root.get(), name, Place::fill());
     auto* emitter = fx->AddComponent<engine::SparkleEmitter>();

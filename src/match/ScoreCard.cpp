@@ -71,7 +71,9 @@ engine::Routine ScoreCard::tally() {
     if (l.points <= 0) continue;
     co_await engine::Seconds(step);
     running += l.points;
-    shownTotal_ = static_cast<int32_t>(std::clamp<int64_t>(running, 0, total_));
+    // The figure stays between 0 and the total, on whichever side of 0 the total lies.
+    shownTotal_ = static_cast<int32_t>(
+        std::clamp<int64_t>(running, std::min<int64_t>(0, score_.total), std::max<int64_t>(0, score_.total)));
     setText(handles_.girlTotal, std::to_string(shownTotal_));
     MomentSounds::play(Moment::TallyTick);
   }
@@ -80,8 +82,8 @@ engine::Routine ScoreCard::tally() {
     MomentSounds::play(Moment::TallyTick);
   }
   // The figure lands on the score's own sum (clamped as the score is), whatever the steps added.
-  shownTotal_ = total_;
-  setText(handles_.girlTotal, std::to_string(total_));
+  shownTotal_ = score_.total;
+  setText(handles_.girlTotal, std::to_string(score_.total));
   tallied_ = true;
 }
 
@@ -112,20 +114,21 @@ void ScoreCard::Refresh() {
   References* refs = References::instance.get();
   if (GameController* match = GameController::instance())
     nextLevelWasOpen_ = prefs().HasKey(LevelUnlocks::keyForWin(match->currentLevel()));
+  // The card shows the session's score, read once, so its lines and its total cannot disagree.
+  const MatchSession* session = MatchSession::current();
+  score_ = session ? session->scoreSheet() : MatchSession::Score{};
   lines_.clear();
   for (size_t i = 0; i < LevelWin_FailScript::kPointsKeys.size(); ++i) {
     const Category c = keyCategories()[i];
     Line l;
     l.key = std::string(LevelWin_FailScript::kPointsKeys[i]);
     l.category = std::string(categoryInfo(c).scoreLabel);
-    // The same reading as the score: the key's int, 0 when absent.
-    l.points = prefs().GetInt(l.key, 0);
+    l.points = score_.points[i];
     // The same rule the score follows: a category shows an icon while the model wears its item.
     if (refs) l.icon = iconOf(WornLook::wornSprite(*refs, c));
     lines_.push_back(std::move(l));
   }
   showLines(handles_, lines_);
-  total_ = LevelWin_FailScript::storedScore();
   setText(handles_.girlTotal, "0");
 
   aiTotal_ = 0;

@@ -7,13 +7,14 @@
 #include "engine/Component.h"
 #include "engine/Instance.h"
 #include "engine/Routine.h"
+#include "match/MatchSession.h"
 #include "match/ScoreCardPanel.h"
 
 namespace velmora {
 
 /// Explains the result on the submit screen: the player's points category by category (the
-/// worn item's icon, its points, a hint where a category was left empty) from the same keys the
-/// score sums, and what the opponent wears on stage: her pieces, their categories and her fixed total.
+/// worn item's icon, its points, a hint where a category was left empty) from the match session's
+/// score, and what the opponent wears on stage: her pieces, their categories and her fixed total.
 /// It fills itself when it is shown, which the reveal does, and then counts the player's total up
 /// line by line with a tick each, in about a second once the card has faded in.
 class ScoreCard : public engine::Behaviour<ScoreCard> {
@@ -31,12 +32,12 @@ class ScoreCard : public engine::Behaviour<ScoreCard> {
 
   /// Takes the card's handles.
   void bind(const ScoreCardHandles& h);
-  /// Reads the points keys and the opponent and fills the card.
+  /// Reads the match session's score and the opponent and fills the card.
   void Refresh();
 
   /// The lines in the score's order, the player's total, the opponent's plan, what she wears and her total.
   const std::vector<Line>& lines() const { return lines_; }
-  int32_t total() const { return total_; }
+  int32_t total() const { return score_.total; }
   int32_t aiTotal() const { return aiTotal_; }
   const std::string& aiPlan() const { return aiPlan_; }
   const std::string& aiCategories() const { return aiCategories_; }
@@ -69,7 +70,8 @@ class ScoreCard : public engine::Behaviour<ScoreCard> {
 
   ScoreCardHandles handles_;
   std::vector<Line> lines_;
-  int32_t total_ = 0;
+  /// The session's score as the card last read it: the lines' points and the total.
+  MatchSession::Score score_;
   int32_t aiTotal_ = 0;
   std::string aiPlan_;
   std::string aiCategories_;

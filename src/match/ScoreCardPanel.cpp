@@ -1,5 +1,6 @@
 #include "match/ScoreCardPanel.h"
 
+#include "match/AIController.h"
 #include "match/LevelWin_FailScript.h"
 #include "match/MatchStyle.h"
 #include "scenes/kit/Kit.h"
@@ -7,11 +8,6 @@
 namespace velmora {
 
 using namespace kit;
-
-namespace {
-// The most pieces an outfit plan draws.
-constexpr int kMostDraws = 8;
-}  // namespace
 
 ScoreCardHandles buildScoreCardPanel(engine::GameObject* mount) {
   const Style& s = style();
@@ -21,9 +17,9 @@ ScoreCardHandles buildScoreCardPanel(engine::GameObject* mount) {
   root->AddComponent<engine::Image>()->sprite = s.sprite.panelSmall;
   h.root = root;
   const float gap = s.gap.tight;
-  engine::LayoutGroup* body = column(root, "Body", Place::fill(Padding::symmetric(m.size.cardInset, m.size.cardInsetY)),
+  engine::LayoutGroup* body = column(root, "Body", Place::fill(m.size.cardInset),
                                      {.spacing = gap * 0.8f, .expand = true});
-  const float width = m.size.scoreCard.x - 2 * m.size.cardInset;
+  const float width = m.size.scoreCard.x - m.size.cardInset.left - m.size.cardInset.right;
 
   engine::LayoutGroup* head = row(body->gameObject(), "Head", Place::sized({width, m.size.cardHead}));
   label(head->gameObject(), "Title", Place::sized({width - m.size.cardTotal, m.size.cardHead}), "Your points", s.font.caption, m.color.ink)
@@ -68,7 +64,7 @@ ScoreCardHandles buildScoreCardPanel(engine::GameObject* mount) {
   h.aiTitle = label(pieces->gameObject(), "Title", Place::sized({m.size.cardPlanTitle, m.size.cardIcon.y}), "Rival wears",
                     m.size.cardFont, m.color.ink);
   h.aiTitle->alignment = engine::Text::Align::Left;
-  for (int i = 0; i < kMostDraws; ++i)
+  for (size_t i = 0; i < AIController::mostDraws(); ++i)
     h.aiIcons.push_back(picture(pieces->gameObject(), "Piece" + std::to_string(i), Place::sized(m.size.cardIcon), ""));
   h.aiTotal = label(rival, "AITotal", Place::at(kRight, {m.size.cardTotal, m.size.cardIcon.y}), "0", m.size.cardTotalFont, m.color.ink);
   h.aiTotal->alignment = engine::Text::Align::Right;

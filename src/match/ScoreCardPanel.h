@@ -28,7 +28,7 @@ struct ScoreCardHandles {
   engine::Weak<engine::Text> aiTotal;
   /// The title of the opponent's line ("Rival wears").
   engine::Weak<engine::Text> aiTitle;
-  KIT_HANDLES(root, girlTotal, aiIcons, aiCategories, aiTotal)
+  KIT_HANDLES(root, girlTotal, aiIcons, aiCategories, aiTotal, aiTitle)
 };
 
 /// Builds the card filling `mount` (the submit screen's place for it).

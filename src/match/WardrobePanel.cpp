@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -254,21 +255,15 @@ WardrobeLinkHandles WardrobePanelHandles::mount(const GameplayHandles& gameplay,
       panel->SetSiblingIndex(1);
     }
 
-    empty->tops = p.categoryTabs[12]->gameObject();
-    empty->bottom = p.categoryTabs[13]->gameObject();
-    empty->dress = p.categoryTabs[14]->gameObject();
-    empty->shoes = p.categoryTabs[10]->gameObject();
-    empty->purse = p.categoryTabs[11]->gameObject();
-    empty->lipstick = p.categoryTabs[0]->gameObject();
-    empty->eyeshadow = p.categoryTabs[1]->gameObject();
-    empty->eyelashes = p.categoryTabs[2]->gameObject();
-    empty->lens = p.categoryTabs[3]->gameObject();
-    empty->hair = p.categoryTabs[4]->gameObject();
-    empty->earrings = p.categoryTabs[5]->gameObject();
-    empty->necklace = p.categoryTabs[6]->gameObject();
-    empty->nosepins = p.categoryTabs[7]->gameObject();
-    empty->eyebrows = p.categoryTabs[8]->gameObject();
-    empty->headaccessory = p.categoryTabs[15]->gameObject();
+    // The tab each of the hider's fields names, by the tab's index.
+    using Hider = DisableButtonsWithZeroItems;
+    static const std::pair<size_t, Hider::Object Hider::*> hidden[] = {
+        {12, &Hider::tops},     {13, &Hider::bottom},    {14, &Hider::dress},    {10, &Hider::shoes},
+        {11, &Hider::purse},    {0, &Hider::lipstick},   {1, &Hider::eyeshadow}, {2, &Hider::eyelashes},
+        {3, &Hider::lens},      {4, &Hider::hair},       {5, &Hider::earrings},  {6, &Hider::necklace},
+        {7, &Hider::nosepins},  {8, &Hider::eyebrows},   {15, &Hider::headaccessory},
+    };
+    for (const auto& [index, field] : hidden) empty->*field = p.categoryTabs[index]->gameObject();
   });
 
   TutorialGame* tutorialGame = tutorial.script->GetComponent<TutorialGame>();
@@ -286,14 +281,7 @@ WardrobeLinkHandles WardrobePanelHandles::mount(const GameplayHandles& gameplay,
     game.TopCanvas = t.topCanvas;
   });
 
-  WardrobeLinkHandles links;
-  links.nosepinLock = h.nosepinLock;
-  links.eyebrowLock = h.eyebrowLock;
-  links.blushLock = h.blushLock;
-  links.tutorialStick = tutorial.hand;
-  links.tutorialScript = tutorial.script;
-  links.topCanvasAnimator = tutorial.topCanvas;
-  return links;
+  return {h.nosepinLock, h.eyebrowLock, h.blushLock, tutorial.hand, tutorial.script, tutorial.topCanvas};
 }
 
 }  // namespace velmora

@@ -23,33 +23,10 @@ bool empty(const engine::Weak<engine::SpriteRenderer>& r) {
 
 void Undo1::Awake() { instance = this; }
 
-void Undo1::Start() { bindLayers(); }
-
-void Undo1::bindLayers() {
+void Undo1::Start() {
   const References* refs = References::instance.get();
   if (!refs) return;
-  top = refs->topReference;
-  defaultTop = refs->defaultTop;
-  bottom = refs->bottomReference;
-  defaultBottom = refs->defaultBottom;
-  dress = refs->dressReference;
-  shoes = refs->shoesReferences;
-  purse = refs->purseReference;
-  lipstick = refs->lipStickReference;
-  eyeshadow = refs->eyeshadow1Reference;
-  eyeshadow2 = refs->eyeshadow2Reference;
-  eyebrows = refs->eyebrowsReference;
-  eyelashes = refs->eyelashes1Reference;
-  eyelashes2 = refs->eyelashes2Reference;
-  necklace = refs->necklaceReference;
-  earrings = refs->earrings1Reference;
-  earrings2 = refs->earrings2Reference;
-  nosepins = refs->nosepinsReference;
-  hair = refs->hairReference;
-  lens = refs->lens1Reference;
-  lens2 = refs->lens2Reference;
-  blush = refs->blush1Reference;
-  blush2 = refs->blush2Reference;
+  bindLayers(*refs);
   hat = refs->hatReference;
   locket = refs->locketReference;
   bracelet = refs->braceletReference;
@@ -191,16 +168,9 @@ void Undo1::UndoHeadAccessory() {
 }
 
 ENGINE_INSPECT(Undo1) {
-  cls.field("playerState", &Undo1::playerState)
-      .field("top", &Undo1::top).field("defaultTop", &Undo1::defaultTop)
-      .field("bottom", &Undo1::bottom).field("defaultBottom", &Undo1::defaultBottom)
-      .field("dress", &Undo1::dress).field("shoes", &Undo1::shoes).field("purse", &Undo1::purse)
-      .field("lipstick", &Undo1::lipstick).field("eyeshadow", &Undo1::eyeshadow).field("eyeshadow2", &Undo1::eyeshadow2)
-      .field("eyebrows", &Undo1::eyebrows).field("eyelashes", &Undo1::eyelashes).field("eyelashes2", &Undo1::eyelashes2)
-      .field("necklace", &Undo1::necklace).field("earrings", &Undo1::earrings).field("earrings2", &Undo1::earrings2)
-      .field("nosepins", &Undo1::nosepins).field("hair", &Undo1::hair).field("lens", &Undo1::lens)
-      .field("lens2", &Undo1::lens2).field("blush", &Undo1::blush).field("blush2", &Undo1::blush2)
-      .field("hat", &Undo1::hat).field("locket", &Undo1::locket).field("bracelet", &Undo1::bracelet)
+  cls.field("playerState", &Undo1::playerState);
+  ModelLayers::inspectLayers(cls, "2");
+  cls.field("hat", &Undo1::hat).field("locket", &Undo1::locket).field("bracelet", &Undo1::bracelet)
       .field("scarf", &Undo1::scarf).field("headaccessory", &Undo1::headaccessory)
       .op("undo", &Undo1::undo)
       .op("UndoBracelet", &Undo1::UndoBracelet)

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "game/match/MatchFixture.h"
 #include "audio/AudioPool.h"
+#include "match/MatchSession.h"
 #include "match/References.h"
 
 using namespace velmora;
@@ -109,5 +113,44 @@ TEST_F(ScoreCardTest, ANothingScoredLookStillTicksOnceAtZero) {
   EXPECT_EQ(card->shownTotal(), 0);
   EXPECT_EQ(SoundStats::count("tallyTick"), ticks + 1);
 }
+
+struct StoreCase {
+  const char* name;
+  int32_t dress, top;
+  int32_t total;
+};
+/// Names the case in gtest's output, not its bytes.
+[[maybe_unused]] void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
+class ScoreCardStoreTest : public ScoreCardTest, public ::testing::WithParamInterface<StoreCase> {};
+
+// Whatever the store holds, the card, the submit screen and the session show one score: the
+// session's, summed once under the score's overflow rule, and the count lands on it.
+TEST_P(ScoreCardStoreTest, TheCardShowsTheSessionsScoreAndTheCountLandsOnIt) {
+  const StoreCase& c = GetParam();
+  startMatch();
+  wear("DressPoints", c.dress);
+  wear("TopPoints", c.top);
+  match().AIReadyTime = {3};
+  match().showSubmitPanel();
+  seconds(6.0);
+  ScoreCard* card = ScoreCard::instance.get();
+  ASSERT_NE(card, nullptr);
+  ASSERT_NE(MatchSession::current(), nullptr);
+  EXPECT_EQ(card->total(), c.total);
+  EXPECT_EQ(match().GirlScore, c.total);
+  EXPECT_EQ(MatchSession::current()->score(), c.total);
+  EXPECT_EQ(card->line("DressPoints")->points, c.dress);
+  EXPECT_EQ(card->line("TopPoints")->points, c.top);
+  EXPECT_TRUE(card->tallied());
+  EXPECT_EQ(card->shownTotal(), c.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, ScoreCardStoreTest,
+    ::testing::Values(StoreCase{"Plain", 50, 25, 75},
+                      StoreCase{"PastTheTop", std::numeric_limits<int32_t>::max(), 25, std::numeric_limits<int32_t>::max()},
+                      StoreCase{"PastTheFloor", std::numeric_limits<int32_t>::min(), -25, std::numeric_limits<int32_t>::min()},
+                      StoreCase{"BelowZero", 50, -100, -50}),
+    [](const ::testing::TestParamInfo<StoreCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -197,6 +197,50 @@ TEST_F(WardrobeFixture, ResetTakesOffEveryCategoryAndGivesTheModelHerOwnFaceBack
   EXPECT_EQ(LevelWin_FailScript::storedScore(), 0);
 }
 
+// The undo and reset controls name their layers as authored, in their order: undo counts a
+// pair's second layer as 2, reset as 1; each name reaches the scene binding of its meaning.
+TEST_F(WardrobeFixture, UndoAndResetBindEachLayerUnderItsAuthoredName) {
+  startMatch();
+  const References& refs = *References::instance.get();
+  const engine::Inspector& inspector = engine::Inspector::get();
+  struct Named {
+    engine::Component* component;
+    const char* pairMark;
+    std::vector<std::string> tail;
+  };
+  const Named controls[] = {
+      {Undo1::instance.get(), "2", {"hat", "locket", "bracelet", "scarf", "headaccessory"}},
+      {world.FindObjectOfType<Reset>(), "1", {"bracelet", "headAccessory", "scarf"}},
+  };
+  for (const Named& n : controls) {
+    ASSERT_NE(n.component, nullptr);
+    const engine::ClassInfo* cls = inspector.classOf(n.component);
+    ASSERT_NE(cls, nullptr);
+    const std::string m = n.pairMark;
+    std::vector<std::string> expected = {"top", "defaultTop", "bottom", "defaultBottom", "dress", "shoes", "purse",
+                                         "lipstick", "eyeshadow", "eyeshadow" + m, "eyebrows", "eyelashes",
+                                         "eyelashes" + m, "necklace", "earrings", "earrings" + m, "nosepins",
+                                         "hair", "lens", "lens" + m, "blush", "blush" + m};
+    expected.insert(expected.end(), n.tail.begin(), n.tail.end());
+    std::vector<std::string> names;
+    for (const engine::FieldInfo& f : cls->fields)
+      if (f.name != "playerState") names.push_back(f.name);
+    EXPECT_EQ(names, expected) << cls->name;
+    const std::pair<std::string, engine::Object*> bound[] = {
+        {"defaultTop", refs.defaultTop.get()},       {"eyeshadow" + m, refs.eyeshadow2Reference.get()},
+        {"eyelashes", refs.eyelashes1Reference.get()}, {"earrings" + m, refs.earrings2Reference.get()},
+        {"lens" + m, refs.lens2Reference.get()},    {"blush", refs.blush1Reference.get()},
+        {"scarf", refs.scarfReference.get()},
+    };
+    for (const auto& [name, target] : bound) {
+      const engine::FieldInfo* f = cls->field(name);
+      ASSERT_NE(f, nullptr) << cls->name << "." << name;
+      ASSERT_NE(target, nullptr) << name;
+      EXPECT_EQ(f->ref(n.component), target) << cls->name << "." << name;
+    }
+  }
+}
+
 struct ExpiryCase {
   const char* name;
   const char* stamp;
