@@ -7,8 +7,7 @@ namespace velmora::freemode {
 using namespace kit;
 
 engine::LayoutGroup* centredRows(const PanelHandles& panel) {
-  return column(panel.body.get(), "Rows", Place::fill(),
-                {.spacing = style().gap.normal, .main = engine::LayoutGroup::Align::Center});
+  return bodyColumn(panel, "Rows", style().gap.normal);
 }
 
 engine::LayoutGroup* buttonRow(engine::GameObject* parent, const std::string& name) {

@@ -41,7 +41,7 @@ MysteryBoxHandles buildMysteryBoxPanel(engine::GameObject* parent, engine::GameO
                                                     .sprite = s.sprite.panelSmall, .close = {"MysteryBox.closeItemFoundPanel"},
                                                     .hidden = true});
   h.itemFound = p.root;
-  auto* lines = column(p.body.get(), "Lines", Place::fill(), {.spacing = s.gap.tight, .main = engine::LayoutGroup::Align::Center});
+  auto* lines = bodyColumn(p, "Lines", s.gap.tight);
   h.itemName = label(lines->gameObject(), "ItemName", Place::sized({kFoundPanel.x - 2 * s.gap.panelInset, 70}), "", s.font.lead, s.color.ink);
   h.itemName->bold = true;
   // The item stands on a glow, with sparkles over it, and fills most of the panel.

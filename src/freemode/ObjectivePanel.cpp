@@ -21,7 +21,7 @@ ObjectiveHandles buildObjectivePanel(engine::GameObject* canvas) {
                                                     .close = {"GameManager.hideLevelsObjectivePanel"}});
   animate(p.root.get(), "objective", false);
   h.root = p.root;
-  auto* rows = column(p.body.get(), "Rows", Place::fill(), {.spacing = s.gap.tight, .main = engine::LayoutGroup::Align::Center});
+  auto* rows = bodyColumn(p, "Rows", s.gap.tight);
   h.name = label(rows->gameObject(), "ObjectivesName", Place::sized({s.size.panelSmall.x * 0.8f, s.font.title * 1.3f}), "",
                  s.font.title, s.color.body);
   h.objectives = label(rows->gameObject(), "Objectives", Place::sized({s.size.panelSmall.x * 0.8f, s.size.button.y}),

@@ -10,7 +10,7 @@ StyleMatchHandles buildStyleMatchPanel(engine::GameObject* canvas) {
   StyleMatchHandles h;
   PanelHandles p = panel(canvas, "StyleMatch", {.title = "Style Match", .close = {"StyleMatchGame.back"}, .modal = false});
   h.root = p.root;
-  auto* rows = column(p.body.get(), "Rows", Place::fill(), {.spacing = s.gap.loose, .main = engine::LayoutGroup::Align::Center});
+  auto* rows = bodyColumn(p, "Rows", s.gap.loose);
   h.score = label(rows->gameObject(), "Score", Place::sized({s.size.panelSmall.x, s.font.title * 1.3f}), "Score 0",
                   s.font.title, s.color.body);
   label(rows->gameObject(), "Hint", Place::sized({s.size.panelSmall.x, s.size.button.y / 2}), "Find this piece:",

@@ -17,8 +17,7 @@ CategoryPurchaseHandles buildCategoryPurchasePanel(engine::GameObject* screen) {
                             .close = {"GameController.closePurchaseCategoryPanel"}, .hidden = true});
   h.purchaseCategoryPanel = buy.root;
   h.closeButton = buy.close;
-  engine::LayoutGroup* body = column(buy.body.get(), "Lines", Place::fill(),
-                                     {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
+  engine::LayoutGroup* body = bodyColumn(buy, "Lines", s.gap.normal);
   label(body->gameObject(), "Text", Place::sized(m.size.textBlock), "Unlock it for good, in every level", s.font.body,
         m.color.ink);
   engine::LayoutGroup* price = row(body->gameObject(), "Price", Place::sized({m.size.panelRow, m.size.figure.y}),
@@ -34,8 +33,7 @@ CategoryPurchaseHandles buildCategoryPurchasePanel(engine::GameObject* screen) {
                             {.title = "More coins", .size = s.size.panelSmall, .sprite = s.sprite.panelSmall,
                              .close = {"GameController.closeNotEnoughCoinsPanel"}, .hidden = true});
   h.NotEnoughCoinsPanel = poor.root;
-  engine::LayoutGroup* lines = column(poor.body.get(), "Lines", Place::fill(),
-                                      {.spacing = s.gap.loose, .main = engine::LayoutGroup::Align::Center});
+  engine::LayoutGroup* lines = bodyColumn(poor, "Lines", s.gap.loose);
   h.notEnoughCoinsText = label(lines->gameObject(), "Text", Place::sized(m.size.messageBlock),
                                "Not enough coins. Win matches to earn more coins", s.font.body, m.color.ink);
   h.closeNotEnoughCoinsButton = labelButton(lines->gameObject(), "OkButton", Place::sized(s.size.button), "OK",

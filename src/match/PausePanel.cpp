@@ -19,8 +19,7 @@ PauseHandles buildPausePanel(engine::GameObject* parent, int sortingOrder) {
   h.canvas = canvas;
 
   PanelHandles p = panel(root, "PausePanel", {.title = "Paused", .sprite = s.sprite.panel, .close = {"GameController.GameResumed"}});
-  engine::LayoutGroup* body = column(p.body.get(), "Rows", Place::fill(),
-                                     {.spacing = s.gap.loose, .main = engine::LayoutGroup::Align::Center});
+  engine::LayoutGroup* body = bodyColumn(p, "Rows", s.gap.loose);
   h.musicSlider = sliderRow(body->gameObject(), "Music", Place::sized({m.size.panelRow, s.size.sliderRowHeight}),
                             {.icon = "ui/icon_music", .caption = "Music", .onChange = {"GameController.setMusic"}})
                       .slider;

@@ -67,8 +67,7 @@ ResultHandles buildResultPanel(engine::GameObject* veils, engine::GameObject* sc
   h.title = card.title;
   // Dark on the ribbon: white on its pink is too faint to read.
   h.title->color = m.color.ink;
-  engine::LayoutGroup* body = column(card.body.get(), "Lines", Place::fill(),
-                                     {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
+  engine::LayoutGroup* body = bodyColumn(card, "Lines", s.gap.normal);
   label(body->gameObject(), "Subtitle", Place::sized({lineWidth, 60}),
         won ? "Your look won the judges over" : "The judges preferred the other look", s.font.body, m.color.ink);
   engine::Text* totals = label(body->gameObject(), "Totals", Place::sized({lineWidth, 64}), "", s.font.lead, m.color.ink);

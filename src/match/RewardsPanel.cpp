@@ -16,8 +16,7 @@ RewardsHandles buildRewardsPanel(engine::GameObject* screen, int slots) {
   h.RewardsPanel = p.root;
   // Dark on the ribbon: white on its pink is too faint to read.
   p.title->color = m.color.ink;
-  engine::LayoutGroup* body = column(p.body.get(), "Lines", Place::fill(),
-                                     {.spacing = s.gap.loose, .main = engine::LayoutGroup::Align::Center});
+  engine::LayoutGroup* body = bodyColumn(p, "Lines", s.gap.loose);
   label(body->gameObject(), "Text", Place::sized(m.size.textBlock), "New looks are waiting in your wardrobe", s.font.body,
         m.color.ink);
   engine::LayoutGroup* pictures = row(body->gameObject(), "Pictures", Place::sized({m.size.panelRow, m.size.rewardSlot.y}),

@@ -49,4 +49,8 @@ PanelHandles panel(engine::GameObject* parent, const std::string& name, const Pa
   return h;
 }
 
+engine::LayoutGroup* bodyColumn(const PanelHandles& panel, const std::string& name, float spacing) {
+  return column(panel.body.get(), name, Place::fill(), {.spacing = spacing, .main = engine::LayoutGroup::Align::Center});
+}
+
 }  // namespace velmora::kit

@@ -53,4 +53,7 @@ class PanelShown : public engine::Behaviour<PanelShown> {
 /// button at the top-right corner and a body for the content.
 PanelHandles panel(engine::GameObject* parent, const std::string& name, const PanelSpec& spec);
 
+/// The panel's body as one column filling it, its lines centred top to bottom `spacing` apart.
+engine::LayoutGroup* bodyColumn(const PanelHandles& panel, const std::string& name, float spacing);
+
 }  // namespace velmora::kit
