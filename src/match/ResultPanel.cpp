@@ -57,7 +57,7 @@ ResultHandles buildResultPanel(engine::GameObject* veils, engine::GameObject* sc
   confettiBurst(confetti, "Stars", "ui/star_full", won ? 16 : 8, 58);
   confettiBurst(confetti, "Sparkles", "fx/sparkle", won ? 22 : 10, 76);
   // A crown on her head: the confetti area's top is the top of her figure's frame.
-  engine::Image* crown = picture(confetti, "Crown", Place::at(kTop, m.size.crown, {0, m.place.crownDrop}), "ui/icon_premium");
+  engine::Image* crown = picture(confetti, "Crown", Place::at(kTop, m.size.crown, {0, m.place.crownDrop}), "ui/winner_crown");
   crown->raycastTarget = false;
   crown->gameObject()->transform().localRotation = won ? -8.0f : 8.0f;
 

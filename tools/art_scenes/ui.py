@@ -273,6 +273,43 @@ def ad_badge():
     return s
 
 
+def winner_crown(w=300, h=240):
+    """The crown on the winner's head: a jewelled gold band with five pearl-tipped points, drawn
+    without the icons' plum line so it sits on her hair as an object, not a sticker."""
+    s = Svg(w, h)
+    gold = s.lin([(0, "#fff1b8"), (0.35, "#ffd45a"), (0.75, "#f0a92a"), (1, "#c9801a")])
+    edge = "#a8650f"
+    # The points, back to front: a soft shadow, the rim, then the face.
+    pts = [(22, 186), (18, 92), (78, 140), (106, 58), (150, 128), (194, 58), (222, 140), (282, 92), (278, 186)]
+    s.poly([(x + 4, y + 8) for x, y in pts], fill="#5a2a08", opacity=0.25, stroke="#5a2a08",
+           stroke_width=14, stroke_linejoin="round")
+    s.poly(pts, fill=edge, stroke=edge, stroke_width=14, stroke_linejoin="round")
+    s.poly(pts, fill=gold, stroke=gold, stroke_width=6, stroke_linejoin="round")
+    # Light down the left of each point.
+    for x0, y0, x1 in [(18, 92, 40), (106, 58, 118), (194, 58, 206), (282, 92, 270)]:
+        s.path("M%d %d L%d 150 L%d 150 Z" % (x0 + (6 if x0 < 150 else -6), y0 + 14, x1, x1 + (10 if x0 < 150 else -10)),
+               fill="#ffffff", opacity=0.35)
+    # Pearls on the tips.
+    for x, y, r in [(18, 86, 13), (106, 50, 14), (150, 118, 11), (194, 50, 14), (282, 86, 13)]:
+        s.circle(x, y, r + 3, fill=edge)
+        s.circle(x, y, r, fill=s.rad([(0, "#ffffff"), (0.6, "#fdeef6"), (1, "#e7c6dc")], cx=0.35, cy=0.35))
+        s.ellipse(x - r * 0.35, y - r * 0.4, r * 0.35, r * 0.22, fill="#ffffff", opacity=0.9)
+    # The band.
+    s.rect(16, 166, 268, 52, rx=18, fill=edge)
+    s.rect(20, 168, 260, 44, rx=15, fill=s.lin([(0, "#ffe27a"), (0.5, "#f5b935"), (1, "#d48c1c")]))
+    s.rect(34, 172, 232, 10, rx=5, fill="#ffffff", opacity=0.45)
+    # Jewels: a ruby at the centre, sapphires and emeralds beside it.
+    for x, r, hue in [(150, 17, ("#ff7ab0", "#e0125f", "#8e0a3d")), (92, 12, ("#8fd6ff", "#2a86e0", "#174f94")),
+                      (208, 12, ("#8fd6ff", "#2a86e0", "#174f94")), (46, 9, ("#9ff0c4", "#1fb36b", "#0d6b3e")),
+                      (254, 9, ("#9ff0c4", "#1fb36b", "#0d6b3e"))]:
+        s.circle(x, 191, r + 3, fill=edge)
+        s.circle(x, 191, r, fill=s.rad([(0, hue[0]), (0.55, hue[1]), (1, hue[2])], cx=0.35, cy=0.3))
+        s.ellipse(x - r * 0.35, 191 - r * 0.4, r * 0.3, r * 0.18, fill="#ffffff", opacity=0.85)
+    # A glint.
+    s.path(sparkle(118, 100, 18), fill="#ffffff", opacity=0.9)
+    return s
+
+
 def build(out):
     for k, c in PILLS.items():
         out("ui/btn_pill_" + k, pill(c), "%s pill button (480 x 160), label drawn by the game" % k)
@@ -305,4 +342,5 @@ def build(out):
     out("ui/item_slot_selected", item_slot(True), "background of the selected wardrobe item button (200 x 200)")
     out("ui/top_bar", top_bar(), "top strip behind the coin and energy counters (1080 x 140)")
     out("ui/input_field", input_field(), "text input field (700 x 120)")
+    out("ui/winner_crown", winner_crown(), "the crown on the winner's head after the reveal (300 x 240)")
     out("ui/ad_badge", ad_badge(), "watch-an-advert badge: play triangle on a screen (96 x 96)")
