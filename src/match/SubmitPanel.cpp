@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "match/MatchStyle.h"
+#include "profile/PlayerAvatar.h"
 #include "scenes/kit/Kit.h"
 
 namespace velmora {
@@ -28,6 +29,8 @@ Plate scorePlate(engine::GameObject* parent, const std::string& name, bool right
   const float textWidth = m.size.scorePlate.x - m.size.avatar.x - 3 * s.gap.normal;
   engine::Image* face = nullptr;
   if (!right) face = picture(line->gameObject(), "Avatar", Place::sized(m.size.avatar), avatar);
+  // The left plate is the player's: she is shown as the model she plays.
+  if (!right) PlayerAvatar::attach(face);
   // The name and the total take the plate's whole inner height: the total's figures are as tall
   // as its box allows, and a squeezed box would cut them.
   const float textHeight = m.size.scorePlate.y - 2 * s.gap.normal;

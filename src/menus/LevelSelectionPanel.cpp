@@ -8,6 +8,7 @@
 #include "menus/MenuStyle.h"
 #include "menus/MenuWindow.h"
 #include "menus/cardsShuffling.h"
+#include "profile/PlayerAvatar.h"
 #include "scenes/kit/Kit.h"
 
 namespace velmora {
@@ -43,7 +44,7 @@ LevelSelectionPanel LevelSelectionPanel::build(const std::vector<std::string>& c
 
   engine::LayoutGroup* nameRow = row(w.row("PlayerRow", 90), "Player", Place::fill(),
                                      {.spacing = s.gap.normal, .main = engine::LayoutGroup::Align::Center});
-  picture(nameRow->gameObject(), "PlayerIcon", Place::sized({86, 86}), "avatars/player");
+  PlayerAvatar::attach(picture(nameRow->gameObject(), "PlayerIcon", Place::sized({86, 86}), "avatars/player"));
   p.username = label(nameRow->gameObject(), "PlayerName", Place::sized({420, 80}), "User123", s.font.body, s.color.ink);
   p.username->alignment = engine::Text::Align::Left;
 

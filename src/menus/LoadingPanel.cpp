@@ -1,6 +1,7 @@
 #include "menus/LoadingPanel.h"
 
 #include "menus/MenuStyle.h"
+#include "profile/PlayerAvatar.h"
 #include "scenes/kit/Kit.h"
 
 namespace velmora {
@@ -26,7 +27,7 @@ LoadingPanel LoadingPanel::build() {
   p.animator->setEnabled(false);
 
   GameObject* player = box(stage, "Player", Place::at(kCenter, kFrame, {0, kPlayerFrameY}));
-  picture(player, "Avatar", Place::at(kCenter, {380, 380}, {0, -140}), "avatars/player");
+  PlayerAvatar::attach(picture(player, "Avatar", Place::at(kCenter, {380, 380}, {0, -140}), "avatars/player"));
   p.playerName = label(player, "Name", Place::at(kCenter, {420, 80}, {0, 142}), "User123", s.font.body, s.color.ink);
 
   GameObject* opponent = box(stage, "Opponent", Place::at(kCenter, kFrame, {0, kRivalFrameY}));

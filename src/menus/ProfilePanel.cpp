@@ -2,6 +2,7 @@
 
 #include "menus/MenuStyle.h"
 #include "menus/MenuWindow.h"
+#include "profile/PlayerAvatar.h"
 #include "scenes/kit/Kit.h"
 
 namespace velmora {
@@ -37,7 +38,7 @@ engine::InputField* field(const MenuWindow& w, const std::string& name, const st
 ProfilePanel ProfilePanel::build() {
   const Style& s = style();
   auto [w, p] = MenuWindow::open<ProfilePanel>("ProfilePanel", "Profile", {900, 1330});
-  picture(w.row("Avatar", s.size.itemSlot.y), "Picture", Place::fill(), "avatars/player");
+  PlayerAvatar::attach(picture(w.row("Avatar", s.size.itemSlot.y), "Picture", Place::fill(), "avatars/player"));
   p.name = field(w, "NameField", "Name", "Your name");
   p.age = field(w, "AgeField", "Age", "Your age");
   p.confirm = w.buttonRow("Save", "SaveButton", "Save", s.sprite.buttonGreen);

@@ -354,10 +354,103 @@ def player():
     return s
 
 
+# ---------------------------------------------------------------- the player's base models
+
+# Each base model as her portrait shows her; the colours are the model sets' own.
+MODEL_LOOKS = {
+    0: dict(skin="#f6cdb0", hair="#7a4a2c", eye="#6b4630", lip="#d9737a", brow="#5a3a2a", cut="waves",
+            bg=("#ff9fd0", "#d9408a"), top="#ffffff", freckles=False),
+    1: dict(skin="#e0a982", hair="#3b2418", eye="#7a6a2e", lip="#c8646c", brow="#2e1d17", cut="pony",
+            bg=("#7fe0d0", "#1f9c94"), top="#ffffff", freckles=False),
+    2: dict(skin="#fbe0cf", hair="#e9c27a", eye="#4d7fa8", lip="#e48a8e", brow="#b98a4c", cut="long",
+            bg=("#9fd2ff", "#3f7fe0"), top="#ffffff", freckles=True),
+    3: dict(skin="#8d5a3b", hair="#2c1a14", eye="#8a5420", lip="#9e4a4f", brow="#1e1310", cut="curls",
+            bg=("#ffc07a", "#f0643c"), top="#ffffff", freckles=False),
+}
+
+
+def tank_top(s, col):
+    """Her first-match white ribbed tank top."""
+    s.path("M96 400 C100 360 116 330 146 318 L160 318 C170 340 230 340 240 318 L254 318 C284 330 300 360 304 400 Z",
+           fill=s.lin([(0, col), (1, dark(col, 0.1))]), stroke=dark(col, 0.35), stroke_width=4, stroke_linejoin="round")
+    for x in range(152, 254, 14):
+        s.path("M%d 344 L%d 398" % (x, x + (x - 200) // 10), stroke=dark(col, 0.12), stroke_width=2.5, opacity=0.8)
+
+
+def model_back_hair(s, cut, hair, hline):
+    if cut == "curls":
+        # a full cloud of curls around the head and down to the shoulders
+        rnd = Rand(71)
+        cloud = []
+        for a in range(0, 360, 20):
+            r = 128 + rnd.uni(-6, 6)
+            cloud.append((CX + math.cos(math.radians(a)) * r, 186 + math.sin(math.radians(a)) * r * 0.98, 34 + rnd.uni(-4, 4)))
+        cloud.append((CX, 186, 120))
+        glyph.draw(s, [glyph.part("circle", x, y, r, fill=hair) for x, y, r in cloud], 0, 0, 100, ink=hline, o=3, drop=0, white_grad=False)
+        for x, y, r in cloud[:-1]:
+            s.path("M%s %s A%s %s 0 1 1 %s %s" % (num(x - r * 0.45), num(y + r * 0.1), num(r * 0.45), num(r * 0.45),
+                                                  num(x + r * 0.3), num(y - r * 0.35)), stroke=light(hair, 0.35), stroke_width=3.5, opacity=0.8)
+    elif cut == "pony":
+        # hair drawn back, the ponytail falling over her left shoulder
+        hair_shape(s, smooth([(200, 70), (262, 82), (290, 130), (288, 200), (276, 240), (124, 240), (112, 200), (110, 130), (138, 82)]), hair, hline)
+        tail = smooth([(276, 150), (312, 190), (322, 260), (306, 330), (280, 380), (262, 330), (272, 262), (262, 200)])
+        hair_shape(s, tail, hair, hline)
+        strands(s, ["M296 200 C306 250 300 300 284 350", "M282 210 C288 250 286 290 276 330"], light(hair, 0.4), 3.5, 0.7)
+    else:
+        # long hair to below the shoulders; waves or straight
+        pts = [(200, 60), (266, 72), (302, 124), (306, 200), (314, 280), (326, 350), (260, 356), (200, 330), (140, 356), (74, 350), (86, 280), (94, 200), (98, 124), (134, 72)]
+        hair_shape(s, smooth(wavy(pts, 8) if cut == "waves" else pts), hair, hline)
+
+
+def model_front_hair(s, cut, hair, hline):
+    if cut == "curls":
+        hairline = smooth([(122, 176), (124, 120), (156, 90), (200, 82), (244, 90), (276, 120), (278, 176), (266, 136), (240, 114), (200, 108), (160, 114), (134, 136)])
+        hair_shape(s, hairline, hair, hline)
+        for x, y in ((150, 100), (180, 88), (214, 86), (246, 98), (134, 130), (268, 130)):
+            s.path("M%d %d a9 9 0 1 1 12 -6" % (x, y), stroke=light(hair, 0.35), stroke_width=3.5, opacity=0.85)
+    elif cut == "pony":
+        cap = smooth([(124, 176), (126, 122), (156, 90), (200, 80), (244, 90), (274, 122), (276, 176), (266, 134), (238, 110), (200, 102), (162, 110), (134, 134)])
+        hair_shape(s, cap, hair, hline)
+        strands(s, ["M200 84 C170 90 146 112 136 150", "M200 84 C232 90 256 112 266 150"], light(hair, 0.4), 3.5, 0.7)
+        s.circle(262, 100, 13, fill=s.shade("#ff5fa2", 0.3), stroke=outline("#ff5fa2"), stroke_width=3)
+    else:
+        # a side parting, the fringe swept to her right
+        sweep = [(206, 74), (166, 80), (134, 108), (120, 156), (118, 220), (112, 290), (100, 340), (134, 330), (140, 270), (142, 200), (152, 150), (186, 120), (226, 112), (262, 128), (282, 170), (284, 230), (290, 300), (300, 340), (312, 300), (300, 220), (296, 150), (272, 98), (240, 78)]
+        hair_shape(s, smooth(wavy(sweep, 4) if cut == "waves" else sweep), hair, hline)
+        strands(s, ["M206 80 C176 92 150 120 140 170", "M226 112 C250 110 270 130 280 170", "M128 250 C126 280 120 310 110 332"],
+                light(hair, 0.4), 4, 0.7)
+
+
+def model_portrait(i):
+    look = MODEL_LOOKS[i]
+    s = Svg(400, 400)
+    skin, hair = look["skin"], look["hair"]
+    line, hline = dark(skin, 0.4), dark(hair, 0.55)
+    background(s, look["bg"][0], look["bg"][1], 81 + i)
+    model_back_hair(s, look["cut"], hair, hline)
+    body(s, skin, line)
+    tank_top(s, look["top"])
+    face(s, skin, line)
+    blush(s, "#ff6f9e", 0.28)
+    if look["freckles"]:
+        for x, y in ((166, 208), (175, 213), (158, 214), (234, 208), (225, 213), (242, 214), (170, 202), (230, 202)):
+            s.circle(x, y, 1.8, fill=dark(skin, 0.4), opacity=0.6)
+    eyes(s, look["eye"], skin)
+    brows(s, look["brow"], arch=2, thick=1.0)
+    nose(s, skin)
+    lips(s, look["lip"], skin, smile=2)
+    model_front_hair(s, look["cut"], hair, hline)
+    for x in (124, 276):
+        s.path(sparkle(x, 214, 9), fill="#ffffff", stroke="#8fc7ff", stroke_width=1.5)
+    return s
+
+
 def build(out):
     out("avatars/izebel", izebel(), "opponent Izebel: sleek dark violet hair, smoky eyes, gold hoops (400 x 400)")
     out("avatars/snow_white", snow_white(), "opponent Snow White: platinum waves, icy blue, fur collar, snowflake clip (400 x 400)")
     out("avatars/bella", bella(), "opponent Bella: auburn curls, freckles, coral ruffles, flower clip (400 x 400)")
     out("avatars/sophia", sophia(), "opponent Sophia: curly puff with a pink headband, mustard top, big hoops (400 x 400)")
     out("avatars/jasmine", jasmine(), "opponent Jasmine: braid threaded with jasmine, magenta and gold, nose stud (400 x 400)")
+    for i, what in enumerate(("long brown waves", "a dark ponytail with a pink clip", "long blonde hair and freckles", "dark curls")):
+        out("avatars/model%d" % i, model_portrait(i), "the player as base model %d: %s, white tank top (400 x 400)" % (i, what))
     out("avatars/player", player(), "the player's avatar: a neutral silhouette (400 x 400)")

@@ -296,7 +296,7 @@ void closeupsSheet(Context& c) {
 }
 
 // Sheet (c): the menu's pictures at the size a 540-wide window shows them and at twice that:
-// the icons, the level tiles and the shop's pack pictures, from the UI manifest.
+// the icons, the level tiles, the shop's pack pictures, the crown and the avatars, from the UI manifest.
 void uiSheet(Context& c) {
   const fs::path manifest = c.art.artRoot / "ui_manifest.json";
   std::ifstream in(manifest);
@@ -309,7 +309,7 @@ void uiSheet(Context& c) {
   for (const auto& e : list) {
     if (!e.is_object() || !e.contains("id") || !e["id"].is_string()) continue;
     const std::string id = e["id"].get<std::string>();
-    for (const char* prefix : {"ui/icon_", "scenes/level_tile_", "ui/pack_"})
+    for (const char* prefix : {"ui/icon_", "scenes/level_tile_", "ui/pack_", "ui/winner_crown", "avatars/"})
       if (id.rfind(prefix, 0) == 0) ids.push_back(id);
   }
   const int small = 92, large = 184, cw = small + large + 40, ch = large + 56, cols = 6;
