@@ -362,7 +362,7 @@ MODEL_LOOKS = {
             bg=("#ff9fd0", "#d9408a"), top="#ffffff", freckles=False),
     1: dict(skin="#e0a982", hair="#3b2418", eye="#7a6a2e", lip="#c8646c", brow="#2e1d17", cut="pony",
             bg=("#7fe0d0", "#1f9c94"), top="#ffffff", freckles=False),
-    2: dict(skin="#fbe0cf", hair="#e9c27a", eye="#4d7fa8", lip="#e48a8e", brow="#b98a4c", cut="long",
+    2: dict(skin="#fbe0cf", hair="#e9c27a", eye="#4d7fa8", lip="#e48a8e", brow="#b98a4c", cut="bob",
             bg=("#9fd2ff", "#3f7fe0"), top="#ffffff", freckles=True),
     3: dict(skin="#8d5a3b", hair="#2c1a14", eye="#8a5420", lip="#9e4a4f", brow="#1e1310", cut="curls",
             bg=("#ffc07a", "#f0643c"), top="#ffffff", freckles=False),
@@ -383,9 +383,9 @@ def model_back_hair(s, cut, hair, hline):
         rnd = Rand(71)
         cloud = []
         for a in range(0, 360, 20):
-            r = 128 + rnd.uni(-6, 6)
-            cloud.append((CX + math.cos(math.radians(a)) * r, 186 + math.sin(math.radians(a)) * r * 0.98, 34 + rnd.uni(-4, 4)))
-        cloud.append((CX, 186, 120))
+            r = 104 + rnd.uni(-5, 5)
+            cloud.append((CX + math.cos(math.radians(a)) * r * 1.05, 178 + math.sin(math.radians(a)) * r, 30 + rnd.uni(-4, 4)))
+        cloud.append((CX, 178, 100))
         glyph.draw(s, [glyph.part("circle", x, y, r, fill=hair) for x, y, r in cloud], 0, 0, 100, ink=hline, o=3, drop=0, white_grad=False)
         for x, y, r in cloud[:-1]:
             s.path("M%s %s A%s %s 0 1 1 %s %s" % (num(x - r * 0.45), num(y + r * 0.1), num(r * 0.45), num(r * 0.45),
@@ -396,6 +396,9 @@ def model_back_hair(s, cut, hair, hline):
         tail = smooth([(276, 150), (312, 190), (322, 260), (306, 330), (280, 380), (262, 330), (272, 262), (262, 200)])
         hair_shape(s, tail, hair, hline)
         strands(s, ["M296 200 C306 250 300 300 284 350", "M282 210 C288 250 286 290 276 330"], light(hair, 0.4), 3.5, 0.7)
+    elif cut == "bob":
+        # a chin-length bob, its ends turned under at the jaw
+        hair_shape(s, smooth([(200, 62), (264, 74), (296, 124), (300, 200), (298, 262), (280, 284), (250, 276), (150, 276), (120, 284), (102, 262), (100, 200), (104, 124), (136, 74)]), hair, hline)
     else:
         # long hair to below the shoulders; waves or straight
         pts = [(200, 60), (266, 72), (302, 124), (306, 200), (314, 280), (326, 350), (260, 356), (200, 330), (140, 356), (74, 350), (86, 280), (94, 200), (98, 124), (134, 72)]
@@ -413,6 +416,11 @@ def model_front_hair(s, cut, hair, hline):
         hair_shape(s, cap, hair, hline)
         strands(s, ["M200 84 C170 90 146 112 136 150", "M200 84 C232 90 256 112 266 150"], light(hair, 0.4), 3.5, 0.7)
         s.circle(262, 100, 13, fill=s.shade("#ff5fa2", 0.3), stroke=outline("#ff5fa2"), stroke_width=3)
+    elif cut == "bob":
+        # a side parting, the fringe swept across her brow, the sides at her jaw
+        sweep = [(206, 74), (166, 80), (134, 108), (120, 156), (118, 220), (116, 262), (124, 282), (142, 268), (142, 200), (152, 150), (186, 122), (230, 116), (264, 132), (282, 172), (284, 230), (282, 268), (276, 284), (296, 268), (300, 200), (296, 150), (272, 98), (240, 78)]
+        hair_shape(s, smooth(sweep), hair, hline)
+        strands(s, ["M206 80 C176 92 150 120 140 170", "M226 116 C250 114 270 134 280 174"], light(hair, 0.4), 4, 0.7)
     else:
         # a side parting, the fringe swept to her right
         sweep = [(206, 74), (166, 80), (134, 108), (120, 156), (118, 220), (112, 290), (100, 340), (134, 330), (140, 270), (142, 200), (152, 150), (186, 120), (226, 112), (262, 128), (282, 170), (284, 230), (290, 300), (300, 340), (312, 300), (300, 220), (296, 150), (272, 98), (240, 78)]
@@ -451,6 +459,6 @@ def build(out):
     out("avatars/bella", bella(), "opponent Bella: auburn curls, freckles, coral ruffles, flower clip (400 x 400)")
     out("avatars/sophia", sophia(), "opponent Sophia: curly puff with a pink headband, mustard top, big hoops (400 x 400)")
     out("avatars/jasmine", jasmine(), "opponent Jasmine: braid threaded with jasmine, magenta and gold, nose stud (400 x 400)")
-    for i, what in enumerate(("long brown waves", "a dark ponytail with a pink clip", "long blonde hair and freckles", "dark curls")):
+    for i, what in enumerate(("long brown waves", "a dark ponytail with a pink clip", "a blonde bob and freckles", "dark curls")):
         out("avatars/model%d" % i, model_portrait(i), "the player as base model %d: %s, white tank top (400 x 400)" % (i, what))
     out("avatars/player", player(), "the player's avatar: a neutral silhouette (400 x 400)")
