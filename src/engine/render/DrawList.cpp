@@ -49,8 +49,7 @@ void DrawList::replay(SDL_Renderer* renderer, size_t from, size_t to) const {
   }
 }
 
-void DrawList::replayWithin(SDL_Renderer* renderer, const SDL_Rect& area, int width, int height, size_t from,
-                            SDL_Texture* prefix) const {
+void DrawList::replayWithin(SDL_Renderer* renderer, const SDL_Rect& area, int width, int height) const {
   const SDL_Rect target{0, 0, width, height};
   SDL_Rect inArea;
   if (!SDL_IntersectRect(&area, &target, &inArea)) return;
@@ -58,18 +57,12 @@ void DrawList::replayWithin(SDL_Renderer* renderer, const SDL_Rect& area, int wi
   // The scissor last set, so a run of calls under one clip sets it once.
   SDL_Rect applied = inArea;
   SDL_RenderSetClipRect(renderer, &inArea);
-  if (!prefix) from = 0;
-  if (prefix) {
-    SDL_RenderCopy(renderer, prefix, &inArea, &inArea);
-  } else if (commands_.empty() || commands_.front().kind != DrawCommand::kClear) {
+  if (commands_.empty() || commands_.front().kind != DrawCommand::kClear) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderFillRect(renderer, &inArea);
   }
-  for (size_t i = 0; i < commands_.size(); ++i) {
-    const DrawCommand& c = commands_[i];
-    // The prefix's calls are in the copy; their clips still hold for the calls after them.
-    if (i < from && c.kind != DrawCommand::kClip) continue;
+  for (const DrawCommand& c : commands_) {
     if (c.kind == DrawCommand::kClip) {
       SDL_Rect r{c.rect[0], c.rect[1], c.rect[2], c.rect[3]};
       if (!c.hasRect) clip = target;

@@ -57,10 +57,8 @@ class DrawList {
   /// Draws the part `area` of a width x height target as a whole frame would: from black (unless
   /// the list starts with a clear), then every command that can draw inside the area, clipped
   /// to it (a clear becomes a fill of the area). Outside the area nothing changes. Leaves the
-  /// clip set to the area. With a prefix (an opaque screen-sized texture holding the first
-  /// `from` commands drawn), the area is copied from it and only the commands after it are drawn.
-  void replayWithin(SDL_Renderer* renderer, const SDL_Rect& area, int width, int height, size_t from = 0,
-                    SDL_Texture* prefix = nullptr) const;
+  /// clip set to the area.
+  void replayWithin(SDL_Renderer* renderer, const SDL_Rect& area, int width, int height) const;
 
   /// Issues one drawing command (not a clip) as it stands.
   static void issue(SDL_Renderer* renderer, const DrawCommand& c);

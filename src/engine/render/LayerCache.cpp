@@ -70,16 +70,6 @@ void LayerCache::fill(SDL_Renderer* renderer, const DrawList& list, size_t from,
   for (size_t i = 0; i < to; ++i) cached_.push(list.commands()[i]);
 }
 
-void LayerCache::drawWithin(SDL_Renderer* renderer, const DrawList& list, const SDL_Rect& area, uint64_t textures,
-                            int pixelWidth, int pixelHeight) {
-  // A rectangle under an animation copies the still calls under it instead of drawing each one.
-  const bool copy = enabled_ && target_ && renderer && renderer == renderer_ && pixelWidth == width_ &&
-                    pixelHeight == height_ && textures == textures_ && holds(list);
-  if (copy) ++stats_.partCopies;
-  list.replayWithin(renderer, area, pixelWidth, pixelHeight, copy ? cached_.commands().size() : 0,
-                    copy ? target_ : nullptr);
-}
-
 void LayerCache::draw(SDL_Renderer* renderer, const DrawList& list, const DrawList& previous, uint64_t textures,
                       int pixelWidth, int pixelHeight) {
   ++stats_.frames;

@@ -30,11 +30,6 @@ class LayerCache {
   /// to black first unless the list starts with a clear, as a plain replay does.
   void draw(SDL_Renderer* renderer, const DrawList& list, const DrawList& previous, uint64_t textures,
             int pixelWidth, int pixelHeight);
-  /// Draws list clipped to area (DrawList::replayWithin), copying the area from the target when
-  /// it holds the list's start as the last whole draw left it (same renderer, size and texture
-  /// version); otherwise every call is drawn.
-  void drawWithin(SDL_Renderer* renderer, const DrawList& list, const SDL_Rect& area, uint64_t textures,
-                  int pixelWidth, int pixelHeight);
   /// Destroys the target (before its renderer goes, or to save its memory).
   void release();
   /// Turns the cache off (every frame is drawn whole) or on again.
@@ -51,7 +46,6 @@ class LayerCache {
     uint64_t copies = 0;    ///< frames drawn from the target
     uint64_t rebuilds = 0;  ///< targets drawn from the first call
     uint64_t extends = 0;   ///< targets that took more calls on top of what they held
-    uint64_t partCopies = 0;  ///< rectangles of frames drawn in part copied from the target
   };
   const Stats& stats() const { return stats_; }
 

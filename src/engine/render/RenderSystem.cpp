@@ -148,7 +148,7 @@ bool RenderSystem::renderIfChanged(World& world, SDL_Renderer* renderer, const S
   st.drawn.clear();
   if (partial) {
     for (const SDL_Rect& r : st.damage.rects()) {
-      st.layers.drawWithin(renderer, st.recorded, r, AssetCache::get().textureVersion(), w, h);
+      st.recorded.replayWithin(renderer, r, w, h);
       st.drawn.push_back(r);
     }
     // The clip is left on the last rectangle (the one when any overlay draws), so the overlays

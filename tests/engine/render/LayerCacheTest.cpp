@@ -160,30 +160,3 @@ TEST_F(LayerCacheTest, TurnedOffItDrawsEveryFrameWhole) {
 }
 
 }  // namespace
-
-TEST_F(LayerCacheTest, ARectangleDrawnInPartCopiesTheHeldCallsAndGivesTheWholeFramesPixels) {
-  for (int t = 0; t < 6; ++t) ASSERT_TRUE(sameFrame(t, false, last));
-  ASSERT_EQ(cache.cachedCommands(), 6u);
-  // The crown's and the pulse's rectangles are drawn over the last frame; the rest stays.
-  const SDL_Rect parts[] = {{25, 40, 60, 35}, {35, 125, 30, 20}};
-  for (int t = 6; t < 12; ++t) {
-    const uint64_t before = cache.stats().partCopies;
-    DrawList part = frameAt(0, t, false), whole = frameAt(1, t, false);
-    for (const SDL_Rect& r : parts) cache.drawWithin(renderer[0], part, r, 1, kW, kH);
-    EXPECT_EQ(cache.stats().partCopies - before, 2u);
-    SDL_RenderSetClipRect(renderer[0], nullptr);
-    SDL_RenderSetClipRect(renderer[1], nullptr);
-    whole.replay(renderer[1]);
-    SDL_RenderPresent(renderer[0]);
-    SDL_RenderPresent(renderer[1]);
-    for (int p = 0; p < kW * kH; ++p) {
-      const Uint32 a = static_cast<Uint32*>(surface[0]->pixels)[p] & 0xFFFFFF;
-      const Uint32 b = static_cast<Uint32*>(surface[1]->pixels)[p] & 0xFFFFFF;
-      ASSERT_EQ(a, b) << "frame " << t << " at " << p % kW << "," << p / kW;
-    }
-  }
-  // A texture remade since the target was drawn: the rectangle draws every call instead.
-  const uint64_t before = cache.stats().partCopies;
-  cache.drawWithin(renderer[0], frameAt(0, 12, false), parts[0], 2, kW, kH);
-  EXPECT_EQ(cache.stats().partCopies, before);
-}
