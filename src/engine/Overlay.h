@@ -34,6 +34,9 @@ class Overlay {
   /// True when its next draw would differ from its last one (a still screen is not redrawn
   /// unless something on it changed). The default redraws every frame.
   virtual bool changed() { return true; }
+  /// True while its draw puts no pixel on the screen (a warm-up that only needs the renderer, or
+  /// nothing to show): a frame drawn in part then keeps its separate rectangles for it.
+  virtual bool drawsNothing() { return false; }
 };
 
 /// Registers an overlay (not owned); drawn in registration order above the scenes.

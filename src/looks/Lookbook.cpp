@@ -93,6 +93,7 @@ struct Lookbook::ViewWarmer : engine::Overlay {
   bool handlePointer(engine::PointerPhase, float, float) override { return false; }
   void update(double) override {}
   bool changed() override { return false; }
+  bool drawsNothing() override { return true; }
 
   void gather(engine::GameObject* go, engine::RenderContext& ctx) {
     if (auto* layout = go->GetComponent<engine::LayoutGroup>()) layout->layoutNow();

@@ -64,6 +64,7 @@ class OpeningWarmer : public engine::Overlay {
   void update(double) override {}
   // Frames keep drawing while there is work, even on a still screen; none once it is done.
   bool changed() override { return shadow_.get() || next_ < texts_.size(); }
+  bool drawsNothing() override { return true; }
 
   void draw(SDL_Renderer* renderer, const engine::ScreenMapping& mapping) override {
     engine::AssetCache& cache = engine::AssetCache::get();

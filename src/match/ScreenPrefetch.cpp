@@ -31,6 +31,7 @@ struct ScreenPrefetch::Warmer : engine::Overlay {
   // Frames keep coming while there is work, even on a still screen; once it is done the warm-up
   // no longer holds the screen to a redraw every frame.
   bool changed() override { return !finished(); }
+  bool drawsNothing() override { return true; }
 
   void draw(SDL_Renderer* renderer, const engine::ScreenMapping& mapping) override {
     if (!owner || finished()) return;

@@ -117,6 +117,11 @@ bool HouseAdOverlay::changed() {
          (!_tracked && _bannerSignature != _drawnBannerSignature);
 }
 
+bool HouseAdOverlay::drawsNothing() {
+  track();
+  return _drewAnything && !_tracked && _network.visibleBanners().empty();
+}
+
 void HouseAdOverlay::update(double unscaledDelta) {
   track();
   if (!_tracked) _bannerSignature = signatureOf(_network.visibleBanners());

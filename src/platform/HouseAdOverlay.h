@@ -39,6 +39,8 @@ class HouseAdOverlay : public engine::Overlay {
   void draw(SDL_Renderer* renderer, const engine::ScreenMapping& mapping) override;
   /// True when the full-screen advert's picture or the banners on screen differ from the last draw.
   bool changed() override;
+  /// True while neither a full-screen advert nor a banner is on screen (after the first draw).
+  bool drawsNothing() override;
 
   /// Frees the cached textures; call it while their renderer is still alive, before destroying it.
   void releaseGraphics();

@@ -222,3 +222,37 @@ TEST(HouseAdConfig, NamesTheFileAndFieldOfEachFaultAndKeepsDefaults) {
   platform::HouseAdConfig::load(path);
   EXPECT_EQ(log.countContaining(path + ": not a JSON object"), 1);
 }
+
+TEST_F(HouseNetwork, DrawsNothingOnlyWhileNoAdvertOrBannerIsOnScreen) {
+  HouseAdNetwork network(assets.str(), "Title");
+  HouseAdOverlay& overlay = network.overlay();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  const engine::ScreenMapping mapping{0.1f, 0.0f, 0.0f, 108, 192};
+  EXPECT_FALSE(overlay.drawsNothing()) << "before its first draw";
+  overlay.draw(renderer, mapping);
+  EXPECT_TRUE(overlay.drawsNothing()) << "idle";
+
+  auto ad = network.createInterstitial("house-interstitial");
+  ad->onClosed = note("closed");
+  loadAndWait(ad);
+  ad->show();
+  EXPECT_FALSE(overlay.drawsNothing()) << "an interstitial on screen";
+  overlay.draw(renderer, mapping);
+  overlay.update(HouseAdOverlay::kCloseDelay);
+  tap(overlay, HouseAdOverlay::closeButtonRect());
+  ASSERT_TRUE(waitForEvent("closed"));
+  EXPECT_TRUE(overlay.drawsNothing()) << "the interstitial closed";
+
+  auto banner = network.createBanner("house-banner", AdPosition::Bottom);
+  banner->onLoaded = note("loaded");
+  banner->load(AdRequest{});
+  ASSERT_TRUE(waitForEvent("loaded"));
+  EXPECT_FALSE(overlay.drawsNothing()) << "a banner on screen";
+
+  overlay.releaseGraphics();
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}

@@ -526,6 +526,15 @@ struct AssetCache::Impl {
   // Rasters back from the workers, not yet textures: a frame makes textures of them only up to
   // its upload budget, the rest wait for the next frames.
   std::deque<RasterWorkers::Job> finished;
+  // The raster whose texture is being filled in bands (fillsInBands), and the rows filled so far.
+  struct Banded {
+    RasterWorkers::Job job;
+    SDL_Texture* texture = nullptr;
+    int rows = 0;
+  };
+  std::unique_ptr<Banded> banded;
+  // Bytes of pixels a band copies: a fraction of a millisecond on a software GL.
+  static constexpr size_t kBandBytes = size_t(1) << 20;
   double uploadBudget = 0.004;
   // Sprites rasterized on this thread in the current frame, and how many may be.
   int frameRasters = 0;
@@ -720,7 +729,7 @@ struct AssetCache::Impl {
 
   // Turns a raster into a cached texture of the renderer (main thread); consumes the raster.
   const CachedTexture* install(SDL_Renderer* renderer, std::string_view id, SpriteEntry& e, int kw, int kh,
-                               Raster& r, bool preview = false, bool forLater = false) {
+                               Raster& r, bool preview = false, bool forLater = false, SDL_Texture** premade = nullptr) {
     if (r.rasterized) ++stats.rasterizations;
     if (!r.error.empty()) {
       if (r.pixels) SDL_FreeSurface(r.pixels);
@@ -745,7 +754,7 @@ struct AssetCache::Impl {
     v.tex.placeholder = e.backdrop;
     bool ok = true;
     if (r.pixels) {
-      ok = upload(false, renderer, r.pixels, v.tex, v.page, v.bytes, forLater);
+      ok = upload(false, renderer, r.pixels, v.tex, v.page, v.bytes, forLater, premade);
       // An opaque picture with a texture of its own (a background) is drawn without blending.
       v.tex.opaque = r.opaque && !v.page;
       SDL_FreeSurface(r.pixels);
@@ -795,6 +804,51 @@ struct AssetCache::Impl {
     for (auto& j : finished)
       if (j.raster.pixels) SDL_FreeSurface(j.raster.pixels);
     finished.clear();
+    if (banded) {
+      if (banded->texture) SDL_DestroyTexture(banded->texture);
+      if (banded->job.raster.pixels) SDL_FreeSurface(banded->job.raster.pixels);
+      banded.reset();
+    }
+  }
+
+  // Whether a raster back from the workers gets a texture of its own big enough to be filled in
+  // bands over frames rather than in one go.
+  static bool fillsInBands(const RasterWorkers::Job& job) {
+    const SDL_Surface* s = job.raster.pixels;
+    if (!s || !job.raster.error.empty() || s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    const bool ownTexture = s->w + 2 > AssetCache::kAtlasItemMax || s->h + 2 > AssetCache::kAtlasItemMax;
+    return ownTexture && static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h) > kBandBytes;
+  }
+
+  // Starts filling the next raster's texture in bands (false when it cannot be made here; the
+  // raster is then made a texture in one go).
+  bool startBands() {
+    RasterWorkers::Job& job = finished.front();
+    SDL_Surface* s = job.raster.pixels;
+    SDL_Texture* t = SDL_CreateTexture(job.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    if (!t) return false;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    banded = std::make_unique<Banded>();
+    banded->job = std::move(finished.front());
+    banded->texture = t;
+    finished.pop_front();
+    return true;
+  }
+
+  // Copies the next band of rows into the banded texture; true once every row is in.
+  bool fillBand() {
+    SDL_Surface* s = banded->job.raster.pixels;
+    const int rows = std::max(1, static_cast<int>(kBandBytes / static_cast<size_t>(s->pitch)));
+    const int h = std::min(rows, s->h - banded->rows);
+    const SDL_Rect band{0, banded->rows, s->w, h};
+    {
+      Stopwatch watch(stats.uploadSeconds);
+      SDL_UpdateTexture(banded->texture, &band, static_cast<const Uint8*>(s->pixels) + banded->rows * s->pitch,
+                        s->pitch);
+    }
+    banded->rows += h;
+    return banded->rows >= s->h;
   }
 
   // Makes textures of the rasters back from the workers: fills the pending variants draws made
@@ -803,71 +857,96 @@ struct AssetCache::Impl {
   // whatever arrives at once; the rest wait for the next frames, their sprites still pending.
   void collectFinished(bool all = false) {
     if (workers) workers->takeFinished(finished);
-    if (finished.empty()) return;
+    if (finished.empty() && !banded) return;
     const auto start = std::chrono::steady_clock::now();
     bool uploaded = false;
-    while (!finished.empty()) {
+    while (!finished.empty() || banded) {
       if (!all && uploaded &&
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= uploadBudget)
         break;
-      RasterWorkers::Job job = std::move(finished.front());
-      finished.pop_front();
-      if (job.raster.pixels) uploaded = true;
-      auto it = sprites.find(std::string_view(job.id));
-      // A raster asked for before the cache was emptied or the renderer went is stale: it
-      // leaves the entry's new requests alone.
-      if (job.ahead && it != sprites.end() && job.generation == generation) {
-        std::erase(it->second.queuedAhead, std::make_pair(job.kw, job.kh));
-        // Asked for ahead of need: it becomes a variant of its own, or fills the pending one a
-        // draw made meanwhile (below).
-        if (!it->second.failed && !find(it->second, job.renderer, job.kw, job.kh)) {
-          if (job.raster.rasterized) ++stats.rasterizationsAhead;
-          install(job.renderer, job.id, it->second, job.kw, job.kh, job.raster, false, true);
-          continue;
-        }
-      }
-      SpriteVariant* v = it == sprites.end() || job.generation != generation
-                             ? nullptr
-                             : find(it->second, job.renderer, job.kw, job.kh);
-      if (!v || !v->preview || !job.raster.error.empty() || !job.raster.pixels) {
-        if (v) {
-          // A picture with nothing visible is done too; one that failed is logged.
-          v->preview = false;
-          v->tex.pending = false;
-          if (!job.raster.error.empty()) fail(job.id, it->second, job.raster.error);
-        }
-        if (job.raster.pixels) SDL_FreeSurface(job.raster.pixels);
+      // A texture of several megabytes costs more than a frame's budget to fill at once (a
+      // photo-sized backdrop: 5 ms on a software GL), so it is filled a band at a time over the
+      // frames' budgets and settled as any raster once full, its sprite pending meanwhile.
+      if (!banded && !all && fillsInBands(finished.front()) && startBands()) {
+        uploaded = true;
         continue;
       }
-      ++stats.rasterizations;
-      CachedTexture tex;
-      AtlasPage* page = nullptr;
-      size_t bytes = 0;
-      bool ok = upload(false, job.renderer, job.raster.pixels, tex, page, bytes);
-      SDL_FreeSurface(job.raster.pixels);
-      // The upload may have evicted textures; look the variant up again.
-      v = find(it->second, job.renderer, job.kw, job.kh);
-      if (!ok) continue;
-      if (!v) {
-        if (!page && tex.texture) SDL_DestroyTexture(tex.texture);
-        stats.spriteBytes -= bytes;
-        continue;
+      SDL_Texture* premade = nullptr;
+      RasterWorkers::Job job;
+      if (banded) {
+        uploaded = true;
+        if (!fillBand()) continue;
+        job = std::move(banded->job);
+        premade = banded->texture;
+        banded.reset();
+      } else {
+        job = std::move(finished.front());
+        finished.pop_front();
+        if (job.raster.pixels) uploaded = true;
       }
-      if (!v->page && v->tex.texture) SDL_DestroyTexture(v->tex.texture);
-      stats.spriteBytes -= v->bytes;
-      tex.fullWidth = job.raster.fullWidth;
-      tex.fullHeight = job.raster.fullHeight;
-      tex.width = job.raster.visible.w;
-      tex.height = job.raster.visible.h;
-      tex.trimX = job.raster.visible.x;
-      tex.trimY = job.raster.visible.y;
-      tex.opaque = job.raster.opaque && !page;
-      tex.pending = false;
-      v->tex = tex;
-      v->page = page;
-      v->bytes = bytes;
-      v->preview = false;
+      settle(job, premade);
+      // A raster that turned stale while its texture was filled leaves the texture unused.
+      if (premade) SDL_DestroyTexture(premade);
     }
+  }
+
+  // Makes a texture of one raster back from the workers (or takes the premade one, filled with
+  // its pixels, which it then sets to null): fills the pending variant or installs it.
+  void settle(RasterWorkers::Job& job, SDL_Texture*& premade) {
+    auto it = sprites.find(std::string_view(job.id));
+    // A raster asked for before the cache was emptied or the renderer went is stale: it
+    // leaves the entry's new requests alone.
+    if (job.ahead && it != sprites.end() && job.generation == generation) {
+      std::erase(it->second.queuedAhead, std::make_pair(job.kw, job.kh));
+      // Asked for ahead of need: it becomes a variant of its own, or fills the pending one a
+      // draw made meanwhile (below).
+      if (!it->second.failed && !find(it->second, job.renderer, job.kw, job.kh)) {
+        if (job.raster.rasterized) ++stats.rasterizationsAhead;
+        install(job.renderer, job.id, it->second, job.kw, job.kh, job.raster, false, true, &premade);
+        return;
+      }
+    }
+    SpriteVariant* v = it == sprites.end() || job.generation != generation
+                           ? nullptr
+                           : find(it->second, job.renderer, job.kw, job.kh);
+    if (!v || !v->preview || !job.raster.error.empty() || !job.raster.pixels) {
+      if (v) {
+        // A picture with nothing visible is done too; one that failed is logged.
+        v->preview = false;
+        v->tex.pending = false;
+        if (!job.raster.error.empty()) fail(job.id, it->second, job.raster.error);
+      }
+      if (job.raster.pixels) SDL_FreeSurface(job.raster.pixels);
+      return;
+    }
+    ++stats.rasterizations;
+    CachedTexture tex;
+    AtlasPage* page = nullptr;
+    size_t bytes = 0;
+    bool ok = upload(false, job.renderer, job.raster.pixels, tex, page, bytes, false, &premade);
+    SDL_FreeSurface(job.raster.pixels);
+    // The upload may have evicted textures; look the variant up again.
+    v = find(it->second, job.renderer, job.kw, job.kh);
+    if (!ok) return;
+    if (!v) {
+      if (!page && tex.texture) SDL_DestroyTexture(tex.texture);
+      stats.spriteBytes -= bytes;
+      return;
+    }
+    if (!v->page && v->tex.texture) SDL_DestroyTexture(v->tex.texture);
+    stats.spriteBytes -= v->bytes;
+    tex.fullWidth = job.raster.fullWidth;
+    tex.fullHeight = job.raster.fullHeight;
+    tex.width = job.raster.visible.w;
+    tex.height = job.raster.visible.h;
+    tex.trimX = job.raster.visible.x;
+    tex.trimY = job.raster.visible.y;
+    tex.opaque = job.raster.opaque && !page;
+    tex.pending = false;
+    v->tex = tex;
+    v->page = page;
+    v->bytes = bytes;
+    v->preview = false;
   }
 
   // A miss: the full raster, or with background rasterization for a big sprite a pending
@@ -894,7 +973,7 @@ struct AssetCache::Impl {
 
   // Makes the texture of a picture: into an atlas page when small, else its own.
   bool upload(bool text, SDL_Renderer* r, SDL_Surface* s, CachedTexture& tex, AtlasPage*& page, size_t& bytes,
-              bool forLater = false) {
+              bool forLater = false, SDL_Texture** premade = nullptr) {
     Stopwatch watch(stats.uploadSeconds);
     ++stats.uploads;
     stats.uploadBytes += static_cast<uint64_t>(s->w) * static_cast<uint64_t>(s->h) * 4;
@@ -902,7 +981,7 @@ struct AssetCache::Impl {
     size_t& used = text ? stats.textBytes : stats.spriteBytes;
     auto& pages = text ? textPages : spritePages;
     size_t pageBytes = 0;
-    if (pack(pages, r, s, tex, page, pageBytes, forLater)) {
+    if (!(premade && *premade) && pack(pages, r, s, tex, page, pageBytes, forLater)) {
       used += pageBytes;
       bytes = 0;
       // A new page may take the cache over its budget; older textures make room.
@@ -915,7 +994,13 @@ struct AssetCache::Impl {
     bytes = static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4;
     if (text) evictTexts(bytes);
     else evictSprites(bytes);
-    tex.texture = makeTexture(r, s);
+    // A texture already filled with the picture's pixels (in bands, over frames) is taken as it is.
+    if (premade && *premade) {
+      tex.texture = *premade;
+      *premade = nullptr;
+    } else {
+      tex.texture = makeTexture(r, s);
+    }
     tex.area = {0, 0, s->w, s->h};
     if (!tex.texture) return false;
     used += bytes;
@@ -1185,7 +1270,7 @@ void AssetCache::holdBackgroundWork(bool hold) {
 
 bool AssetCache::backgroundIdle() const { return !impl_->workers || impl_->workers->idle(); }
 
-size_t AssetCache::uploadsWaiting() const { return impl_->finished.size(); }
+size_t AssetCache::uploadsWaiting() const { return impl_->finished.size() + (impl_->banded ? 1 : 0); }
 
 void AssetCache::cancelBackgroundWork() {
   Impl& m = *impl_;

@@ -33,11 +33,10 @@ bool ObjectCapture::begin(GameObject* root, int width, int height, std::string& 
   height_ = height;
   SDL_Renderer* screen = AssetCache::get().screen();
   if (screen && SDL_RenderTargetSupported(screen)) {
-    target_ = SDL_CreateTexture(screen, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (target_) {
-      renderer_ = screen;
-      screen_ = true;
-    }
+    // The target is made when the drawing starts: a capture begun ahead (a photo the player may
+    // never ask for) holds only its pictures meanwhile, not a photo-sized target besides.
+    renderer_ = screen;
+    screen_ = true;
   }
   if (!renderer_) {
     // No window, or one whose renderer cannot draw off-screen: the software renderer, as headless
@@ -78,6 +77,13 @@ bool ObjectCapture::draw(std::string& error) {
   }
   const ScreenMapping mapping = RenderSystem::letterbox(width_, height_);
   if (screen_) {
+    if (!target_)
+      target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!target_) {
+      error = "cannot make a " + std::to_string(width_) + "x" + std::to_string(height_) +
+              " target for the capture: " + SDL_GetError();
+      return false;
+    }
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target_);
     RenderSystem::renderObject(root, renderer_, mapping);

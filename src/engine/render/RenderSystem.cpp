@@ -140,8 +140,10 @@ bool RenderSystem::renderIfChanged(World& world, SDL_Renderer* renderer, const S
   if (partial) {
     st.damage.compare(st.presented, st.recorded, w, h);
     partial = !st.damage.whole();
-    // Overlays draw once a frame, over one clip: a single rectangle then.
-    if (partial && !overlays().empty()) st.damage.joinAll();
+    // Overlays draw once a frame, over one clip: a single rectangle then, unless none of them
+    // puts a pixel on the screen.
+    if (partial && std::any_of(overlays().begin(), overlays().end(), [](Overlay* o) { return !o->drawsNothing(); }))
+      st.damage.joinAll();
   }
   st.drawn.clear();
   if (partial) {
@@ -149,7 +151,8 @@ bool RenderSystem::renderIfChanged(World& world, SDL_Renderer* renderer, const S
       st.recorded.replayWithin(renderer, r, w, h);
       st.drawn.push_back(r);
     }
-    // The clip is left on the one rectangle, so the overlays draw inside it alone.
+    // The clip is left on the last rectangle (the one when any overlay draws), so the overlays
+    // draw inside it alone.
     if (!st.drawn.empty())
       for (Overlay* o : overlays()) o->draw(renderer, mapping);
   } else {

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -687,6 +688,58 @@ TEST_F(FrameLimitTest, PicturesForLaterAvoidTheAtlasPageTheLastFrameDrewFrom) {
   cache.beginFrame();
   draw(19);
   EXPECT_EQ(cache.stats().atlasPages, pages + 1);
+}
+
+TEST_F(FrameLimitTest, ABigRasterFillsItsTextureInBandsOverFramesAndShowsEveryRowInPlace) {
+  // Eight stripes of 250 rows: a band copied to the wrong rows shows another stripe's colour.
+  const std::array<Uint32, 8> colours{0xff0000, 0x00ff00, 0x0000ff, 0xffff00, 0xff00ff, 0x00ffff, 0x808080, 0xffffff};
+  std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='1000' height='2000'>";
+  char fill[8];
+  for (size_t i = 0; i < colours.size(); ++i) {
+    std::snprintf(fill, sizeof fill, "%06x", static_cast<unsigned>(colours[i]));
+    svg += "<rect y='" + std::to_string(250 * i) + "' width='1000' height='250' fill='#" + fill + "'/>";
+  }
+  write("t/stripes", svg + "</svg>");
+  // No time to spend: one step a frame, so the bands are seen one by one.
+  cache.setFrameLimits(4, 0.0);
+  ASSERT_TRUE(cache.sprite(r, "t/stripes", 1000, 2000)->pending);
+  waitIdle();
+  int frames = 0;
+  const CachedTexture* t = nullptr;
+  for (; frames < 100; ++frames) {
+    cache.beginFrame();
+    t = cache.sprite(r, "t/stripes", 1000, 2000);
+    if (!t->pending) break;
+  }
+  ASSERT_FALSE(t->pending) << "still filling after " << frames << " frames";
+  // Eight megabytes of pixels a megabyte a band, after the frame that made the texture.
+  EXPECT_GE(frames, 8);
+  ASSERT_NE(t->texture, nullptr);
+  EXPECT_EQ(t->width, 1000);
+  EXPECT_EQ(t->height, 2000);
+  // The texture is read back through the screen's own target (540 x 960: 120 rows a stripe).
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(r, t->texture, &t->area, nullptr);
+  SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
+  SDL_RenderPresent(r);
+  for (size_t i = 0; i < colours.size(); ++i)
+    for (int y : {static_cast<int>(120 * i) + 4, static_cast<int>(120 * i) + 115}) {
+      const Uint32 px = static_cast<const Uint32*>(target->pixels)[y * target->pitch / 4 + 270] & 0xffffff;
+      EXPECT_EQ(px, colours[i]) << "stripe " << i << " at row " << y;
+    }
+
+  // Cancelled while its bands are being filled, the picture is asked for afresh by its next draw.
+  cache.release("t/stripes");
+  ASSERT_TRUE(cache.sprite(r, "t/stripes", 1000, 2000)->pending);
+  waitIdle();
+  cache.beginFrame();
+  cache.beginFrame();
+  EXPECT_EQ(cache.uploadsWaiting(), 1u) << "the texture being filled";
+  cache.cancelBackgroundWork();
+  EXPECT_EQ(cache.uploadsWaiting(), 0u);
+  EXPECT_TRUE(cache.sprite(r, "t/stripes", 1000, 2000)->pending);
 }
 
 // What a hidden subtree would draw is gathered at the sizes its draw asks for, so making those

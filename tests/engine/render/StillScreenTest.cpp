@@ -50,8 +50,14 @@ class FlagOverlay : public Overlay {
   bool blocksInput() const override { return false; }
   bool handlePointer(PointerPhase, float, float) override { return false; }
   void update(double) override {}
-  void draw(SDL_Renderer*, const ScreenMapping&) override { dirty = false; }
+  bool nothing = false;
+  int draws = 0;
+  void draw(SDL_Renderer*, const ScreenMapping&) override {
+    dirty = false;
+    ++draws;
+  }
   bool changed() override { return dirty; }
+  bool drawsNothing() override { return nothing; }
 };
 
 /// A small scene on a software renderer: a sprite, a canvas with an animated panel (image and
@@ -329,4 +335,36 @@ TEST_F(StillScreenTest, SparklesDrawnOverTheLastFrameAloneGiveTheWholeFramesPixe
   EXPECT_GT(compared, 20);
   // Most frames drew the sparkles' part of the screen alone.
   EXPECT_GT(partial, compared / 2);
+}
+
+TEST_F(StillScreenTest, AnOverlayThatDrawsNothingKeepsTheDamagedRectanglesApart) {
+  // Two changes far apart in one frame: an overlay that puts pixels on the screen draws once over
+  // a single clip, so the rectangles join; one that draws nothing leaves them as they are.
+  RenderSystem::setPartialRedraw(true);
+  // Both captions are made first: a new texture draws the next frame whole.
+  for (const char* caption : {"Away", "Far"}) {
+    text->text = caption;
+    frames(2);
+  }
+  struct Case {
+    bool nothing;
+    bool joined;
+  };
+  for (const Case c : {Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(c.nothing ? "draws nothing" : "draws");
+    overlay.nothing = c.nothing;
+    image->color = c.nothing ? Color::rgba(0, 0, 200) : Color::rgba(200, 0, 0);
+    text->text = c.nothing ? "Far" : "Away";  // each differs from the caption before it
+    const int drawsBefore = overlay.draws;
+    ASSERT_TRUE(frame());
+    const std::vector<SDL_Rect>& drawn = RenderSystem::lastDrawnArea();
+    ASSERT_FALSE(drawn.empty());
+    long long area = 0;
+    for (const SDL_Rect& r : drawn) area += static_cast<long long>(r.w) * r.h;
+    EXPECT_LT(area, static_cast<long long>(surface->w) * surface->h) << "the frame was drawn whole";
+    EXPECT_EQ(drawn.size() == 1, c.joined) << drawn.size() << " rectangles";
+    // Either way the overlay is drawn once in the frame (a warm-up does its work there).
+    EXPECT_EQ(overlay.draws, drawsBefore + 1);
+  }
+  RenderSystem::setPartialRedraw(false);
 }
