@@ -201,6 +201,12 @@ void DerivedLayerRenderer::draw(engine::RenderContext& ctx) {
     SpriteRenderer::draw(ctx);
     return;
   }
+  // A still picture (a photo) is drawn once and kept: every layer at the size it is drawn, so it
+  // waits for that raster rather than keep a softer one the screen happens to have.
+  if (ctx.still) {
+    SpriteRenderer::draw(ctx);
+    return;
+  }
   const bool workers = cache.backgroundRasterization();
   if (drawnInParts(pw, ph, ctx.mapping())) {
     if (drawPart(ctx, size)) return;
@@ -209,8 +215,8 @@ void DerivedLayerRenderer::draw(engine::RenderContext& ctx) {
     drawSteady(ctx, size, pw, ph, false);
     return;
   }
-  // Without raster workers every size is rasterized when drawn (headless runs, photos, other
-  // targets): nothing could stand in for it, so it is drawn as asked.
+  // Without raster workers every size is rasterized when drawn (headless runs, other renderers):
+  // nothing could stand in for it, so it is drawn as asked.
   if (!workers || ctx.renderer() != cache.screen()) {
     SpriteRenderer::draw(ctx);
     return;

@@ -39,6 +39,9 @@ class RenderContext {
   std::vector<SpriteRequest>* collect = nullptr;
   /// True in the gathering pass (draw nothing).
   bool collecting() const { return collect != nullptr; }
+  /// Set while one still picture is drawn off the screen (a photo): every sprite is drawn, and
+  /// gathered, at the size it is drawn, with no raster of another size standing in for it.
+  bool still = false;
 
   /// Scale of the object's matrix (largest axis), for choosing raster sizes.
   float matrixScale() const;

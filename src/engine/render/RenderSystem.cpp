@@ -260,10 +260,12 @@ void RenderSystem::record(World& world, SDL_Renderer* renderer, const ScreenMapp
 
 namespace {
 // The sprites a laid-out tree asks for, gathered by drawing it in the context's gathering mode.
-std::vector<SpriteRequest> spritesOf(const SceneLayout& layout, SDL_Renderer* renderer, const ScreenMapping& mapping) {
+std::vector<SpriteRequest> spritesOf(const SceneLayout& layout, SDL_Renderer* renderer, const ScreenMapping& mapping,
+                                     bool still = false) {
   std::vector<SpriteRequest> requests;
   RenderContext collect(renderer, mapping);
   collect.collect = &requests;
+  collect.still = still;
   drawScenes(collect, layout);
   return requests;
 }
@@ -273,15 +275,16 @@ std::vector<SpriteRequest> RenderSystem::spritesOfObject(GameObject* root, SDL_R
                                                          const ScreenMapping& mapping) {
   SceneLayout layout;
   layout.buildObject(root, false);
-  return spritesOf(layout, renderer, mapping);
+  return spritesOf(layout, renderer, mapping, true);
 }
 
 void RenderSystem::renderObject(GameObject* root, SDL_Renderer* renderer, const ScreenMapping& mapping) {
   SceneLayout layout;
   layout.buildObject(root, false);
-  AssetCache::get().prefetch(renderer, spritesOf(layout, renderer, mapping));
+  AssetCache::get().prefetch(renderer, spritesOf(layout, renderer, mapping, true));
   DrawList list;
   RenderContext ctx(renderer, mapping, &list);
+  ctx.still = true;
   ctx.setClip(nullptr);
   drawScenes(ctx, layout);
   SDL_RenderSetClipRect(renderer, nullptr);

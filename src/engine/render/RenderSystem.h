@@ -55,11 +55,13 @@ class RenderSystem {
   /// Renders a frame into a new surface with SDL's software renderer (null with a message on failure).
   static SDL_Surface* renderToSurface(World& world, int width, int height, std::string* error = nullptr);
 
-  /// The sprites one object's tree would draw, alone, at a mapping (ids and drawn pixel sizes).
+  /// The sprites one object's tree would draw, alone, at a mapping (ids and drawn pixel sizes),
+  /// as a still picture of it draws them.
   static std::vector<SpriteRequest> spritesOfObject(GameObject* root, SDL_Renderer* renderer,
                                                     const ScreenMapping& mapping);
   /// Clears the target to black and draws one object's tree alone, placed on the reference
-  /// screen as a root would be; neither presents nor touches what the screen last showed.
+  /// screen as a root would be, as a still picture (every sprite at its drawn size); neither
+  /// presents nor touches what the screen last showed.
   static void renderObject(GameObject* root, SDL_Renderer* renderer, const ScreenMapping& mapping);
 
  private:

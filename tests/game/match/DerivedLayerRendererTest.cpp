@@ -44,10 +44,11 @@ class DerivedLayerRendererTest : public GameFixture {
     if (surface) SDL_FreeSurface(surface);
   }
   // One frame's draw of the layer at a figure scale; the copy it records, if any.
-  const engine::DrawCommand* draw(float scale) {
+  const engine::DrawCommand* draw(float scale, bool still = false) {
     cache.beginFrame();
     list.clear();
     engine::RenderContext ctx(renderer, {0.5f, 0, 0, 540, 960}, &list);
+    ctx.still = still;
     ctx.matrix = {scale, 0, 0, scale, 0, 0};
     ctx.rect = {0, 0, 1000, 2200};
     layer->draw(ctx);
@@ -144,6 +145,21 @@ TEST_F(DerivedLayerRendererTest, WithoutRasterWorkersEverySizeIsDrawnAtOnce) {
   ASSERT_NE(close, nullptr);
   EXPECT_GT(close->rect[2], restWidth * 1.5);
   EXPECT_EQ(cache.cachedSizes(kBody).size(), 2u);
+}
+
+TEST_F(DerivedLayerRendererTest, AStillPictureWaitsForTheRasterOfItsOwnSizeInsteadOfAStandIn) {
+  draw(0.5f);
+  waitForWorkers();
+  const engine::DrawCommand* rest = draw(0.5f);
+  ASSERT_NE(rest, nullptr);
+  const int restWidth = rest->rect[2];
+
+  // A photo of the figure at another size: the screen's raster does not stand in for it.
+  EXPECT_EQ(draw(1.2f, true), nullptr) << "a still picture drew a raster of another size";
+  waitForWorkers();
+  const engine::DrawCommand* sharp = draw(1.2f, true);
+  ASSERT_NE(sharp, nullptr);
+  EXPECT_GT(sharp->rect[2], restWidth * 2.5) << "the still picture is drawn from a raster of its own size";
 }
 
 }  // namespace
