@@ -77,7 +77,10 @@ void ResultPhoto::prepare(const LookRecord& look) {
   std::string error;
   prepared_->begun = true;
   prepared_->begunAt = engine::World::current().unscaledTime();
-  if (!prepared_->capture.begin(prepared_->picture.get(), kWidth, kHeight, error)) {
+  // Ahead of a tap that may never come, the model's layers stay the screen's: their rasters at
+  // the photo's size are asked for when the photo is wanted (a quarter of the peak memory).
+  if (!prepared_->capture.begin(prepared_->picture.get(), kWidth, kHeight, error,
+                                engine::ObjectCapture::Pictures::Missing)) {
     engine::logWarning("photo: cannot draw the look ahead: ", error);
     dropPrepared();
   }
@@ -93,6 +96,7 @@ void ResultPhoto::savePhoto(const LookRecord& look) {
   std::shared_ptr<Shot> shot;
   if (prepared_ && samePicture(preparedLook_, look) && prepared_->picture.get()) {
     shot = std::move(prepared_);
+    shot->capture.askForAll();
     shot->begunAt = engine::World::current().unscaledTime();  // the wait counts from the tap
   } else {
     shot = makeShot(look);

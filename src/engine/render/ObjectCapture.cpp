@@ -22,7 +22,7 @@ void ObjectCapture::release() {
   requests_.clear();
 }
 
-bool ObjectCapture::begin(GameObject* root, int width, int height, std::string& error) {
+bool ObjectCapture::begin(GameObject* root, int width, int height, std::string& error, Pictures which) {
   release();
   if (!root || width <= 0 || height <= 0) {
     error = "nothing to capture";
@@ -54,9 +54,17 @@ bool ObjectCapture::begin(GameObject* root, int width, int height, std::string& 
       return false;
     }
   }
-  requests_ = RenderSystem::spritesOfObject(root, renderer_, RenderSystem::letterbox(width, height));
+  requests_ = RenderSystem::spritesOfObject(root, renderer_, RenderSystem::letterbox(width, height),
+                                            which == Pictures::All);
   AssetCache::get().prefetch(renderer_, requests_);
   return true;
+}
+
+void ObjectCapture::askForAll() {
+  GameObject* root = root_.get();
+  if (!renderer_ || !root || drawn_) return;
+  requests_ = RenderSystem::spritesOfObject(root, renderer_, RenderSystem::letterbox(width_, height_), true);
+  AssetCache::get().prefetch(renderer_, requests_);
 }
 
 bool ObjectCapture::ready() {

@@ -25,8 +25,19 @@ class ObjectCapture {
   ObjectCapture(const ObjectCapture&) = delete;
   ObjectCapture& operator=(const ObjectCapture&) = delete;
 
+  /// Which pictures `begin` asks for.
+  enum class Pictures {
+    /// Every picture at the size the capture draws it.
+    All,
+    /// Those the screen has no raster of at any size (a capture begun ahead of need): the rest,
+    /// the model's layers the screen shows, are asked for by `askForAll` once the capture is
+    /// wanted, so they are not held twice meanwhile.
+    Missing,
+  };
   /// Prepares a capture of `root` at width x height pixels; false with a message on failure.
-  bool begin(GameObject* root, int width, int height, std::string& error);
+  bool begin(GameObject* root, int width, int height, std::string& error, Pictures which = Pictures::All);
+  /// Asks for every picture at the capture's size, as `begin` with `Pictures::All` does.
+  void askForAll();
   /// True once every picture the tree draws is rasterized at the capture's size (a missing
   /// sprite counts as ready: it draws nothing). False before begin.
   bool ready();

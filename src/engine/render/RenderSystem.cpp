@@ -272,10 +272,10 @@ std::vector<SpriteRequest> spritesOf(const SceneLayout& layout, SDL_Renderer* re
 }  // namespace
 
 std::vector<SpriteRequest> RenderSystem::spritesOfObject(GameObject* root, SDL_Renderer* renderer,
-                                                         const ScreenMapping& mapping) {
+                                                         const ScreenMapping& mapping, bool still) {
   SceneLayout layout;
   layout.buildObject(root, false);
-  return spritesOf(layout, renderer, mapping, true);
+  return spritesOf(layout, renderer, mapping, still);
 }
 
 void RenderSystem::renderObject(GameObject* root, SDL_Renderer* renderer, const ScreenMapping& mapping) {

@@ -55,10 +55,11 @@ class RenderSystem {
   /// Renders a frame into a new surface with SDL's software renderer (null with a message on failure).
   static SDL_Surface* renderToSurface(World& world, int width, int height, std::string* error = nullptr);
 
-  /// The sprites one object's tree would draw, alone, at a mapping (ids and drawn pixel sizes),
-  /// as a still picture of it draws them.
+  /// The sprites one object's tree would draw, alone, at a mapping (ids and drawn pixel sizes):
+  /// as a still picture of it draws them, or with `still` false as the screen would, where a
+  /// layer with a raster of another size draws that one meanwhile.
   static std::vector<SpriteRequest> spritesOfObject(GameObject* root, SDL_Renderer* renderer,
-                                                    const ScreenMapping& mapping);
+                                                    const ScreenMapping& mapping, bool still = true);
   /// Clears the target to black and draws one object's tree alone, placed on the reference
   /// screen as a root would be, as a still picture (every sprite at its drawn size); neither
   /// presents nor touches what the screen last showed.

@@ -56,6 +56,17 @@ class DerivedLayerRendererTest : public GameFixture {
       if (c.kind == engine::DrawCommand::kCopy) return &c;
     return nullptr;
   }
+  // What one gathering pass of the layer at a figure scale asks for.
+  std::vector<engine::SpriteRequest> gather(float scale, bool still) {
+    std::vector<engine::SpriteRequest> requests;
+    engine::RenderContext ctx(renderer, {0.5f, 0, 0, 540, 960});
+    ctx.collect = &requests;
+    ctx.still = still;
+    ctx.matrix = {scale, 0, 0, scale, 0, 0};
+    ctx.rect = {0, 0, 1000, 2200};
+    layer->draw(ctx);
+    return requests;
+  }
   void waitForWorkers() {
     ASSERT_TRUE(test_support::waitUntil([&] { return cache.backgroundIdle() && cache.uploadsWaiting() == 0; },
                                         [&] { return std::to_string(cache.uploadsWaiting()) + " uploads waiting"; },
@@ -153,6 +164,16 @@ TEST_F(DerivedLayerRendererTest, AStillPictureWaitsForTheRasterOfItsOwnSizeInste
   const engine::DrawCommand* rest = draw(0.5f);
   ASSERT_NE(rest, nullptr);
   const int restWidth = rest->rect[2];
+
+  // Gathered as the screen would draw it (a photo begun ahead), only the raster it has is asked
+  // for; gathered as a still picture, the raster of its own size is.
+  const std::vector<engine::SpriteRequest> atRest = gather(0.5f, true);
+  ASSERT_EQ(atRest.size(), 1u);
+  for (const engine::SpriteRequest& q : gather(1.2f, false))
+    EXPECT_NEAR(q.pixelWidth, atRest[0].pixelWidth, 2) << "a photo begun ahead asked for the layer at its own size";
+  const std::vector<engine::SpriteRequest> own = gather(1.2f, true);
+  ASSERT_EQ(own.size(), 1u);
+  EXPECT_GT(own[0].pixelWidth, atRest[0].pixelWidth * 2);
 
   // A photo of the figure at another size: the screen's raster does not stand in for it.
   EXPECT_EQ(draw(1.2f, true), nullptr) << "a still picture drew a raster of another size";
