@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "RendererPair.h"
 #include "TestCommands.h"
 
 using namespace engine;
@@ -110,36 +111,21 @@ void PrintTo(const FramesCase& c, std::ostream* os) { *os << c.name; }
 class DamageRegionFrames : public ::testing::TestWithParam<FramesCase> {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(pair.ok()) << SDL_GetError();
     for (int i = 0; i < 2; ++i) {
-      surface[i] = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-      renderer[i] = SDL_CreateSoftwareRenderer(surface[i]);
-      ASSERT_NE(renderer[i], nullptr) << SDL_GetError();
-      // Half-transparent gradients, so blending and alpha modulation show.
       pictures[i].sprite = gradient(renderer[i], 16, 16);
       pictures[i].backdrop = gradient(renderer[i], kW, kH);
     }
-  }
-  static SDL_Texture* gradient(SDL_Renderer* r, int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        static_cast<Uint32*>(s->pixels)[y * w + x] = (Uint32(40 + x * 200 / w) << 24) | (Uint32(x * 255 / w) << 16) |
-                                                     (Uint32(y * 255 / h) << 8) | 0x80;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-    SDL_FreeSurface(s);
-    return t;
   }
   void TearDown() override {
     for (int i = 0; i < 2; ++i) {
       SDL_DestroyTexture(pictures[i].sprite);
       SDL_DestroyTexture(pictures[i].backdrop);
-      SDL_DestroyRenderer(renderer[i]);
-      SDL_FreeSurface(surface[i]);
     }
   }
 
-  SDL_Surface* surface[2] = {};
-  SDL_Renderer* renderer[2] = {};
+  RendererPair pair{kW, kH};
+  SDL_Renderer* const* renderer = pair.renderer;
   Pictures pictures[2];
 };
 
@@ -159,14 +145,7 @@ TEST_P(DamageRegionFrames, DrawingTheDamageAloneGivesTheWholeFramesPixels) {
     }
     SDL_RenderSetClipRect(renderer[1], nullptr);
     frames(pictures[1], t).replay(renderer[1]);
-    SDL_RenderPresent(renderer[0]);
-    SDL_RenderPresent(renderer[1]);
-    for (int y = 0; y < kH; ++y)
-      for (int x = 0; x < kW; ++x) {
-        const Uint32 a = static_cast<Uint32*>(surface[0]->pixels)[y * kW + x] & 0xFFFFFF;
-        const Uint32 b = static_cast<Uint32*>(surface[1]->pixels)[y * kW + x] & 0xFFFFFF;
-        ASSERT_EQ(a, b) << "frame " << t << " differs at " << x << "," << y;
-      }
+    ASSERT_TRUE(pair.samePixels("frame " + std::to_string(t)));
     previous = next;
   }
   // Only a changed clear repaints everything; the rest draw a part of the screen.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "RendererPair.h"
 #include "TestCommands.h"
 
 using namespace engine;
@@ -24,27 +25,12 @@ constexpr int kW = 96, kH = 160;
 class LayerCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int i = 0; i < 2; ++i) {
-      surface[i] = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-      renderer[i] = SDL_CreateSoftwareRenderer(surface[i]);
-      ASSERT_NE(renderer[i], nullptr) << SDL_GetError();
-      // A half-transparent gradient sprite, so blending and alpha modulation show.
-      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
-      for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-          static_cast<Uint32*>(s->pixels)[y * 16 + x] =
-              (Uint32(40 + x * 10) << 24) | (Uint32(x * 16) << 16) | (Uint32(y * 16) << 8) | 0x80;
-      sprite[i] = SDL_CreateTextureFromSurface(renderer[i], s);
-      SDL_FreeSurface(s);
-    }
+    ASSERT_TRUE(pair.ok()) << SDL_GetError();
+    for (int i = 0; i < 2; ++i) sprite[i] = gradient(renderer[i], 16, 16);
   }
   void TearDown() override {
     cache.release();
-    for (int i = 0; i < 2; ++i) {
-      SDL_DestroyTexture(sprite[i]);
-      SDL_DestroyRenderer(renderer[i]);
-      SDL_FreeSurface(surface[i]);
-    }
+    for (int i = 0; i < 2; ++i) SDL_DestroyTexture(sprite[i]);
   }
 
   /// A frame of a still backdrop, panels and a clipped list, with a sprite moving over them at t.
@@ -79,22 +65,14 @@ class LayerCacheTest : public ::testing::Test {
     // Drawn whole as the render system does: from no clip.
     SDL_RenderSetClipRect(renderer[1], nullptr);
     whole.replay(renderer[1]);
-    SDL_RenderPresent(renderer[0]);
-    SDL_RenderPresent(renderer[1]);
-    for (int y = 0; y < kH; ++y)
-      for (int x = 0; x < kW; ++x) {
-        Uint32 a = static_cast<Uint32*>(surface[0]->pixels)[y * kW + x] & 0xFFFFFF;
-        Uint32 b = static_cast<Uint32*>(surface[1]->pixels)[y * kW + x] & 0xFFFFFF;
-        if (a != b)
-          return ::testing::AssertionFailure() << "frame " << t << " differs at " << x << "," << y << ": " << std::hex
-                                               << a << " vs " << b;
-      }
+    ::testing::AssertionResult same = pair.samePixels("frame " + std::to_string(t));
+    if (!same) return same;
     last = cached;
     return ::testing::AssertionSuccess();
   }
 
-  SDL_Surface* surface[2] = {};
-  SDL_Renderer* renderer[2] = {};
+  RendererPair pair{kW, kH};
+  SDL_Renderer* const* renderer = pair.renderer;
   SDL_Texture* sprite[2] = {};
   LayerCache cache;
   DrawList last;
